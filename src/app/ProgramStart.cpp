@@ -1,0 +1,71 @@
+#include "app/ProgramStart.h"
+
+#include "app/Session.h"
+#include "app/StatWindow.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+bool displayAvailable(const char **why)
+{
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    const auto set = [](const char *name) {
+        const char *v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY"))
+        return true;
+    *why = "HoopLedger needs a graphical display, and none was found (DISPLAY is not set).\n"
+           "Start it from a desktop session, or on a machine without a screen run it under a\n"
+           "virtual display:  xvfb-run -a ./build/src/hoopledger\n";
+    return false;
+#else
+    (void)why;
+    return true;
+#endif
+}
+
+void setUpLookAndFeel(QApplication &application)
+{
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The windows are laid out for these faces; where they are missing the
+    // closest free faces stand in.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                               {QStringLiteral("Liberation Sans Narrow"),
+                                QStringLiteral("DejaVu Sans Condensed")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+int runProgram(int argc, char *argv[])
+{
+    const char *why = nullptr;
+    if (!displayAvailable(&why)) {
+        std::fputs(why, stderr);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("HoopLedger"));
+    QApplication::setApplicationVersion(StatWindow::versionText());
+    setUpLookAndFeel(application);
+    platform::installQtPlatform();
+
+    Session session;
+    StatWindow *stat = session.stat();
+    stat->showNormalAndFocus();
+    return application.exec();
+}
+
+} // namespace app

@@ -1,0 +1,211 @@
+#include "app/StatLayout.h"
+
+#include <QColor>
+
+namespace app {
+
+using namespace forms;
+
+namespace {
+
+const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Red = rgb(0xFF0000), Grey = rgb(0x808080),
+    Green = rgb(0x00FF00), Yellow = rgb(0xFFFF00), Peach = rgb(0xFFE0C0), LightGrey = rgb(0xE0E0E0);
+
+const FontSpec HeaderFont{QStringLiteral("Arial"), 8.25, true};
+const FontSpec PictureFont{QStringLiteral("Tahoma"), 8.25, true};
+
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+} // namespace
+
+const std::vector<PlayerColumn> &playerColumns()
+{
+    static const std::vector<PlayerColumn> columns = {
+        {"txtfgm", 0, "FGM", 1680, 495, 1680, 375},
+        {"txtfga", 1, "FGA", 2160, 495, 2160, 375},
+        {"txtfgper", 2, "FG%", 2640, 495, 2640, 375},
+        {"txtftm", 3, "FTM", 3120, 495, 3120, 375},
+        {"txtfta", 4, "FTA", 3600, 495, 3600, 375},
+        {"txtftper", 5, "FT%", 4080, 615, 4080, 495},
+        {"txt3ptm", 6, "3PTM", 4680, 495, 4680, 375},
+        {"txt3pta", 7, "3PTA", 5160, 495, 5160, 375},
+        {"txt3ptper", 8, "3PT%", 5640, 615, 5640, 495},
+        {"txtast", 9, "AST", 6240, 615, 6240, 375},
+        {"txtto", 10, "   TO", 6840, 735, 6840, 375},
+        {"txtstl", 11, "STL", 7560, 855, 7560, 375},
+        {"txtreb", 12, "DEFREB", 8400, 735, 8400, 375},
+        {"txttf", 13, "OREB", 9120, 495, 9120, 375},
+        {"txtTotReb", 15, "TOTREB", 9600, 855, 9720, 375},
+        {"txtpf", 14, "   PFLS", 10440, 735, 10560, 375},
+        {"txtpnts", 16, "POINTS", 11160, 735, 11280, 375},
+        {"txtQTRS", 17, "QTRS", 11880, 615, 11880, 375},
+    };
+    return columns;
+}
+
+const std::vector<QString> &statButtonNames()
+{
+    static const std::vector<QString> names = {
+        s("cmdblk"), s("cmdTechFLS"), s("cmdast"), s("cmdto"), s("cmdpf"), s("cmdfgm"),
+        s("cmdftm"), s("cmd3pm"), s("cmdfgmiss"), s("cmdftmiss"), s("cmd3pmiss"), s("cmdreb"),
+        s("cmdtf"), s("cmdstl"), s("cmdUdef1"), s("cmdUdef2"), s("cmdUdef3"),
+    };
+    return names;
+}
+
+std::vector<ControlSpec> statLayout()
+{
+    std::vector<ControlSpec> t;
+    t.reserve(700);
+    const Colours greyWhite{Grey, White};
+
+    // ---- pictures and navigation at the top
+    t.push_back(picture(s("Picture1"), -1, 0, 0, 2655, 555, s("HoopLedger"))
+                | FontSpec{s("Tahoma"), 18, true} | Colours{White, rgb(0x800000)});
+    t.push_back(picture(s("Image1"), -1, 10920, 0, 4230, 1380, s("HoopLedger\nBasketball Stats"))
+                | FontSpec{s("Tahoma"), 16, true} | Colours{White, rgb(0x000080)});
+    t.push_back(button(s("cmdminplyd"), -1, 2760, 240, 1455, 615, s("Minutes Played")));
+    t.push_back(button(s("cmdshotchart"), -1, 4320, 240, 1455, 615, s("View Shot Chart")));
+    t.push_back(button(s("Command3"), -1, 2760, 960, 1455, 735, s("Enter Opponent's Stat"), Yellow));
+    t.push_back(picture(s("Picture3"), -1, 6000, 0, 1815, 275, s("Current QTR        OT"))
+                | PictureFont | Align{Qt::AlignLeft | Qt::AlignVCenter});
+    const char *const options[] = {"opt1stqtr", "opt2ndqtr", "opt3rdqtr", "opt4thqtr", "optot"};
+    const int optionLefts[] = {6000, 6360, 6720, 7080, 7560};
+    for (int i = 0; i < 5; ++i)
+        t.push_back(option(s(options[i]), optionLefts[i], 240, 255, 255));
+    t.push_back(frame(s("Frame1"), 7920, 0, 1815, 615, s("Possession")));
+    t.push_back(option(s("optyouposs"), 120, 240, 735, 255, s("You")) | In{s("Frame1")});
+    t.push_back(option(s("Option1"), 960, 240, 735, 255, s("Opp")) | In{s("Frame1")});
+
+    // ---- time-outs used: ticked by hand, read by nothing
+    t.push_back(picture(s("Picture4"), -1, 7800, 720, 1935, 255, s("20-Second T.O.Used")) | PictureFont);
+    t.push_back(checkBox(s("Check4"), -1, 8400, 960, 255, 255));
+    t.push_back(checkBox(s("Check5"), -1, 9000, 960, 255, 255));
+    t.push_back(picture(s("Picture5"), -1, 7800, 1200, 1935, 255, s("Full T.O. Used")) | PictureFont);
+    t.push_back(checkBox(s("Check24"), -1, 8040, 1440, 255, 255));
+    t.push_back(checkBox(s("Check23"), -1, 8760, 1440, 255, 255));
+    t.push_back(checkBox(s("Check21"), -1, 9480, 1440, 255, 255));
+    t.push_back(label(s("Label3"), -1, 11400, 2280, 3015, 255, s("Opponent's Time Outs Used"))
+                | PictureFont);
+    t.push_back(picture(s("Picture6"), -1, 12120, 2880, 1935, 255, s("20-Second T.O.Used")) | PictureFont);
+    t.push_back(checkBox(s("Check1"), -1, 12720, 3120, 255, 255));
+    t.push_back(checkBox(s("Check2"), -1, 13440, 3120, 255, 255));
+    t.push_back(picture(s("Picture8"), -1, 12120, 3360, 1935, 255, s("Full T.O. Used")) | PictureFont);
+    t.push_back(checkBox(s("Check50"), -1, 12360, 3600, 255, 255));
+    t.push_back(checkBox(s("Check51"), -1, 13080, 3600, 255, 255));
+    t.push_back(checkBox(s("Check3"), -1, 13800, 3600, 255, 255));
+    t.push_back(picture(s("Picture2"), -1, 11280, 1440, 3500, 290, s("HoopLedger Basketball Stats"))
+                | FontSpec{s("Tahoma"), 8.25, true} | Colours{White, rgb(0x000080)});
+
+    // ---- stat buttons
+    struct Btn { const char *name; const char *caption; int l, t, w, h; QColor back; };
+    const Btn buttons[] = {
+        {"cmdblk", "BLOCKED SHOT", 0, 600, 1215, 495, White},
+        {"cmdTechFLS", "TechFoul", 1320, 600, 1095, 495, Red},
+        {"cmdstl", "STEAL", 0, 1080, 1215, 495, Peach},
+        {"cmdast", "ASSIST", 1320, 1080, 1095, 495, Green},
+        {"cmdpf", "P Foul", 0, 1560, 1215, 495, Red},
+        {"cmdto", "Turn Over", 1320, 1560, 1095, 495, Peach},
+        {"cmd3pm", "3PTM ", 0, 2400, 1215, 495, Green},
+        {"cmd3pmiss", "3PTA", 1320, 2400, 975, 495, Yellow},
+        {"cmdftm", "FTM", 0, 2880, 1215, 495, Green},
+        {"cmdftmiss", "FTA", 1320, 2880, 975, 495, Yellow},
+        {"cmdfgm", "FGM", 0, 3360, 1215, 495, Green},
+        {"cmdfgmiss", "FGA ", 1320, 3360, 975, 495, Yellow},
+        {"cmdreb", "DEF Rebound", 2760, 3000, 1455, 375, Green},
+        {"cmdtf", "OFF Rebound", 2760, 3480, 1455, 375, LightGrey},
+        {"cmdUdef1", " ", 8040, 2520, 1335, 495, Green},
+        {"cmdUdef2", " ", 8040, 3000, 1335, 495, Green},
+        {"cmdUdef3", " ", 8040, 3480, 1335, 495, Green},
+    };
+    for (const Btn &b : buttons)
+        t.push_back(button(s(b.name), -1, b.l, b.t, b.w, b.h, s(b.caption), b.back)
+                    | FontSpec{s("Tahoma"), 8.25, true});
+
+    // ---- game clock
+    t.push_back(frame(s("fClock"), 4320, 1800, 3615, 1455, s("Game Clock")));
+    t.push_back(label(s("lblNewClock"), -1, 1200, 360, 1335, 495, s("00:00:00"))
+                | In{s("fClock")} | FontSpec{s("Tahoma"), 14, true} | Align{Qt::AlignCenter});
+    t.push_back(button(s("cmdNewClockStartStop"), -1, 120, 960, 975, 375, s("Start")) | In{s("fClock")});
+    t.push_back(button(s("cmdNewClockReset"), -1, 1200, 960, 975, 375, s("Reset")) | In{s("fClock")});
+    t.push_back(button(s("cmdNewSetCounter"), -1, 2280, 960, 1215, 375, s("Set Counter")) | In{s("fClock")});
+    t.push_back(button(s("cmdResetMinutesPlayed"), -1, 4440, 3480, 2175, 375, s("Reset Minutes Played")));
+    t.push_back(button(s("cmdtakeback"), -1, 6720, 3480, 1215, 375, s("Takeback"), Yellow));
+    t.push_back(picture(s("Picture7"), -1, 8040, 2280, 1335, 255, s("No Takeback")) | PictureFont);
+    for (int k = 1; k <= 3; ++k)
+        t.push_back(textBox(s("Text") + QString::number(k), -1, 9480, 2640 + 480 * (k - 1), 1575)
+                    | Open{} | Colours{Peach, Black});
+
+    // ---- player table
+    for (const PlayerColumn &c : playerColumns())
+        t.push_back(label(s("Label11"), c.headerIndex, c.headerLeft, HeaderTop, c.headerWidth, 255,
+                          s(c.header))
+                    | greyWhite | HeaderFont);
+    t.push_back(label(s("Label11"), 19, 0, HeaderTop, 1695, 255, s("----------Player Name------"))
+                | greyWhite | HeaderFont);
+    t.push_back(label(s("Label11"), 18, 12480, HeaderTop, 1095, 255, s("MIN PLAYED"))
+                | greyWhite | HeaderFont);
+    for (int p = 1; p <= 15; ++p) {
+        const int top = FirstRowTop + RowPitch * (p - 1);
+        const QString num = QString::number(p);
+        t.push_back(checkBox(s("chkp") + num, -1, 0, top, 255, 255));
+        t.push_back(button(s("cmdp") + num, -1, 240, top, 1335, 375, QString(), White)
+                    | FontSpec{s("Tahoma"), 8.25, true});
+        for (const PlayerColumn &c : playerColumns()) {
+            ControlSpec cell = textBox(s(c.cell), p - 1, c.cellLeft, top, c.cellWidth);
+            if (QLatin1String(c.cell) == QLatin1String("txtpnts"))
+                cell = cell | Colours{Red, White};
+            t.push_back(cell);
+        }
+        t.push_back(label(s("lblclock") + num, -1, 12600, top, 795, 255, QString())
+                    | Colours{Peach, Black} | Align{Qt::AlignCenter});
+    }
+
+    // ---- totals rows
+    t.push_back(line(s("Line1"), 0, 9780, 12600, 9780));
+    t.push_back(label(s("Label10"), -1, 480, TeamTotalsTop, 1095, 255, s("Game Totals")) | greyWhite);
+    const char *const teamTotals[] = {
+        "txttotfgm", "txtfgatot", "txtfgpertm", "txtftmtot", "txtftatot", "txtftpertm",
+        "txt3ptmtot", "txt3ptatot", "txt3ptpertm", "txtasttot", "txttotot", "txtstltot",
+        "txtrebtot", "txttftot", "txtTotRebTot", "txtpftot", "txttmptstot",
+    };
+    const char *const oppTotals[] = {
+        "txtoppfgm", "txtoppfga", "txtoppfgper", "txtoppftm", "txtoppfta", "txtoppftper",
+        "txtopp3ptm", "txtopp3pta", "txtopp3ptper", "txtoppast", "txtoppto", "txtoppstl",
+        "txtoppdreb", "txtopporeb", "txtopptotreb", "txtopppf", "txtopppoints",
+    };
+    const auto &cols = playerColumns();
+    for (int k = 0; k < 17; ++k) {
+        // The totals follow the player columns but for quarters; the points
+        // total stands at 11160, 495 wide.
+        const PlayerColumn &c = cols[size_t(k)];
+        const bool points = k == 16;
+        const int left = points ? 11160 : c.cellLeft;
+        const int width = points ? 495 : c.cellWidth;
+        t.push_back(textBox(s(teamTotals[k]), -1, left, TeamTotalsTop, width) | greyWhite);
+        t.push_back(textBox(s(oppTotals[k]), -1, left, OppTotalsTop, width));
+    }
+    t.push_back(label(s("Label4"), -1, 120, OppTotalsTop, 1455, 255, s("Opponent Totals")));
+
+    // ---- hidden controls
+    t.push_back(frame(s("Frame2"), 13440, 6120, 1695, 1335, s("OLD Game Clock")) | Hidden{});
+    t.push_back(button(s("cmdclock_stopstart"), -1, 120, 240, 735, 375, s("Start")) | In{s("Frame2")});
+    t.push_back(button(s("Command1"), -1, 120, 720, 1095, 375, s("Reset Clock")) | In{s("Frame2")});
+    t.push_back(label(s("lblclock"), -1, 960, 240, 735, 255, s("00:00:00")) | In{s("Frame2")});
+    const char *const mirrors[] = {"chkautostopclock", "chkautoreturn", "chkautodisplayshotchart",
+                                   "chkautoreturnshotchart", "chkautooppshcart"};
+    const char *const mirrorCaptions[] = {"Auto-Stop Clock on Foul",
+                                          "Auto-Return from Opponent Data Entry",
+                                          "Auto-Display Shot Chart", "autoreturnshotchart",
+                                          "Auto-Display opp.shot chrt"};
+    for (int k = 0; k < 5; ++k)
+        t.push_back(checkBox(s(mirrors[k]), -1, 12480 + 480 * k, 10320, 255, 255, s(mirrorCaptions[k]))
+                    | Hidden{});
+    t.push_back(textBox(s("txtgameqtrs"), -1, 13440, 7560, 495) | Hidden{});
+    t.push_back(textBox(s("txtoppgameqtrs"), -1, 13440, 7920, 495) | Hidden{});
+    t.push_back(label(s("Label1"), -1, 13980, 7560, 1215, 255, s("txtgameqtrs.text")) | Hidden{});
+    t.push_back(label(s("Label2"), -1, 13980, 7920, 1215, 255, s("txtoppgameqtrs.text")) | Hidden{});
+    return t;
+}
+
+} // namespace app

@@ -1,0 +1,6 @@
+#include "app/ProgramStart.h"
+
+int main(int argc, char *argv[])
+{
+    return app::runProgram(argc, argv);
+}

@@ -1,0 +1,172 @@
+#pragma once
+// One row of a window's layout table: a control as it stands when its window
+// is created. Positions and sizes are twips from the top left corner of the
+// client area (or of the frame that holds the control).
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+namespace forms {
+
+// A colour from its RGB hex value, as the layout tables give them.
+inline QColor rgb(unsigned value) { return QColor(QRgb(value)); }
+
+enum class Kind {
+    Label,    // QLabel
+    TextBox,  // QLineEdit; `locked` makes it read-only
+    Button,   // QPushButton
+    CheckBox, // QCheckBox
+    Option,   // QRadioButton, exclusive with the other options of its parent
+    Frame,    // QGroupBox whose caption is its title
+    Picture,  // a picture box, drawn here as its text
+    Line,     // a line from (left, top) to (left + width, top + height)
+};
+
+struct FontSpec {
+    QString family;          // empty: the window's default font
+    double pointSize = 0;    // 0: the window's default size
+    bool bold = false;
+};
+
+struct ControlSpec {
+    QString name;
+    int index = -1;            // the element of a control array; -1 for none
+    Kind kind = Kind::Label;
+    int left = 0, top = 0, width = 0, height = 0;
+    QString caption;
+    FontSpec font;
+    std::optional<QColor> back;
+    std::optional<QColor> fore;
+    bool visible = true;
+    bool enabled = true;
+    bool locked = true;        // text boxes only: typing refused
+    QString parent;            // the frame that holds it, by name
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+
+    // "txtfgm(3)" for an array element, the plain name otherwise.
+    QString objectName() const
+    {
+        return index < 0 ? name : name + u'(' + QString::number(index) + u')';
+    }
+};
+
+// Builders that keep the layout tables short.
+inline ControlSpec label(const QString &name, int index, int l, int t, int w, int h,
+                         const QString &caption)
+{
+    ControlSpec s;
+    s.name = name; s.index = index; s.kind = Kind::Label;
+    s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
+    return s;
+}
+
+inline ControlSpec textBox(const QString &name, int index, int l, int t, int w, int h = 285,
+                           bool locked = true)
+{
+    ControlSpec s;
+    s.name = name; s.index = index; s.kind = Kind::TextBox;
+    s.left = l; s.top = t; s.width = w; s.height = h; s.locked = locked;
+    s.back = rgb(0xFFFFFF); s.fore = rgb(0x000000);
+    return s;
+}
+
+inline ControlSpec button(const QString &name, int index, int l, int t, int w, int h,
+                          const QString &caption, std::optional<QColor> back = std::nullopt)
+{
+    ControlSpec s;
+    s.name = name; s.index = index; s.kind = Kind::Button;
+    s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption; s.back = back;
+    s.align = Qt::AlignCenter;
+    return s;
+}
+
+inline ControlSpec checkBox(const QString &name, int index, int l, int t, int w, int h,
+                            const QString &caption = QString())
+{
+    ControlSpec s;
+    s.name = name; s.index = index; s.kind = Kind::CheckBox;
+    s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
+    return s;
+}
+
+inline ControlSpec option(const QString &name, int l, int t, int w, int h,
+                          const QString &caption = QString())
+{
+    ControlSpec s;
+    s.name = name; s.kind = Kind::Option;
+    s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
+    return s;
+}
+
+inline ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString &caption)
+{
+    ControlSpec s;
+    s.name = name; s.kind = Kind::Frame;
+    s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
+    return s;
+}
+
+inline ControlSpec picture(const QString &name, int index, int l, int t, int w, int h,
+                           const QString &text)
+{
+    ControlSpec s;
+    s.name = name; s.index = index; s.kind = Kind::Picture;
+    s.left = l; s.top = t; s.width = w; s.height = h; s.caption = text;
+    s.align = Qt::AlignCenter;
+    return s;
+}
+
+inline ControlSpec line(const QString &name, int x1, int y1, int x2, int y2)
+{
+    ControlSpec s;
+    s.name = name; s.kind = Kind::Line;
+    s.left = x1; s.top = y1; s.width = x2 - x1; s.height = y2 - y1;
+    return s;
+}
+
+// Fluent adjustments: `textBox(...) | colours(red, white)`.
+struct Colours { std::optional<QColor> back, fore; };
+inline ControlSpec operator|(ControlSpec s, const Colours &c)
+{
+    if (c.back) s.back = c.back;
+    if (c.fore) s.fore = c.fore;
+    return s;
+}
+inline ControlSpec operator|(ControlSpec s, const FontSpec &f)
+{
+    s.font = f;
+    return s;
+}
+struct Hidden {};
+inline ControlSpec operator|(ControlSpec s, Hidden)
+{
+    s.visible = false;
+    return s;
+}
+struct Disabled {};
+inline ControlSpec operator|(ControlSpec s, Disabled)
+{
+    s.enabled = false;
+    return s;
+}
+struct Open {};   // a text box that accepts typing
+inline ControlSpec operator|(ControlSpec s, Open)
+{
+    s.locked = false;
+    return s;
+}
+struct In { QString frame; };
+inline ControlSpec operator|(ControlSpec s, const In &in)
+{
+    s.parent = in.frame;
+    return s;
+}
+struct Align { Qt::Alignment align; };
+inline ControlSpec operator|(ControlSpec s, Align a)
+{
+    s.align = a.align;
+    return s;
+}
+
+} // namespace forms

@@ -1,0 +1,305 @@
+#include "forms/FormWindow.h"
+
+#include "forms/Twips.h"
+#include "forms/WindowRegistry.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace forms {
+
+namespace {
+
+// A line shape: drawn across its bounding box from one end point to the other.
+class LineShape : public QWidget {
+public:
+    LineShape(const QPoint &from, const QPoint &to, QWidget *parent)
+        : QWidget(parent), m_from(from), m_to(to)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1));
+        p.drawLine(m_from, m_to);
+    }
+
+private:
+    QPoint m_from, m_to;
+};
+
+// A button whose caption wraps onto a second line where it does not fit,
+// as the program's wide captions ("Enter Opponent's Stat") need.
+class CaptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        const QRect area = rect().adjusted(3, 2, -3, -2);
+        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (fontMetrics().horizontalAdvance(caption) > area.width())
+            flags |= Qt::TextWordWrap;
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::ButtonText));
+        p.drawText(area, flags, caption);
+    }
+};
+
+} // namespace
+
+FormWindow::FormWindow(const QString &name, std::optional<sheet::Form> form,
+                       sheet::GameSheet *sheet, WindowRegistry *windows, QWidget *parent)
+    : QMainWindow(parent), m_name(name), m_form(form), m_sheet(sheet), m_windows(windows)
+{
+    setObjectName(name);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setAutoFillBackground(true);
+    setCentralWidget(m_client);
+    if (m_sheet && m_form) {
+        connect(m_sheet, &sheet::GameSheet::cellChanged, this, &FormWindow::showCell);
+    }
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::setClientSize(int widthTwips, int heightTwips)
+{
+    m_client->setFixedSize(px(widthTwips), px(heightTwips));
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FormWindow::setColours(QWidget *widget, std::optional<QColor> back, std::optional<QColor> fore)
+{
+    if (!back && !fore)
+        return;
+    QPalette pal = widget->palette();
+    const bool editable = qobject_cast<QLineEdit *>(widget) != nullptr;
+    const bool isButton = qobject_cast<QPushButton *>(widget) != nullptr;
+    if (back) {
+        if (editable) {
+            pal.setColor(QPalette::Base, *back);
+        } else if (isButton) {
+            pal.setColor(QPalette::Button, *back);
+        } else {
+            pal.setColor(QPalette::Window, *back);
+            widget->setAutoFillBackground(true);
+        }
+    }
+    if (fore) {
+        const QPalette::ColorRole role = editable ? QPalette::Text
+                                         : isButton ? QPalette::ButtonText
+                                                    : QPalette::WindowText;
+        pal.setColor(role, *fore);
+        // Read-only and disabled cells keep their colours.
+        pal.setColor(QPalette::Disabled, role, *fore);
+    }
+    if (editable && back)
+        pal.setColor(QPalette::Disabled, QPalette::Base, *back);
+    widget->setPalette(pal);
+}
+
+QWidget *FormWindow::make(const ControlSpec &spec, QWidget *parent)
+{
+    QWidget *w = nullptr;
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *l = new QLabel(spec.caption, parent);
+        l->setAlignment(spec.align);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+        break;
+    }
+    case Kind::Picture: {
+        auto *l = new QLabel(spec.caption, parent);
+        l->setAlignment(spec.align);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        w = l;
+        break;
+    }
+    case Kind::TextBox: {
+        auto *e = new QLineEdit(spec.caption, parent);
+        e->setReadOnly(spec.locked);
+        e->setAlignment(spec.align);
+        e->setTextMargins(1, 0, 1, 0);
+        w = e;
+        break;
+    }
+    case Kind::Button: {
+        auto *b = new CaptionButton(spec.caption, parent);
+        b->setAutoDefault(false);
+        w = b;
+        break;
+    }
+    case Kind::CheckBox:
+        w = new QCheckBox(spec.caption, parent);
+        break;
+    case Kind::Option:
+        w = new QRadioButton(spec.caption, parent);
+        break;
+    case Kind::Frame:
+        w = new QGroupBox(spec.caption, parent);
+        break;
+    case Kind::Line: {
+        const int x1 = px(spec.left), y1 = px(spec.top);
+        const int x2 = px(spec.left + spec.width), y2 = px(spec.top + spec.height);
+        const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                                QPoint(std::max(x1, x2), std::max(y1, y2)));
+        w = new LineShape(QPoint(x1, y1) - box.topLeft(), QPoint(x2, y2) - box.topLeft(), parent);
+        w->setGeometry(box.adjusted(0, 0, 1, 1));
+        break;
+    }
+    }
+    w->setObjectName(spec.objectName());
+    if (spec.kind != Kind::Line)
+        w->setGeometry(pxRect(QRect(spec.left, spec.top, spec.width, spec.height)));
+    w->setProperty("twips", QRect(spec.left, spec.top, spec.width, spec.height));
+    if (!spec.font.family.isEmpty() || spec.font.pointSize > 0 || spec.font.bold) {
+        QFont f = w->font();
+        if (!spec.font.family.isEmpty())
+            f.setFamily(spec.font.family);
+        if (spec.font.pointSize > 0)
+            f.setPointSizeF(spec.font.pointSize);
+        f.setBold(spec.font.bold);
+        w->setFont(f);
+    }
+    setColours(w, spec.back, spec.fore);
+    w->setEnabled(spec.enabled);
+    if (!spec.visible)
+        w->setVisible(false);
+    return w;
+}
+
+void FormWindow::build(std::span<const ControlSpec> table)
+{
+    m_placed.reserve(m_placed.size() + table.size());
+    for (const ControlSpec &spec : table) {
+        QWidget *parent = m_client;
+        if (!spec.parent.isEmpty()) {
+            parent = m_byName.value(spec.parent, nullptr);
+            Q_ASSERT_X(parent, "FormWindow::build", qPrintable(spec.parent));
+            if (!parent)
+                parent = m_client;
+        }
+        QWidget *w = make(spec, parent);
+        sheet::CellId cell = sheet::NoCell;
+        if (m_sheet && m_form)
+            cell = m_sheet->find(*m_form, spec.name, spec.index);
+        if (cell != sheet::NoCell)
+            bind(w, spec, cell);
+        m_byName.insert(spec.objectName(), w);
+        m_placed.push_back(Placed{spec, w, cell});
+    }
+}
+
+void FormWindow::bind(QWidget *widget, const ControlSpec &spec, sheet::CellId cell)
+{
+    m_byCell.insert(cell, widget);
+    showCell(cell);
+    sheet::GameSheet *model = m_sheet;
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (!spec.locked) {
+            connect(edit, &QLineEdit::textEdited, this,
+                    [model, cell](const QString &text) { model->setText(cell, text); });
+        }
+    } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        connect(box, &QCheckBox::toggled, this,
+                [model, cell](bool on) { model->setChecked(cell, on); });
+    } else if (auto *opt = qobject_cast<QRadioButton *>(widget)) {
+        connect(opt, &QRadioButton::toggled, this,
+                [model, cell](bool on) { model->setChecked(cell, on); });
+    }
+}
+
+void FormWindow::showCell(sheet::CellId cell)
+{
+    auto it = m_byCell.constFind(cell);
+    if (it == m_byCell.cend())
+        return;
+    const QString &text = m_sheet->text(cell);
+    for (; it != m_byCell.cend() && it.key() == cell; ++it) {
+        QWidget *w = it.value();
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            if (edit->text() != text)
+                edit->setText(text);
+        } else if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text() != text)
+                label->setText(text);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+                const bool on = m_sheet->isChecked(cell);
+                if (button->isChecked() != on)
+                    button->setChecked(on);
+            } else if (button->text() != text) {
+                button->setText(text);
+            }
+        }
+    }
+}
+
+QWidget *FormWindow::control(const QString &name, int index) const
+{
+    return m_byName.value(index < 0 ? name : name + u'(' + QString::number(index) + u')', nullptr);
+}
+
+const Placed *FormWindow::placedControl(const QString &name, int index) const
+{
+    for (const Placed &p : m_placed) {
+        if (p.spec.name == name && p.spec.index == index)
+            return &p;
+    }
+    return nullptr;
+}
+
+void FormWindow::showNormalAndFocus()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::showNormalState()
+{
+    showNormal();
+    raise();
+}
+
+void FormWindow::hideMinimised()
+{
+    hide();
+    setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_hidesOnClose) {
+        event->ignore();
+        hide();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace forms

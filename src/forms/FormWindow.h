@@ -1,0 +1,92 @@
+#pragma once
+// A long-lived window of the program: its controls are made from a layout
+// table in twips, the controls that show a cell of the game sheet follow that
+// cell (and hand typing back to it), its close box only hides it, and "show"
+// brings it back in the normal state with the focus.
+
+#include "forms/ControlSpec.h"
+#include "sheet/GameSheet.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace forms {
+
+class WindowRegistry;
+
+// A control as the window made it: its layout row and its widget.
+struct Placed {
+    ControlSpec spec;
+    QWidget *widget = nullptr;
+    sheet::CellId cell = sheet::NoCell;
+};
+
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `form` names the window's cells in the game sheet (none for windows
+    // that hold no cell of the game).
+    FormWindow(const QString &name, std::optional<sheet::Form> form, sheet::GameSheet *sheet,
+               WindowRegistry *windows, QWidget *parent = nullptr);
+    ~FormWindow() override;
+
+    // The load routine, run once right after the window is created.
+    virtual void load() {}
+
+    sheet::GameSheet *sheet() const { return m_sheet; }
+    WindowRegistry *windows() const { return m_windows; }
+    std::optional<sheet::Form> form() const { return m_form; }
+
+    // The client area: fixed size in twips, the window does not rearrange.
+    void setClientSize(int widthTwips, int heightTwips);
+    QWidget *client() const { return m_client; }
+
+    // Creates the controls of a layout table, in order; frames must come
+    // before the controls they hold.
+    void build(std::span<const ControlSpec> table);
+    void build(const std::vector<ControlSpec> &table) { build(std::span<const ControlSpec>(table)); }
+
+    QWidget *control(const QString &name, int index = -1) const;
+    template <class T> T *control(const QString &name, int index = -1) const
+    {
+        return qobject_cast<T *>(control(name, index));
+    }
+    const std::vector<Placed> &placed() const { return m_placed; }
+    const Placed *placedControl(const QString &name, int index = -1) const;
+
+    // Show, restore from minimised, raise and give the focus.
+    void showNormalAndFocus();
+    // Show and restore from minimised without asking for the focus.
+    void showNormalState();
+    // Hide, mark minimised (as the "Back to Main Screen" buttons leave it).
+    void hideMinimised();
+
+    // Whether the close box only hides the window (true for long-lived ones).
+    void setHidesOnClose(bool on) { m_hidesOnClose = on; }
+
+    // Sets a control's background and text colours.
+    static void setColours(QWidget *widget, std::optional<QColor> back, std::optional<QColor> fore);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *make(const ControlSpec &spec, QWidget *parent);
+    void bind(QWidget *widget, const ControlSpec &spec, sheet::CellId cell);
+    void showCell(sheet::CellId cell);
+
+    QString m_name;
+    std::optional<sheet::Form> m_form;
+    sheet::GameSheet *m_sheet;
+    WindowRegistry *m_windows;
+    QWidget *m_client = nullptr;
+    std::vector<Placed> m_placed;
+    QHash<QString, QWidget *> m_byName;
+    QMultiHash<sheet::CellId, QWidget *> m_byCell;
+    bool m_hidesOnClose = true;
+};
+
+} // namespace forms

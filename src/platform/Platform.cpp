@@ -1,0 +1,59 @@
+#include "platform/Platform.h"
+
+#include <QtGlobal>
+
+namespace platform {
+
+Services &services()
+{
+    static Services current;
+    return current;
+}
+
+void install(const Services &newServices)
+{
+    services() = newServices;
+}
+
+namespace {
+
+// What a box "answers" when no message service is installed (a program
+// started without its desktop, a tool run from a script): the choice that
+// changes nothing.
+Answer unattendedAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+        return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
+
+} // namespace
+
+Answer message(const QString &text, Buttons buttons, Icon icon, std::optional<QString> title)
+{
+    MessageBoxes *boxes = services().messages;
+    if (!boxes) {
+        qWarning("HoopLedger: no message service for \"%s\"", qPrintable(text));
+        return unattendedAnswer(buttons);
+    }
+    Message box;
+    box.text = text;
+    box.buttons = buttons;
+    box.icon = icon;
+    box.title = std::move(title);
+    return boxes->show(box);
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("HoopLedger");
+}
+
+} // namespace platform

@@ -1,0 +1,166 @@
+#pragma once
+// The seam between the program and the desktop. Everything the program asks
+// of the operating system (message boxes, file dialogs, the settings store,
+// the printer, starting programs, help and web pages, OS facts) goes through
+// these small interfaces. The program runs with the Qt implementations; tests
+// install scriptable fakes (tests/support) and read back what was asked.
+//
+// Nothing outside this folder calls QMessageBox, QInputDialog, QFileDialog,
+// QSettings, QPrinter or QDesktopServices.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// ---------------------------------------------------------------- messages
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Exclamation, Critical, Question, Information };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Message {
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    // A box without a title of its own shows the program's name.
+    std::optional<QString> title;
+};
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual Answer show(const Message &message) = 0;
+    // The input box: prompt, title and default text; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString &prompt, const QString &title,
+                                         const QString &defaultText) = 0;
+};
+
+// ------------------------------------------------------------ file dialogs
+struct FileDialogRequest {
+    QString title;
+    // Filter in the classic "Description|pattern|Description|pattern" form,
+    // e.g. "Text files (*.txt)|*.txt|All files (*.*)|*.*".
+    QString filter;
+    int filterIndex = 1;          // 1-based, as the classic dialog counts
+    QString defaultExtension;     // without the dot; added when the name has none
+    QString initialName;          // file name or path shown at first
+    QString initialDirectory;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen path, or nullopt when the user cancelled.
+    virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
+    // The printer selection dialog; false when cancelled.
+    virtual bool choosePrinter() = 0;
+};
+
+// ---------------------------------------------------------------- settings
+// The per-user settings store, read and written by application, section, key.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString read(const QString &application, const QString &section, const QString &key,
+                         const QString &defaultValue) = 0;
+    // False when the store refused the write.
+    virtual bool write(const QString &application, const QString &section, const QString &key,
+                       const QString &value) = 0;
+};
+
+// ----------------------------------------------------------------- printer
+// Positions are in twips (1/1440 inch) from the top left of the printable
+// area, as the program lays out its reports.
+struct PrintFont {
+    QString family = QStringLiteral("Tahoma");
+    double pointSize = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual void setFont(const PrintFont &font) = 0;
+    virtual void drawText(int xTwips, int yTwips, const QString &text) = 0;
+    virtual void drawLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips) = 0;
+    virtual void drawImage(int xTwips, int yTwips, int widthTwips, int heightTwips,
+                           const QImage &image) = 0;
+    virtual void newPage() = 0;
+    // Ends the document and sends it; false (with errorText) on failure.
+    virtual bool finish() = 0;
+    virtual QString errorText() const = 0;
+};
+
+struct PrintOptions {
+    bool landscape = false;
+    QString documentName = QStringLiteral("HoopLedger");
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // A new job on the default printer; nullptr with errorText() when no
+    // printer can be opened.
+    virtual std::unique_ptr<PrintJob> begin(const PrintOptions &options) = 0;
+    virtual QString errorText() const = 0;
+};
+
+// ----------------------------------------------------------------- desktop
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // A web address or document with the system's default handler.
+    virtual bool openUrl(const QUrl &url) = 0;
+    // A program started detached with an argument list (never a shell line).
+    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // The help file at a topic, e.g. ("HoopLedger.chm", "duringgame.htm").
+    virtual bool showHelp(const QString &helpFile, const QString &topic) = 0;
+};
+
+// ---------------------------------------------------------------- OS facts
+struct OsFacts {
+    int majorVersion = 0;
+    int minorVersion = 0;
+    // Whether top-level windows can be made translucent (the splash's fade).
+    bool translucentWindows = false;
+    QString programFolder;
+};
+
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    virtual OsFacts facts() const = 0;
+};
+
+// ---------------------------------------------------------------- services
+// The services the program runs with. The program installs the Qt set at
+// start; a test installs its fakes. The services are owned elsewhere.
+struct Services {
+    MessageBoxes *messages = nullptr;
+    FileDialogs *files = nullptr;
+    SettingsStore *settings = nullptr;
+    Printer *printer = nullptr;
+    Desktop *desktop = nullptr;
+    SystemInfo *system = nullptr;
+};
+
+Services &services();
+void install(const Services &services);
+
+// Shortcuts for the common calls.
+Answer message(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+               std::optional<QString> title = std::nullopt);
+
+// The program's name, shown as the title of a box without a title of its own.
+QString applicationTitle();
+
+} // namespace platform

@@ -1,0 +1,631 @@
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QOperatingSystemVersion>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPen>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("platform", text);
+}
+
+// Dialogs sit over whatever window the user is working in.
+QWidget *dialogParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+// ------------------------------------------------------------ name filters
+
+// "*.bmp;*.dib" or "*.bmp *.dib" as Qt patterns; "*.*" means every file.
+QStringList qtPatterns(const QString &classic)
+{
+    static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
+    QStringList patterns;
+    for (QString pattern : classic.split(separators, Qt::SkipEmptyParts)) {
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+        if (!patterns.contains(pattern))
+            patterns.append(pattern);
+    }
+    return patterns;
+}
+
+// A description that ends in its pattern list, "Text files (*.txt)": the
+// text before the list and the list. Parentheses without a wildcard are part
+// of the description.
+bool splitPatternGroup(const QString &description, QString *text, QString *group)
+{
+    static const QRegularExpression trailingGroup(QStringLiteral("^(.*?)\\s*\\(([^()]*)\\)\\s*$"));
+    const QRegularExpressionMatch match = trailingGroup.match(description);
+    if (!match.hasMatch())
+        return false;
+    const QString patterns = match.captured(2);
+    if (!patterns.contains(QLatin1Char('*')) && !patterns.contains(QLatin1Char('?')))
+        return false;
+    *text = match.captured(1);
+    *group = patterns;
+    return true;
+}
+
+QString nameFilter(QString description, const QStringList &patterns)
+{
+    const QString list = patterns.join(QLatin1Char(' '));
+    if (description.isEmpty())
+        description = list;
+    return description + QStringLiteral(" (") + list + QLatin1Char(')');
+}
+
+// Title, filters, folder and name of a file dialog from a request.
+void prepareDialog(QFileDialog &dialog, const FileDialogRequest &request)
+{
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex - 1;
+        dialog.selectNameFilter(filters.at(index >= 0 && index < filters.size() ? index : 0));
+    }
+
+    QString folder = request.initialDirectory;
+    QString name = request.initialName;
+    if (!name.isEmpty()) {
+        // The name may carry a folder of its own, absolute or relative to
+        // the initial folder.
+        const QFileInfo info(folder.isEmpty() ? name : QDir(folder).filePath(name));
+        if (!folder.isEmpty() || name.contains(QLatin1Char('/')))
+            folder = info.path();
+        name = info.fileName();
+    }
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (!name.isEmpty())
+        dialog.selectFile(name);
+}
+
+std::optional<QString> runFileDialog(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+QString bareExtension(const QString &extension)
+{
+    QString bare = extension.trimmed();
+    while (bare.startsWith(QLatin1Char('.')))
+        bare.remove(0, 1);
+    return bare;
+}
+
+// ---------------------------------------------------------------- messages
+
+QMessageBox::Icon qtIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct BoxButtons {
+    QMessageBox::StandardButtons all;
+    QMessageBox::StandardButton defaultButton;
+    QMessageBox::StandardButton escapeButton;
+};
+
+BoxButtons qtButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::OkCancel:
+        return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo:
+        return {QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel:
+        return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+                QMessageBox::Cancel};
+    case Buttons::Ok:
+        break;
+    }
+    return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
+}
+
+Answer answerFor(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
+    }
+    return Answer::Ok;
+}
+
+// ----------------------------------------------------------------- printing
+
+class QtPrintJob : public PrintJob {
+public:
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+
+    ~QtPrintJob() override
+    {
+        // A job dropped without finish() is not meant to come out.
+        if (m_painter.isActive()) {
+            m_printer->abort();
+            if (m_painter.isActive())
+                m_painter.end();
+        }
+    }
+
+    bool start()
+    {
+        if (!m_painter.begin(m_printer.get()))
+            return false;
+        m_dpi = m_printer->resolution();
+        m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                                 | QPainter::SmoothPixmapTransform);
+        QPen pen(Qt::black);
+        pen.setWidthF(std::max(1.0, m_dpi / 144.0)); // half a point
+        m_painter.setPen(pen);
+        setFont(PrintFont());
+        return true;
+    }
+
+    void setFont(const PrintFont &font) override
+    {
+        QFont qtFont(font.family);
+        qtFont.setPointSizeF(font.pointSize > 0 ? font.pointSize : PrintFont().pointSize);
+        qtFont.setBold(font.bold);
+        qtFont.setItalic(font.italic);
+        qtFont.setUnderline(font.underline);
+        if (m_painter.isActive())
+            m_painter.setFont(qtFont);
+    }
+
+    void drawText(int xTwips, int yTwips, const QString &text) override
+    {
+        if (!m_painter.isActive())
+            return;
+        // The position is the top left of the text, QPainter wants the baseline.
+        const QFontMetricsF metrics(m_painter.font(), m_printer.get());
+        m_painter.drawText(QPointF(device(xTwips), device(yTwips) + metrics.ascent()), text);
+    }
+
+    void drawLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips) override
+    {
+        if (!m_painter.isActive())
+            return;
+        m_painter.drawLine(QPointF(device(x1Twips), device(y1Twips)),
+                           QPointF(device(x2Twips), device(y2Twips)));
+    }
+
+    void drawImage(int xTwips, int yTwips, int widthTwips, int heightTwips,
+                   const QImage &image) override
+    {
+        if (!m_painter.isActive() || image.isNull())
+            return;
+        // Without a size the image prints at 96 pixels an inch.
+        if (widthTwips <= 0)
+            widthTwips = image.width() * 15;
+        if (heightTwips <= 0)
+            heightTwips = image.height() * 15;
+        m_painter.drawImage(QRectF(device(xTwips), device(yTwips), device(widthTwips),
+                                   device(heightTwips)),
+                            image);
+    }
+
+    void newPage() override
+    {
+        if (m_painter.isActive())
+            m_printer->newPage();
+    }
+
+    bool finish() override
+    {
+        if (m_finished)
+            return m_error.isEmpty();
+        m_finished = true;
+        if (!m_painter.isActive()) {
+            m_error = translated("The print job was not started.");
+            return false;
+        }
+        const bool ended = m_painter.end();
+        if (!ended || m_printer->printerState() == QPrinter::Error) {
+            m_error = m_printer->outputFileName().isEmpty()
+                          ? translated("The document could not be sent to the printer %1.")
+                                .arg(m_printer->printerName())
+                          : translated("The document could not be written to %1.")
+                                .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
+            return false;
+        }
+        return true;
+    }
+
+    QString errorText() const override { return m_error; }
+
+private:
+    qreal device(int twips) const { return twips * m_dpi / 1440.0; }
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    qreal m_dpi = 1440;
+    bool m_finished = false;
+    QString m_error;
+};
+
+} // namespace
+
+// ------------------------------------------------------------------ helpers
+
+QStringList qtNameFilters(const QString &classic)
+{
+    QStringList filters;
+    if (classic.trimmed().isEmpty())
+        return filters;
+
+    const QStringList parts = classic.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        QString text;
+        QString group;
+        const bool hasGroup = splitPatternGroup(description, &text, &group);
+
+        if (i + 1 >= parts.size()) {
+            // A description without its pattern: usable only when it shows
+            // its own patterns.
+            if (hasGroup && !qtPatterns(group).isEmpty())
+                filters.append(nameFilter(text, qtPatterns(group)));
+            break;
+        }
+
+        QStringList patterns = qtPatterns(parts.at(i + 1));
+        if (patterns.isEmpty())
+            patterns.append(QStringLiteral("*"));
+        filters.append(nameFilter(hasGroup ? text : description, patterns));
+    }
+    return filters;
+}
+
+QString withDefaultExtension(const QString &path, const QString &extension)
+{
+    const QString bare = bareExtension(extension);
+    if (path.isEmpty() || bare.isEmpty())
+        return path;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty())
+        return path; // a folder, not a file
+    if (name.endsWith(QLatin1Char('.')))
+        return path + bare;
+    if (!info.suffix().isEmpty())
+        return path;
+    return path + QLatin1Char('.') + bare;
+}
+
+QUrl helpUrl(const QString &programFolder, const QString &helpFile, const QString &topic)
+{
+    QString page = topic.trimmed();
+    QString fragment;
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        fragment = page.mid(hash + 1);
+        page = page.left(hash);
+    }
+
+    const QDir folder(programFolder);
+    const QString helpPath =
+        helpFile.isEmpty() ? QString() : QDir::cleanPath(folder.filePath(helpFile));
+
+    // The pages live in a "help" folder beside the program, or in the help
+    // "file" itself when that is a folder.
+    QStringList helpFolders{folder.filePath(QStringLiteral("help"))};
+    if (!helpPath.isEmpty() && QFileInfo(helpPath).isDir())
+        helpFolders.append(helpPath);
+    const QStringList pages = page.isEmpty()
+                                  ? QStringList{QStringLiteral("index.html"), QStringLiteral("index.htm")}
+                                  : QStringList{page};
+    for (const QString &helpFolder : helpFolders) {
+        for (const QString &candidate : pages) {
+            const QFileInfo info(QDir(helpFolder).filePath(candidate));
+            if (!info.isFile())
+                continue;
+            QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+            if (!fragment.isEmpty())
+                url.setFragment(fragment);
+            return url;
+        }
+    }
+
+    if (!helpPath.isEmpty() && QFileInfo(helpPath).isFile())
+        return QUrl::fromLocalFile(QFileInfo(helpPath).absoluteFilePath());
+    return QUrl();
+}
+
+// ----------------------------------------------------------------- messages
+
+Answer QtMessageBoxes::show(const Message &message)
+{
+    const BoxButtons buttons = qtButtons(message.buttons);
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(message.title && !message.title->isEmpty() ? *message.title
+                                                                  : applicationTitle());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message.text);
+    box.setIcon(qtIcon(message.icon));
+    box.setStandardButtons(buttons.all);
+    box.setDefaultButton(buttons.defaultButton);
+    box.setEscapeButton(buttons.escapeButton);
+    box.exec();
+
+    QAbstractButton *clicked = box.clickedButton();
+    return answerFor(clicked ? box.standardButton(clicked) : buttons.escapeButton);
+}
+
+std::optional<QString> QtMessageBoxes::input(const QString &prompt, const QString &title,
+                                             const QString &defaultText)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(dialogParent(),
+                                               title.isEmpty() ? applicationTitle() : title,
+                                               prompt, QLineEdit::Normal, defaultText, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
+// ------------------------------------------------------------- file dialogs
+
+QtFileDialogs::QtFileDialogs(QtPrinter *printer) : m_printer(printer) {}
+
+std::optional<QString> QtFileDialogs::openFile(const FileDialogRequest &request)
+{
+    QFileDialog dialog(dialogParent());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepareDialog(dialog, request);
+    return runFileDialog(dialog);
+}
+
+std::optional<QString> QtFileDialogs::saveFile(const FileDialogRequest &request)
+{
+    QFileDialog dialog(dialogParent());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(bareExtension(request.defaultExtension));
+    prepareDialog(dialog, request);
+    const std::optional<QString> chosen = runFileDialog(dialog);
+    if (!chosen)
+        return std::nullopt;
+    return withDefaultExtension(*chosen, request.defaultExtension);
+}
+
+bool QtFileDialogs::choosePrinter()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, dialogParent());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (m_printer) {
+        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat
+                            && !printer.outputFileName().isEmpty();
+        m_printer->choose(printer.printerName(), toFile ? printer.outputFileName() : QString());
+    }
+    return true;
+}
+
+// ----------------------------------------------------------------- settings
+
+namespace {
+
+QString settingsOrganisation(const QString &application)
+{
+    return application.isEmpty() ? applicationTitle() : application;
+}
+
+} // namespace
+
+QString QtSettingsStore::read(const QString &application, const QString &section,
+                              const QString &key, const QString &defaultValue)
+{
+    if (key.isEmpty())
+        return defaultValue;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       settingsOrganisation(application), QStringLiteral("settings"));
+    settings.beginGroup(section);
+    if (!settings.contains(key))
+        return defaultValue;
+    const QVariant value = settings.value(key);
+    // An unquoted "a, b" typed into the file by hand reads back as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+bool QtSettingsStore::write(const QString &application, const QString &section,
+                            const QString &key, const QString &value)
+{
+    if (key.isEmpty())
+        return false;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
+                       settingsOrganisation(application), QStringLiteral("settings"));
+    if (!settings.isWritable())
+        return false;
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+// ------------------------------------------------------------------ printer
+
+std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
+{
+    m_error.clear();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+
+    QString pdfFile = qEnvironmentVariable("HOOPLEDGER_PRINT_PDF");
+    if (pdfFile.isEmpty())
+        pdfFile = m_outputFile;
+    QString printerName;
+    if (pdfFile.isEmpty()) {
+        QPrinterInfo info;
+        if (!m_printerName.isEmpty())
+            info = QPrinterInfo::printerInfo(m_printerName);
+        if (info.isNull())
+            info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            pdfFile = fallbackPdfPath();
+        else
+            printerName = info.printerName();
+    }
+    if (pdfFile.isEmpty()) {
+        printer->setPrinterName(printerName);
+    } else {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile);
+    }
+    printer->setDocName(options.documentName);
+    printer->setPageOrientation(options.landscape ? QPageLayout::Landscape
+                                                  : QPageLayout::Portrait);
+
+    auto job = std::make_unique<QtPrintJob>(std::move(printer));
+    if (!job->start()) {
+        m_error = pdfFile.isEmpty()
+                      ? translated("The printer %1 could not be opened.").arg(printerName)
+                      : translated("The file %1 could not be written.")
+                            .arg(QDir::toNativeSeparators(pdfFile));
+        return nullptr;
+    }
+    return job;
+}
+
+QString QtPrinter::errorText() const
+{
+    return m_error;
+}
+
+void QtPrinter::choose(const QString &printerName, const QString &outputFile)
+{
+    m_printerName = printerName;
+    m_outputFile = outputFile;
+}
+
+QString QtPrinter::fallbackPdfPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("HoopLedger-print.pdf"));
+}
+
+// ------------------------------------------------------------------ desktop
+
+bool QtDesktop::openUrl(const QUrl &url)
+{
+    if (!url.isValid() || url.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtDesktop::startProgram(const QString &program, const QStringList &arguments)
+{
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments);
+}
+
+bool QtDesktop::showHelp(const QString &helpFile, const QString &topic)
+{
+    const QUrl url = helpUrl(QCoreApplication::applicationDirPath(), helpFile, topic);
+    if (!url.isValid())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+// ----------------------------------------------------------------- OS facts
+
+OsFacts QtSystemInfo::facts() const
+{
+    OsFacts facts;
+    const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    facts.majorVersion = std::max(0, os.majorVersion());
+    facts.minorVersion = std::max(0, os.minorVersion());
+
+    // The headless platforms draw no windows at all, let alone see-through ones.
+    const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    const QString name = gui ? QGuiApplication::platformName() : QString();
+    facts.translucentWindows = !name.isEmpty() && name != QLatin1String("offscreen")
+                               && name != QLatin1String("minimal");
+
+    if (QCoreApplication::instance())
+        facts.programFolder = QCoreApplication::applicationDirPath();
+    return facts;
+}
+
+// ----------------------------------------------------------------- services
+
+Services QtPlatform::services()
+{
+    Services all;
+    all.messages = &messages;
+    all.files = &files;
+    all.settings = &settings;
+    all.printer = &printer;
+    all.desktop = &desktop;
+    all.system = &system;
+    return all;
+}
+
+void installQtPlatform()
+{
+    static QtPlatform qt;
+    install(qt.services());
+}
+
+} // namespace platform

@@ -1,0 +1,112 @@
+#pragma once
+// The Qt implementations of the desktop services. main() calls
+// installQtPlatform() once; everything else goes through platform::services().
+
+#include "platform/Platform.h"
+
+namespace platform {
+
+// ------------------------------------------------------------------ helpers
+// The classic "Description|pattern|Description|pattern" filter as Qt name
+// filters ("Description (pattern pattern)"). Patterns separated by ';' become
+// space separated, "*.*" becomes "*" (Qt's "*.*" wants a dot in the name),
+// and a pattern list already shown in the description is not repeated. A
+// trailing description without a pattern is dropped unless it carries its own
+// "(patterns)".
+QStringList qtNameFilters(const QString &classic);
+
+// The path with ".extension" added when its file name has no suffix of its
+// own. The extension may be given with or without the dot; an empty
+// extension or an empty path leaves the path unchanged.
+QString withDefaultExtension(const QString &path, const QString &extension);
+
+// Where the help for a topic lives: "<programFolder>/help/<page>" (with the
+// topic's #fragment) when that page exists, else the help file itself
+// (relative to the program folder when not absolute) when it exists, else an
+// invalid QUrl. An empty topic looks for help/index.html or help/index.htm.
+QUrl helpUrl(const QString &programFolder, const QString &helpFile, const QString &topic);
+
+// ---------------------------------------------------------------- services
+class QtPrinter;
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    Answer show(const Message &message) override;
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    // The printer chosen in choosePrinter() is handed to printer, when given,
+    // so that the next print job goes there.
+    explicit QtFileDialogs(QtPrinter *printer = nullptr);
+
+    std::optional<QString> openFile(const FileDialogRequest &request) override;
+    std::optional<QString> saveFile(const FileDialogRequest &request) override;
+    bool choosePrinter() override;
+
+private:
+    QtPrinter *m_printer;
+};
+
+class QtSettingsStore : public SettingsStore {
+public:
+    // An INI file per application in the user's configuration folder:
+    // <config>/<application>/settings.ini, [section] key=value.
+    QString read(const QString &application, const QString &section, const QString &key,
+                 const QString &defaultValue) override;
+    bool write(const QString &application, const QString &section, const QString &key,
+               const QString &value) override;
+};
+
+class QtPrinter : public Printer {
+public:
+    // Prints to the chosen printer, else the system's default printer. With
+    // no printer at all, or when HOOPLEDGER_PRINT_PDF names a file, the job
+    // goes into a PDF file (that file, else HoopLedger-print.pdf in the
+    // documents folder or the temporary folder).
+    std::unique_ptr<PrintJob> begin(const PrintOptions &options) override;
+    QString errorText() const override;
+
+    // The printer picked in the print dialog; an empty name means the
+    // default printer. A non-empty outputFile prints into that PDF file.
+    void choose(const QString &printerName, const QString &outputFile = QString());
+
+    // The PDF file a job goes to when there is no printer.
+    static QString fallbackPdfPath();
+
+private:
+    QString m_printerName;
+    QString m_outputFile;
+    QString m_error;
+};
+
+class QtDesktop : public Desktop {
+public:
+    bool openUrl(const QUrl &url) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool showHelp(const QString &helpFile, const QString &topic) override;
+};
+
+class QtSystemInfo : public SystemInfo {
+public:
+    OsFacts facts() const override;
+};
+
+// One of each, wired together.
+struct QtPlatform {
+    QtMessageBoxes messages;
+    QtPrinter printer;
+    QtFileDialogs files{&printer};
+    QtSettingsStore settings;
+    QtDesktop desktop;
+    QtSystemInfo system;
+
+    Services services();
+};
+
+// Installs a program-lifetime QtPlatform as the current services.
+void installQtPlatform();
+
+} // namespace platform

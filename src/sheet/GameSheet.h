@@ -1,0 +1,137 @@
+#pragma once
+// The recorded game. Every cell of the game (the player lines, the team
+// totals, the period lines, the opponent line, the game information, the
+// minutes and period marks, the automatic behaviours) is held here as text,
+// together with the few state values of the main window that the entries
+// rely on (selected player, take-back, current period). The windows only show
+// these cells and hand typing back; every change is announced through
+// cellChanged() so that every window showing a cell follows it.
+
+#include "sheet/CellTable.h"
+#include "sheet/Numbers.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace sheet {
+
+class GameSheet : public QObject {
+    Q_OBJECT
+public:
+    explicit GameSheet(QObject *parent = nullptr);
+
+    static const CellTable &table() { return CellTable::instance(); }
+
+    // ---- typed access to the cells
+    const PlayerCells &player(int slot) const { return table().player(slot); }
+    const PeriodCells &period(Period p) const { return table().period(p); }
+    const TeamCells &team() const { return table().team(); }
+    const OpponentCells &opponent() const { return table().opponent(); }
+    const GameInfoCells &gameInfo() const { return table().gameInfo(); }
+    const AutoCells &automatic() const { return table().automatic(); }
+    const ClockCells &clock() const { return table().clock(); }
+
+    CellId playerCell(int slot, StatColumn c) const { return player(slot).stat[size_t(c)]; }
+    CellId teamCell(StatColumn c) const { return team().stat[size_t(c)]; }
+    CellId periodCell(Period p, StatColumn c) const { return period(p).stat[size_t(c)]; }
+    CellId oppCell(OppColumn c) const { return opponent().cell[size_t(c)]; }
+
+    // ---- access by window and control name
+    CellId find(Form form, QStringView name, int index = -1) const
+    {
+        return table().find(form, name, index);
+    }
+    int cellCount() const { return int(m_text.size()); }
+
+    // ---- reading and writing
+    const QString &text(CellId id) const { return m_text[size_t(id)]; }
+    void setText(CellId id, const QString &text);
+    double number(CellId id) const { return readNumber(text(id)); }
+    void setNumber(CellId id, double value) { setText(id, numberText(value)); }
+    // Adds to the number the cell holds and writes the sum back; returns it.
+    double add(CellId id, double delta);
+    // A percentage cell: the plain ratio first, then the percent text.
+    void setPercentage(CellId id, double made, double attempts);
+    bool isChecked(CellId id) const { return text(id) == QLatin1String("1"); }
+    void setChecked(CellId id, bool on) { setText(id, on ? QStringLiteral("1") : QStringLiteral("0")); }
+
+    // Runs `handler(id)` whenever one of `ids` changes, for as long as
+    // `context` lives: the change handlers of the cells.
+    void watch(std::initializer_list<CellId> ids, QObject *context,
+               std::function<void(CellId)> handler);
+    void watch(const std::vector<CellId> &ids, QObject *context,
+               std::function<void(CellId)> handler);
+
+    // ---- state of the main window that the entries read
+    int playerNum() const { return m_playerNum; }
+    void setPlayerNum(int slot);
+    // The player button shown red (0 = none). Usually the selected player,
+    // but the clearing forgets the selection and leaves the colour.
+    int redSlot() const { return m_redSlot; }
+    void setRedSlot(int slot);
+    // The seventeen stat buttons are enabled and disabled together.
+    bool statButtonsEnabled() const { return m_statButtonsEnabled; }
+    void setStatButtonsEnabled(bool on);
+    bool takebackEnabled() const { return m_takebackEnabled; }
+    void setTakebackEnabled(bool on);
+
+    // The take-back: the code of the last entry, its slot and its period.
+    QString tbLetter() const { return m_tbLetter; }
+    int oldPlayerNum() const { return m_oldPlayerNum; }
+    Period tbPeriod() const { return m_tbPeriod; }
+    void setTakeback(const QString &letter, int slot, Period period);
+    void setOldPlayerNum(int slot);
+
+    // The period options: which one is selected (none before the main
+    // window's load) and which are enabled.
+    std::optional<Period> selectedPeriod() const { return m_period; }
+    // The current period, read as the entries read it; the first quarter
+    // when no option is selected yet.
+    Period currentPeriod() const { return m_period.value_or(Period::First); }
+    // Selects a period option as a click or code does. When the selection
+    // changes, the option's own rule runs: choosing a later period disables
+    // the option just before it, and overtime marks that the number of
+    // overtime periods is asked at saving. Returns whether it changed.
+    bool selectPeriod(Period period);
+    bool isPeriodEnabled(Period p) const { return m_periodEnabled[size_t(p)]; }
+    void setPeriodEnabled(Period p, bool on);
+
+    // `otquestion`: empty until overtime is chosen, then "1"; the save
+    // replaces it with the number of overtime periods.
+    QString otQuestion() const { return m_otQuestion; }
+    void setOtQuestion(const QString &value);
+    // `oqtrs`: the opponent's periods played.
+    int oppQtrs() const { return m_oqtrs; }
+    void setOppQtrs(int value);
+    // `hqtrs`: the own periods, written when saving.
+    QString homeQtrs() const { return m_hqtrs; }
+    void setHomeQtrs(const QString &value);
+
+Q_SIGNALS:
+    void cellChanged(sheet::CellId id);
+    // One of the state values above changed.
+    void stateChanged();
+
+private:
+    void changed();
+
+    std::vector<QString> m_text;
+    int m_playerNum = 0;
+    int m_redSlot = 0;
+    bool m_statButtonsEnabled = true;
+    bool m_takebackEnabled = true;
+    QString m_tbLetter;
+    int m_oldPlayerNum = 0;
+    Period m_tbPeriod = Period::First;
+    std::optional<Period> m_period;
+    std::array<bool, PeriodCount> m_periodEnabled{true, true, true, true, true};
+    QString m_otQuestion;
+    int m_oqtrs = 0;
+    QString m_hqtrs;
+};
+
+} // namespace sheet

@@ -1,0 +1,257 @@
+// The main window as it is built: controls at their places, cells bound to
+// the game sheet, the menu bar, and the message boxes answered by the fakes.
+#include "app/Session.h"
+#include "app/StatLayout.h"
+#include "app/StatWindow.h"
+#include "forms/Twips.h"
+#include "platform/Platform.h"
+#include "support/FakePlatform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace sheet;
+
+class StatWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<app::Session> session;
+    app::StatWindow *stat = nullptr;
+
+    QWidget *find(const QString &objectName) const
+    {
+        return stat->findChild<QWidget *>(objectName);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        session = std::make_unique<app::Session>();
+        stat = session->stat();
+    }
+    void cleanup() { session.reset(); }
+
+    void controlsStandAtTheirTwips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::newRow("slot 1 FGM") << "txtfgm(0)" << QRect(1680, 4320, 375, 285);
+        QTest::newRow("slot 15 FGM") << "txtfgm(14)" << QRect(1680, 9360, 375, 285);
+        QTest::newRow("slot 8 FT%") << "txtftper(7)" << QRect(4080, 6840, 495, 285);
+        QTest::newRow("slot 15 total rebounds") << "txtTotReb(14)" << QRect(9720, 9360, 375, 285);
+        QTest::newRow("slot 3 points") << "txtpnts(2)" << QRect(11280, 5040, 375, 285);
+        QTest::newRow("slot 5 quarters") << "txtQTRS(4)" << QRect(11880, 5760, 375, 285);
+        QTest::newRow("player button 15") << "cmdp15" << QRect(240, 9360, 1335, 375);
+        QTest::newRow("on-court box 2") << "chkp2" << QRect(0, 4680, 255, 255);
+        QTest::newRow("minutes 1") << "lblclock1" << QRect(12600, 4320, 795, 255);
+        QTest::newRow("header FT%") << "Label11(5)" << QRect(4080, 4080, 615, 255);
+        QTest::newRow("header player") << "Label11(19)" << QRect(0, 4080, 1695, 255);
+        QTest::newRow("team FGM") << "txttotfgm" << QRect(1680, 9840, 375, 285);
+        QTest::newRow("team points") << "txttmptstot" << QRect(11160, 9840, 495, 285);
+        QTest::newRow("opponent points") << "txtopppoints" << QRect(11160, 10080, 495, 285);
+        QTest::newRow("opponent fouls") << "txtopppf" << QRect(10560, 10080, 375, 285);
+        QTest::newRow("FGM button") << "cmdfgm" << QRect(0, 3360, 1215, 495);
+        QTest::newRow("OFF Rebound") << "cmdtf" << QRect(2760, 3480, 1455, 375);
+        QTest::newRow("user stat 3") << "cmdUdef3" << QRect(8040, 3480, 1335, 495);
+        QTest::newRow("Takeback") << "cmdtakeback" << QRect(6720, 3480, 1215, 375);
+        QTest::newRow("overtime option") << "optot" << QRect(7560, 240, 255, 255);
+        QTest::newRow("name box 2") << "Text2" << QRect(9480, 3120, 1575, 285);
+        QTest::newRow("opp time-out") << "Check3" << QRect(13800, 3600, 255, 255);
+    }
+    void controlsStandAtTheirTwips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QWidget *w = find(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->property("twips").toRect(), twips);
+        QCOMPARE(w->geometry(), forms::pxRect(twips));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("3PTM keeps its blank") << "cmd3pm" << "3PTM ";
+        QTest::newRow("FGA keeps its blank") << "cmdfgmiss" << "FGA ";
+        QTest::newRow("TechFoul") << "cmdTechFLS" << "TechFoul";
+        QTest::newRow("opponent") << "Command3" << "Enter Opponent's Stat";
+        QTest::newRow("reset minutes") << "cmdResetMinutesPlayed" << "Reset Minutes Played";
+        QTest::newRow("old clock") << "cmdclock_stopstart" << "Start";
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        auto *b = qobject_cast<QPushButton *>(find(name));
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+    }
+
+    void headersAndColours()
+    {
+        auto *points = qobject_cast<QLineEdit *>(find("txtpnts(6)"));
+        QCOMPARE(points->palette().color(QPalette::Base), QColor(0xFF, 0, 0));
+        QCOMPARE(points->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0xFF));
+        auto *fga = qobject_cast<QLineEdit *>(find("txtfga(6)"));
+        QCOMPARE(fga->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(fga->palette().color(QPalette::Text), QColor(0, 0, 0));
+        auto *total = qobject_cast<QLineEdit *>(find("txtfgatot"));
+        QCOMPARE(total->palette().color(QPalette::Base), QColor(0x80, 0x80, 0x80));
+        auto *header = qobject_cast<QLabel *>(find("Label11(16)"));
+        QCOMPARE(header->text(), QStringLiteral("POINTS"));
+        QCOMPARE(header->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(qobject_cast<QPushButton *>(find("cmdast"))->palette().color(QPalette::Button),
+                 QColor(0, 0xFF, 0));
+    }
+
+    void onlyTheNameBoxesAcceptTyping()
+    {
+        QStringList open;
+        for (QLineEdit *e : stat->findChildren<QLineEdit *>())
+            if (!e->isReadOnly())
+                open << e->objectName();
+        open.sort();
+        QCOMPARE(open, (QStringList{"Text1", "Text2", "Text3"}));
+    }
+
+    void hiddenControlsAreHidden()
+    {
+        stat->show();
+        for (const char *name : {"Frame2", "chkautostopclock", "chkautoreturn", "chkautooppshcart",
+                                 "txtgameqtrs", "Label2"})
+            QVERIFY2(!find(QString::fromLatin1(name))->isVisible(), name);
+        QVERIFY(find("txtfgm(0)")->isVisible());
+        QVERIFY(!stat->tmrtimeouttimesk()->isActive());
+        QCOMPARE(stat->tmrtimeouttimesk()->interval(), 1000);
+    }
+
+    void everyBoundControlShowsItsCell()
+    {
+        // Every text box of the main window holds a cell of the game, and
+        // every cell the game keeps for the main window has its control.
+        QSet<CellId> shown;
+        for (const forms::Placed &p : stat->placed()) {
+            if (p.spec.kind == forms::Kind::TextBox)
+                QVERIFY2(p.cell != NoCell, qPrintable(p.spec.objectName()));
+            if (p.cell != NoCell)
+                shown.insert(p.cell);
+        }
+        const CellTable &t = GameSheet::table();
+        for (CellId id = 0; id < t.size(); ++id)
+            if (t.name(id).form == Form::Stat)
+                QVERIFY2(shown.contains(id), qPrintable(t.name(id).key()));
+    }
+
+    void cellsFollowTheSheetBothWays()
+    {
+        GameSheet &s = session->sheet();
+        s.setText(s.playerCell(4, StatColumn::Fgm), QStringLiteral("5"));
+        QCOMPARE(qobject_cast<QLineEdit *>(find("txtfgm(3)"))->text(), QStringLiteral("5"));
+        s.setText(s.player(7).name, QStringLiteral("7 Center"));
+        QCOMPARE(qobject_cast<QPushButton *>(find("cmdp7"))->text(), QStringLiteral("7 Center"));
+        s.setChecked(s.player(4).onCourt, true);
+        QVERIFY(qobject_cast<QCheckBox *>(find("chkp4"))->isChecked());
+
+        // Typing and ticking go back into the sheet.
+        auto *name = qobject_cast<QLineEdit *>(find("Text1"));
+        name->clear();
+        QTest::keyClicks(name, "Charges");
+        QCOMPARE(s.text(s.team().udefName[0]), QStringLiteral("Charges"));
+        qobject_cast<QCheckBox *>(find("chkp9"))->click();
+        QVERIFY(s.isChecked(s.player(9).onCourt));
+    }
+
+    void stateShowsOnButtonsAndOptions()
+    {
+        GameSheet &s = session->sheet();
+        s.setStatButtonsEnabled(false);
+        s.setTakebackEnabled(false);
+        for (const QString &n : app::statButtonNames())
+            QVERIFY2(!find(n)->isEnabled(), qPrintable(n));
+        QVERIFY(!find("cmdtakeback")->isEnabled());
+        s.setRedSlot(5);
+        QCOMPARE(qobject_cast<QPushButton *>(find("cmdp5"))->palette().color(QPalette::Button),
+                 QColor(0xFF, 0, 0));
+        QCOMPARE(qobject_cast<QPushButton *>(find("cmdp4"))->palette().color(QPalette::Button),
+                 QColor(0xFF, 0xFF, 0xFF));
+
+        s.selectPeriod(Period::First);
+        QVERIFY(stat->periodOption(Period::First)->isChecked());
+        // A click on an option selects the period and runs its rule.
+        stat->periodOption(Period::Second)->click();
+        QCOMPARE(s.currentPeriod(), Period::Second);
+        QVERIFY(!stat->periodOption(Period::First)->isEnabled());
+        QVERIFY(!stat->periodOption(Period::First)->isChecked());
+    }
+
+    void menuBar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("file") << "mnufile" << "&File";
+        QTest::newRow("import") << "mnuFileOpen" << "Import Game File";
+        QTest::newRow("print stats") << "mnuprintyourstats" << "Print Your Stats w/ Opp. Stat Totals";
+        QTest::newRow("print chart") << "mnuprintshotchart" << "Print Shot Chart";
+        QTest::newRow("save") << "mnufilesave" << "Save";
+        QTest::newRow("exit") << "mnuFileExit" << "E&xit";
+        QTest::newRow("roster") << "mnuRoster" << "Roster";
+        QTest::newRow("clear data") << "mnuclear" << "Clear Roster &Data";
+        QTest::newRow("minutes") << "mnuViewMinsPlayed" << "M&inutes Played";
+        QTest::newRow("reset stats") << "mnusetalltozero" << "&Reset Stats";
+        QTest::newRow("playminder") << "mnushowplayminder" << "&PlayMinder Settings";
+        QTest::newRow("workbook") << "mnupurchaseworkbook4" << "&Purchase Excel 2000 Basketball Workbook";
+        QTest::newRow("help") << "mnuHelp" << "He&lp";
+        QTest::newRow("timer help") << "mnutimerinstructions" << "Using &Minutes Played Timer";
+        QTest::newRow("about") << "mnuAbout" << "&About";
+    }
+    void menuBar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QAction *action = stat->findChild<QAction *>(name);
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(action->text(), caption);
+    }
+
+    void menuOrder()
+    {
+        QStringList top;
+        for (QAction *a : stat->menuBar()->actions())
+            top << a->objectName();
+        QCOMPARE(top, (QStringList{"mnufile", "mnuRoster", "mnuView", "mnuTools", "mnuexcel",
+                                   "mnuHelp", "mnuAbout"}));
+        QStringList roster;
+        for (QAction *a : stat->findChild<QMenu *>("mnuRoster")->actions())
+            roster << a->objectName();
+        QCOMPARE(roster, (QStringList{"mnuRosterEdit", "mnuloadroster", "mnusaveroster",
+                                      "mnuclearroster", "mnuseparator(1)", "mnuclear"}));
+    }
+
+    void captionCarriesTheVersion()
+    {
+        QVERIFY(stat->windowTitle().startsWith(QStringLiteral("HoopLedger 3.1.5           ")));
+        QVERIFY(!stat->windowTitle().contains(QStringLiteral("VERSION")));
+    }
+
+    void fakeAnswersAMessageBox()
+    {
+        fakes::FakePlatform fake;
+        fake.install();
+        fake.messages.answers = {platform::Answer::No};
+        const platform::Answer a = platform::message(QStringLiteral("Exit anyway?"),
+                                                     platform::Buttons::YesNo,
+                                                     platform::Icon::Question);
+        QCOMPARE(a, platform::Answer::No);
+        QCOMPARE(fake.messages.shown.size(), 1);
+        QCOMPARE(fake.messages.shown.at(0).text, QStringLiteral("Exit anyway?"));
+        QCOMPARE(fake.messages.shown.at(0).buttons, platform::Buttons::YesNo);
+    }
+};
+
+QTEST_MAIN(StatWindowTest)
+#include "tst_statwindow.moc"

@@ -1,0 +1,782 @@
+#include "platform/Platform.h"
+#include "platform/QtPlatform.h"
+#include "support/FakePlatform.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(platform::Buttons)
+Q_DECLARE_METATYPE(platform::Icon)
+Q_DECLARE_METATYPE(platform::Answer)
+
+namespace {
+
+// Waits (from the event loop the dialog runs) until a modal T is showing and
+// hands it to act, which must close it. Gives up, closing whatever modal
+// window is up, after a few seconds so that a wrong dialog cannot hang the run.
+template <typename T>
+void whenShown(std::function<void(T *)> act)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    const QDeadlineTimer deadline(5000);
+    QObject::connect(timer, &QTimer::timeout, qApp, [timer, deadline, act] {
+        T *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+            return;
+        }
+        if (deadline.hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        }
+    });
+    timer->start();
+}
+
+bool sameServices(const platform::Services &a, const platform::Services &b)
+{
+    return a.messages == b.messages && a.files == b.files && a.settings == b.settings
+           && a.printer == b.printer && a.desktop == b.desktop && a.system == b.system;
+}
+
+// Sets an environment variable for the life of the guard.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char *name, const QString &value) : m_name(name)
+    {
+        qputenv(m_name, value.toLocal8Bit());
+    }
+    ~EnvironmentGuard() { qunsetenv(m_name); }
+
+private:
+    const char *m_name;
+};
+
+} // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    // QtSettingsStore
+    void settingsRoundTrip_data();
+    void settingsRoundTrip();
+    void settingsKeepApplicationSectionAndKeyApart();
+    void settingsReportRefusedWrite();
+
+    // helpers of the Qt dialogs and help
+    void nameFilters_data();
+    void nameFilters();
+    void defaultExtension_data();
+    void defaultExtension();
+    void helpUrl_data();
+    void helpUrl();
+
+    // the Qt dialogs, driven as a user would
+    void messageBox_data();
+    void messageBox();
+    void inputBox_data();
+    void inputBox();
+    void fileDialog_data();
+    void fileDialog();
+
+    // desktop and OS facts
+    void startProgramPassesArgumentsUnsplit();
+    void systemInfo();
+
+    // printing
+    void printToPdf_data();
+    void printToPdf();
+    void printToUnwritablePdf();
+
+    // the fakes
+    void fakeMessageBoxesScriptAndRecord();
+    void fakeFileDialogsAndSettings();
+    void fakePlatformInstallsAndRestores();
+    void recordingPrinterRecordsInOrder();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void PlatformTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir->filePath("config"));
+}
+
+void PlatformTest::cleanup()
+{
+    m_dir.reset();
+}
+
+// ------------------------------------------------------------------ settings
+
+void PlatformTest::settingsRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << QStringLiteral("Tigers");
+    QTest::newRow("leading space") << QStringLiteral(" 1");
+    QTest::newRow("trailing space") << QStringLiteral("1 ");
+    QTest::newRow("comma") << QStringLiteral("Smith, J");
+    QTest::newRow("semicolon and equals") << QStringLiteral("a;b=c");
+    QTest::newRow("looks like a variant") << QStringLiteral("@Variant(1)");
+    QTest::newRow("quotes and backslash") << QStringLiteral("\"C:\\games\\final.hlg\"");
+    QTest::newRow("accented") << QStringLiteral("Müller – Straße");
+    QTest::newRow("number with zeros") << QStringLiteral("007");
+    QTest::newRow("empty") << QString(QLatin1String(""));
+}
+
+void PlatformTest::settingsRoundTrip()
+{
+    QFETCH(QString, value);
+    {
+        platform::QtSettingsStore store;
+        QVERIFY(store.write(QStringLiteral("HoopLedger"), QStringLiteral("Options"),
+                            QStringLiteral("Value"), value));
+    }
+    // A new store reads the file afresh.
+    platform::QtSettingsStore store;
+    const QString read = store.read(QStringLiteral("HoopLedger"), QStringLiteral("Options"),
+                                    QStringLiteral("Value"), QStringLiteral("<default>"));
+    QCOMPARE(read, value);
+    QVERIFY(QFile::exists(m_dir->filePath("config/HoopLedger/settings.ini")));
+}
+
+void PlatformTest::settingsKeepApplicationSectionAndKeyApart()
+{
+    platform::QtSettingsStore store;
+    const QString app = QStringLiteral("HoopLedger");
+    const QString other = QStringLiteral("HoopLedger Viewer");
+
+    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("-1")),
+             QStringLiteral("-1"));
+
+    QVERIFY(store.write(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("10")));
+    QVERIFY(store.write(app, QStringLiteral("Printing"), QStringLiteral("Left"), QStringLiteral("20")));
+    QVERIFY(store.write(other, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("30")));
+    QVERIFY(store.write(app, QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("40")));
+
+    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), {}), QStringLiteral("10"));
+    QCOMPARE(store.read(app, QStringLiteral("Printing"), QStringLiteral("Left"), {}), QStringLiteral("20"));
+    QCOMPARE(store.read(other, QStringLiteral("Window"), QStringLiteral("Left"), {}), QStringLiteral("30"));
+    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Top"), {}), QStringLiteral("40"));
+    QCOMPARE(store.read(other, QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("none")),
+             QStringLiteral("none"));
+    QCOMPARE(store.read(app, QStringLiteral("Printing"), QStringLiteral("Top"), QStringLiteral("none")),
+             QStringLiteral("none"));
+
+    // Overwriting replaces.
+    QVERIFY(store.write(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("11")));
+    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), {}), QStringLiteral("11"));
+}
+
+void PlatformTest::settingsReportRefusedWrite()
+{
+    // The configuration folder cannot be made: a file sits where it should be.
+    const QString blocker = m_dir->filePath("blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker);
+
+    platform::QtSettingsStore store;
+    QVERIFY(!store.write(QStringLiteral("HoopLedger"), QStringLiteral("Options"),
+                         QStringLiteral("Value"), QStringLiteral("1")));
+    QCOMPARE(store.read(QStringLiteral("HoopLedger"), QStringLiteral("Options"),
+                        QStringLiteral("Value"), QStringLiteral("default")),
+             QStringLiteral("default"));
+}
+
+// ------------------------------------------------------------------- helpers
+
+void PlatformTest::nameFilters_data()
+{
+    QTest::addColumn<QString>("classic");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one pair") << QStringLiteral("Text files (*.txt)|*.txt")
+                              << QStringList{"Text files (*.txt)"};
+    QTest::newRow("all files means every file")
+        << QStringLiteral("All files (*.*)|*.*|Text files|*.txt")
+        << QStringList{"All files (*)", "Text files (*.txt)"};
+    QTest::newRow("pattern list") << QStringLiteral("Pictures (*.bmp;*.dib)|*.bmp;*.dib")
+                                  << QStringList{"Pictures (*.bmp *.dib)"};
+    QTest::newRow("pattern list not in the description")
+        << QStringLiteral("Pictures|*.bmp; *.dib|Games|*.hlg")
+        << QStringList{"Pictures (*.bmp *.dib)", "Games (*.hlg)"};
+    QTest::newRow("description shows other patterns than it filters")
+        << QStringLiteral("Pictures (*.bmp)|*.bmp;*.dib") << QStringList{"Pictures (*.bmp *.dib)"};
+    QTest::newRow("parentheses that are not patterns")
+        << QStringLiteral("Box score (printable)|*.htm")
+        << QStringList{"Box score (printable) (*.htm)"};
+    QTest::newRow("empty pattern") << QStringLiteral("Anything|") << QStringList{"Anything (*)"};
+    QTest::newRow("odd parts: trailing description dropped")
+        << QStringLiteral("Text files (*.txt)|*.txt|Orphan") << QStringList{"Text files (*.txt)"};
+    QTest::newRow("odd parts: lone description with its own patterns")
+        << QStringLiteral("Game files (*.hlg;*.HLG)") << QStringList{"Game files (*.hlg *.HLG)"};
+    QTest::newRow("empty") << QString() << QStringList{};
+}
+
+void PlatformTest::nameFilters()
+{
+    QFETCH(QString, classic);
+    QFETCH(QStringList, expected);
+    QCOMPARE(platform::qtNameFilters(classic), expected);
+}
+
+void PlatformTest::defaultExtension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no suffix") << "/games/final" << "hlg" << "/games/final.hlg";
+    QTest::newRow("same suffix") << "/games/final.hlg" << "hlg" << "/games/final.hlg";
+    QTest::newRow("other suffix kept") << "/games/final.txt" << "hlg" << "/games/final.txt";
+    QTest::newRow("dot in the folder only") << "/games/2024.v2/final" << "hlg"
+                                            << "/games/2024.v2/final.hlg";
+    QTest::newRow("extension given with its dot") << "final" << ".hlg" << "final.hlg";
+    QTest::newRow("name ending in a dot") << "final." << "hlg" << "final.hlg";
+    QTest::newRow("no extension to add") << "final" << "" << "final";
+    QTest::newRow("no path") << "" << "hlg" << "";
+}
+
+void PlatformTest::defaultExtension()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, extension);
+    QFETCH(QString, expected);
+    QCOMPARE(platform::withDefaultExtension(path, extension), expected);
+}
+
+void PlatformTest::helpUrl_data()
+{
+    QTest::addColumn<QStringList>("files");   // made under the program folder
+    QTest::addColumn<QString>("helpFile");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("expected");    // relative to the program folder, "" = none
+
+    const QStringList all{"help/duringgame.htm", "help/index.html", "HoopLedger.chm"};
+    QTest::newRow("page with fragment") << all << "HoopLedger.chm" << "duringgame.htm#fouls"
+                                        << "help/duringgame.htm#fouls";
+    QTest::newRow("page") << all << "HoopLedger.chm" << "duringgame.htm" << "help/duringgame.htm";
+    QTest::newRow("no topic opens the index") << all << "HoopLedger.chm" << "" << "help/index.html";
+    QTest::newRow("unknown page falls back to the help file")
+        << all << "HoopLedger.chm" << "missing.htm#x" << "HoopLedger.chm";
+    QTest::newRow("help file as a folder") << QStringList{"manual/stats.htm"} << "manual"
+                                           << "stats.htm" << "manual/stats.htm";
+    QTest::newRow("nothing there") << QStringList{} << "HoopLedger.chm" << "duringgame.htm" << "";
+}
+
+void PlatformTest::helpUrl()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, helpFile);
+    QFETCH(QString, topic);
+    QFETCH(QString, expected);
+
+    const QDir program(m_dir->filePath("program"));
+    for (const QString &name : files) {
+        QVERIFY(QDir().mkpath(QFileInfo(program.filePath(name)).path()));
+        QFile file(program.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    const QUrl url = platform::helpUrl(program.path(), helpFile, topic);
+    if (expected.isEmpty()) {
+        QVERIFY2(!url.isValid(), qPrintable(url.toString()));
+        return;
+    }
+    QUrl wanted = QUrl::fromLocalFile(program.filePath(expected.section(QLatin1Char('#'), 0, 0)));
+    if (expected.contains(QLatin1Char('#')))
+        wanted.setFragment(expected.section(QLatin1Char('#'), 1));
+    QCOMPARE(url, wanted);
+}
+
+// --------------------------------------------------------------- Qt dialogs
+
+void PlatformTest::messageBox_data()
+{
+    QTest::addColumn<platform::Buttons>("buttons");
+    QTest::addColumn<platform::Icon>("icon");
+    QTest::addColumn<QString>("title");         // empty = the box has no title of its own
+    QTest::addColumn<int>("press");             // a StandardButton; NoButton = Escape
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<int>("shownIcon");
+    QTest::addColumn<int>("shownButtons");
+    QTest::addColumn<int>("shownDefault");
+    QTest::addColumn<platform::Answer>("answer");
+
+    using platform::Answer;
+    using platform::Buttons;
+    using platform::Icon;
+    const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel;
+    const int yes = QMessageBox::Yes, no = QMessageBox::No, escape = QMessageBox::NoButton;
+
+    QTest::newRow("Ok without a title") << Buttons::Ok << Icon::None << "" << ok << "HoopLedger"
+                                        << int(QMessageBox::NoIcon) << ok << ok << Answer::Ok;
+    QTest::newRow("Exclamation with a title")
+        << Buttons::Ok << Icon::Exclamation << "Substitution" << ok << "Substitution"
+        << int(QMessageBox::Warning) << ok << ok << Answer::Ok;
+    QTest::newRow("Critical OkCancel, Cancel")
+        << Buttons::OkCancel << Icon::Critical << "" << cancel << "HoopLedger"
+        << int(QMessageBox::Critical) << (ok | cancel) << ok << Answer::Cancel;
+    QTest::newRow("Question YesNo, No") << Buttons::YesNo << Icon::Question << "Clock" << no
+                                        << "Clock" << int(QMessageBox::Question) << (yes | no)
+                                        << yes << Answer::No;
+    QTest::newRow("Information YesNoCancel, Yes")
+        << Buttons::YesNoCancel << Icon::Information << "" << yes << "HoopLedger"
+        << int(QMessageBox::Information) << (yes | no | cancel) << yes << Answer::Yes;
+    QTest::newRow("Escape on OkCancel") << Buttons::OkCancel << Icon::None << "" << escape
+                                        << "HoopLedger" << int(QMessageBox::NoIcon)
+                                        << (ok | cancel) << ok << Answer::Cancel;
+    QTest::newRow("Escape on YesNo") << Buttons::YesNo << Icon::Question << "" << escape
+                                     << "HoopLedger" << int(QMessageBox::Question) << (yes | no)
+                                     << yes << Answer::No;
+    QTest::newRow("Escape on YesNoCancel") << Buttons::YesNoCancel << Icon::Question << "" << escape
+                                           << "HoopLedger" << int(QMessageBox::Question)
+                                           << (yes | no | cancel) << yes << Answer::Cancel;
+}
+
+void PlatformTest::messageBox()
+{
+    QFETCH(platform::Buttons, buttons);
+    QFETCH(platform::Icon, icon);
+    QFETCH(QString, title);
+    QFETCH(int, press);
+    QFETCH(QString, shownTitle);
+    QFETCH(int, shownIcon);
+    QFETCH(int, shownButtons);
+    QFETCH(int, shownDefault);
+    QFETCH(platform::Answer, answer);
+
+    struct Seen {
+        bool shown = false;
+        QString title, text;
+        int icon = -1, buttons = 0, defaultButton = 0;
+    } seen;
+    whenShown<QMessageBox>([&seen, press](QMessageBox *box) {
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = int(box->standardButtons());
+        seen.defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
+        if (press == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(press))->click();
+    });
+
+    platform::Message message;
+    message.text = QStringLiteral("Player 23 has <5> fouls.");
+    message.buttons = buttons;
+    message.icon = icon;
+    if (!title.isEmpty())
+        message.title = title;
+
+    platform::QtMessageBoxes boxes;
+    const platform::Answer given = boxes.show(message);
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, shownTitle);
+    QCOMPARE(seen.text, message.text);
+    QCOMPARE(seen.icon, shownIcon);
+    QCOMPARE(seen.buttons, shownButtons);
+    QCOMPARE(seen.defaultButton, shownDefault);
+    QCOMPARE(given, answer);
+}
+
+void PlatformTest::inputBox_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typed");          // null = leave the default text
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("shownTitle");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("default text accepted")
+        << "Scorer" << QString() << true << "Scorer" << true << "Smith";
+    QTest::newRow("typed text, no title") << "" << "Jones" << true << "HoopLedger" << true << "Jones";
+    QTest::newRow("cleared text is an answer") << "Scorer" << "" << true << "Scorer" << true << "";
+    QTest::newRow("cancelled") << "Scorer" << "Jones" << false << "Scorer" << false << "";
+}
+
+void PlatformTest::inputBox()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QFETCH(QString, shownTitle);
+    QFETCH(bool, answered);
+    QFETCH(QString, expected);
+
+    QString seenTitle, seenLabel, seenText;
+    whenShown<QInputDialog>([&, typed, accept](QInputDialog *dialog) {
+        seenTitle = dialog->windowTitle();
+        seenLabel = dialog->labelText();
+        seenText = dialog->textValue();
+        if (!typed.isNull())
+            dialog->setTextValue(typed);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+
+    platform::QtMessageBoxes boxes;
+    const std::optional<QString> result =
+        boxes.input(QStringLiteral("Scorer's name:"), title, QStringLiteral("Smith"));
+
+    QCOMPARE(seenTitle, shownTitle);
+    QCOMPARE(seenLabel, QStringLiteral("Scorer's name:"));
+    QCOMPARE(seenText, QStringLiteral("Smith"));
+    QCOMPARE(result.has_value(), answered);
+    if (answered)
+        QCOMPARE(*result, expected);
+}
+
+void PlatformTest::fileDialog_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("choose");          // null = cancel
+    QTest::addColumn<QString>("selectedFilter");
+    QTest::addColumn<QString>("expected");        // in the folder; null = nullopt
+
+    const QString games = QStringLiteral("Text files (*.txt)|*.txt|Game files (*.hlg)|*.hlg");
+    QTest::newRow("save adds the extension") << true << games << 2 << "hlg" << "final"
+                                             << "Game files (*.hlg)" << "final.hlg";
+    QTest::newRow("save keeps a typed suffix") << true << games << 1 << "hlg" << "notes.txt"
+                                               << "Text files (*.txt)" << "notes.txt";
+    QTest::newRow("save cancelled") << true << games << 2 << "hlg" << QString()
+                                    << "Game files (*.hlg)" << QString();
+    QTest::newRow("open an existing file")
+        << false << "All files (*.*)|*.*|Text files|*.txt" << 2 << "" << "existing.txt"
+        << "Text files (*.txt)" << "existing.txt";
+    QTest::newRow("open, index out of range selects the first")
+        << false << "All files (*.*)|*.*|Text files|*.txt" << 7 << "" << QString()
+        << "All files (*)" << QString();
+}
+
+void PlatformTest::fileDialog()
+{
+    QFETCH(bool, save);
+    QFETCH(QString, filter);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, extension);
+    QFETCH(QString, choose);
+    QFETCH(QString, selectedFilter);
+    QFETCH(QString, expected);
+
+    const QDir folder(m_dir->filePath("games"));
+    QVERIFY(QDir().mkpath(folder.path()));
+    {
+        QFile existing(folder.filePath("existing.txt"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+    }
+
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Pick a game");
+    request.filter = filter;
+    request.filterIndex = filterIndex;
+    request.defaultExtension = extension;
+    request.initialDirectory = folder.path();
+    request.initialName = QStringLiteral("final");
+
+    struct Seen {
+        bool shown = false;
+        QString title, filter, folder;
+        QStringList filters;
+    } seen;
+    whenShown<QFileDialog>([&seen, &folder, choose](QFileDialog *dialog) {
+        seen.shown = true;
+        seen.title = dialog->windowTitle();
+        seen.filters = dialog->nameFilters();
+        seen.filter = dialog->selectedNameFilter();
+        seen.folder = dialog->directory().canonicalPath();
+        if (choose.isNull()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(folder.filePath(choose));
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept() is protected
+    });
+
+    platform::QtFileDialogs dialogs;
+    const std::optional<QString> chosen = save ? dialogs.saveFile(request) : dialogs.openFile(request);
+
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, request.title);
+    QCOMPARE(seen.filters, platform::qtNameFilters(filter));
+    QCOMPARE(seen.filter, selectedFilter);
+    QCOMPARE(seen.folder, QDir(folder).canonicalPath());
+    if (expected.isNull()) {
+        QVERIFY(!chosen);
+    } else {
+        QVERIFY(chosen);
+        QCOMPARE(QFileInfo(*chosen).fileName(), expected);
+        QCOMPARE(QFileInfo(*chosen).dir().canonicalPath(), folder.canonicalPath());
+    }
+}
+
+// ---------------------------------------------------------- desktop, OS facts
+
+void PlatformTest::startProgramPassesArgumentsUnsplit()
+{
+    const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
+    if (touch.isEmpty())
+        QSKIP("no touch program to start");
+
+    // Spaces, a semicolon and $() would all be taken apart by a shell.
+    const QString target = m_dir->filePath("box score; $(echo x) final");
+    platform::QtDesktop desktop;
+    QVERIFY(desktop.startProgram(touch, {target}));
+    QTRY_VERIFY(QFile::exists(target));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QFileInfo(target).fileName()});
+
+    QVERIFY(!desktop.startProgram(m_dir->filePath("no such program"), {}));
+    QVERIFY(!desktop.startProgram(QString(), {}));
+}
+
+void PlatformTest::systemInfo()
+{
+    const platform::OsFacts facts = platform::QtSystemInfo().facts();
+    QCOMPARE(facts.programFolder, QCoreApplication::applicationDirPath());
+    QVERIFY(facts.majorVersion >= 0);
+    QVERIFY(facts.minorVersion >= 0);
+    const QString name = QGuiApplication::platformName();
+    QCOMPARE(facts.translucentWindows, name != "offscreen" && name != "minimal");
+}
+
+// ------------------------------------------------------------------ printing
+
+void PlatformTest::printToPdf_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait") << false;
+    QTest::newRow("landscape") << true;
+}
+
+void PlatformTest::printToPdf()
+{
+    QFETCH(bool, landscape);
+    const QString pdf = m_dir->filePath("box score.pdf");
+    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", pdf);
+
+    platform::QtPrinter printer;
+    platform::PrintOptions options;
+    options.landscape = landscape;
+    options.documentName = QStringLiteral("Box score");
+    std::unique_ptr<platform::PrintJob> job = printer.begin(options);
+    QVERIFY2(job, qPrintable(printer.errorText()));
+
+    platform::PrintFont font;
+    font.family = QStringLiteral("Arial");
+    font.pointSize = 10;
+    font.bold = true;
+    job->setFont(font);
+    job->drawText(1440, 720, QStringLiteral("Tigers 52"));
+    job->drawLine(1440, 1000, 1440 * 6, 1000);
+    QImage logo(32, 16, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    job->drawImage(1440, 1440, 2880, 1440, logo);
+    job->newPage();
+    job->drawText(1440, 720, QStringLiteral("Page two"));
+    QVERIFY2(job->finish(), qPrintable(job->errorText()));
+    QVERIFY(job->errorText().isEmpty());
+
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("%PDF"));
+
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
+    QCOMPARE(QString::fromLatin1(content).count(pageObject), 2);
+
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox\\s*\\[\\s*([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)"));
+    const QRegularExpressionMatch box = mediaBox.match(QString::fromLatin1(content));
+    QVERIFY(box.hasMatch());
+    const double width = box.captured(3).toDouble() - box.captured(1).toDouble();
+    const double height = box.captured(4).toDouble() - box.captured(2).toDouble();
+    QCOMPARE(width > height, landscape);
+}
+
+void PlatformTest::printToUnwritablePdf()
+{
+    const QString pdf = m_dir->filePath("no such folder/box score.pdf");
+    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", pdf);
+
+    platform::QtPrinter printer;
+    QVERIFY(!printer.begin(platform::PrintOptions()));
+    QVERIFY2(printer.errorText().contains(QStringLiteral("box score.pdf")),
+             qPrintable(printer.errorText()));
+}
+
+// ------------------------------------------------------------------ the fakes
+
+void PlatformTest::fakeMessageBoxesScriptAndRecord()
+{
+    using platform::Answer;
+    using platform::Buttons;
+    using platform::Icon;
+
+    fakes::FakePlatform fake;
+    fake.install();
+    fake.messages.answers = {Answer::No, Answer::Cancel};
+
+    QCOMPARE(platform::message(QStringLiteral("End the period?"), Buttons::YesNo, Icon::Question),
+             Answer::No);
+    QCOMPARE(platform::message(QStringLiteral("Save the game?"), Buttons::YesNoCancel,
+                               Icon::Exclamation, QStringLiteral("Save")),
+             Answer::Cancel);
+    // With the script used up: Yes for a YesNo box, Ok for an Ok box.
+    QCOMPARE(platform::message(QStringLiteral("Overtime?"), Buttons::YesNo), Answer::Yes);
+    QCOMPARE(platform::message(QStringLiteral("Saved."), Buttons::OkCancel), Answer::Ok);
+
+    QCOMPARE(fake.messages.texts(),
+             (QStringList{"End the period?", "Save the game?", "Overtime?", "Saved."}));
+    QCOMPARE(fake.messages.shown.at(0).buttons, Buttons::YesNo);
+    QCOMPARE(fake.messages.shown.at(0).icon, Icon::Question);
+    QVERIFY(!fake.messages.shown.at(0).title);
+    QCOMPARE(fake.messages.shown.at(1).icon, Icon::Exclamation);
+    QCOMPARE(fake.messages.shown.at(1).title, std::optional<QString>(QStringLiteral("Save")));
+
+    fake.messages.inputs = {QStringLiteral("Tigers"), std::nullopt};
+    platform::MessageBoxes *boxes = platform::services().messages;
+    QCOMPARE(boxes->input("Home team:", "Teams", "Home"), std::optional<QString>("Tigers"));
+    QCOMPARE(boxes->input("Away team:", "Teams", "Away"), std::nullopt);
+    QCOMPARE(boxes->input("Venue:", "", "Gym"), std::optional<QString>("Gym"));
+    QCOMPARE(fake.messages.inputRequests.size(), 3);
+    QCOMPARE(fake.messages.inputRequests.at(1).prompt, QStringLiteral("Away team:"));
+    QCOMPARE(fake.messages.inputRequests.at(1).title, QStringLiteral("Teams"));
+    QCOMPARE(fake.messages.inputRequests.at(1).defaultText, QStringLiteral("Away"));
+}
+
+void PlatformTest::fakeFileDialogsAndSettings()
+{
+    fakes::FakePlatform fake;
+    fake.install();
+
+    fake.files.savePaths = {QStringLiteral("/games/final"), std::nullopt};
+    platform::FileDialogRequest request;
+    request.defaultExtension = QStringLiteral("hlg");
+    QCOMPARE(platform::services().files->saveFile(request),
+             std::optional<QString>("/games/final.hlg"));
+    QCOMPARE(platform::services().files->saveFile(request), std::nullopt);
+    QCOMPARE(platform::services().files->saveFile(request), std::nullopt); // script used up
+    QCOMPARE(fake.files.saveRequests.size(), 3);
+
+    fake.files.printerChoices = {false};
+    QVERIFY(!platform::services().files->choosePrinter());
+    QVERIFY(platform::services().files->choosePrinter());
+    QCOMPARE(fake.files.printerDialogs, 2);
+
+    platform::SettingsStore *store = platform::services().settings;
+    QVERIFY(store->write("HoopLedger", "Options", "Clock", " 1"));
+    QCOMPARE(store->read("HoopLedger", "Options", "Clock", "0"), QStringLiteral(" 1"));
+    QCOMPARE(store->read("HoopLedger", "Window", "Clock", "0"), QStringLiteral("0"));
+    fake.settings.refuseWrites = true;
+    QVERIFY(!store->write("HoopLedger", "Options", "Clock", "2"));
+    QCOMPARE(fake.settings.value("HoopLedger", "Options", "Clock"), std::optional<QString>(" 1"));
+    QCOMPARE(fake.settings.writes.size(), 2);
+    QVERIFY(fake.settings.writes.at(0).accepted);
+    QVERIFY(!fake.settings.writes.at(1).accepted);
+}
+
+void PlatformTest::fakePlatformInstallsAndRestores()
+{
+    const platform::Services before = platform::services();
+    {
+        fakes::FakePlatform unused;
+    }
+    QVERIFY(sameServices(platform::services(), before));
+
+    {
+        fakes::FakePlatform outer;
+        outer.install();
+        QVERIFY(sameServices(platform::services(), outer.services()));
+        {
+            fakes::FakePlatform inner;
+            inner.install();
+            inner.install(); // a second install must not forget what came before
+            QVERIFY(sameServices(platform::services(), inner.services()));
+            platform::message(QStringLiteral("inner"));
+        }
+        QVERIFY(sameServices(platform::services(), outer.services()));
+        platform::message(QStringLiteral("outer"));
+        QCOMPARE(outer.messages.texts(), QStringList{"outer"});
+    }
+    QVERIFY(sameServices(platform::services(), before));
+}
+
+void PlatformTest::recordingPrinterRecordsInOrder()
+{
+    fakes::RecordingPrinter printer;
+    platform::PrintOptions options;
+    options.landscape = true;
+    options.documentName = QStringLiteral("Shot chart");
+    {
+        std::unique_ptr<platform::PrintJob> job = printer.begin(options);
+        QVERIFY(job);
+        platform::PrintFont font;
+        font.family = QStringLiteral("Arial");
+        font.pointSize = 10;
+        font.bold = true;
+        job->setFont(font);
+        job->drawText(1440, 720, QStringLiteral("Tigers 52"));
+        job->drawLine(0, 0, 1440, 0);
+        job->drawImage(0, 1440, 2880, 1440, QImage(32, 16, QImage::Format_RGB32));
+        job->newPage();
+        job->drawText(0, 0, QStringLiteral("Page two"));
+        QVERIFY(job->finish());
+    }
+    QCOMPARE(printer.calls, (QStringList{"begin landscape Shot chart", "font Arial 10 bold",
+                                         "text 1440 720 Tigers 52", "line 0 0 1440 0",
+                                         "image 0 1440 2880 1440 32x16", "page",
+                                         "text 0 0 Page two", "finish"}));
+    QCOMPARE(printer.texts(), (QStringList{"Tigers 52", "Page two"}));
+    QCOMPARE(printer.pageCount(), 2);
+
+    printer.fail = true;
+    QVERIFY(!printer.begin(options));
+    QCOMPARE(printer.errorText(), printer.failText);
+
+    printer.fail = false;
+    printer.failFinish = true;
+    std::unique_ptr<platform::PrintJob> job = printer.begin(options);
+    QVERIFY(job);
+    QVERIFY(!job->finish());
+    QCOMPARE(job->errorText(), printer.failText);
+}
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"

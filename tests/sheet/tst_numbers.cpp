@@ -1,0 +1,115 @@
+// The number rules: how a cell's text reads as a number and how numbers,
+// percentages and clock times are written back.
+#include "sheet/Numbers.h"
+
+#include <QtTest>
+
+using namespace sheet;
+
+class NumbersTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("blank") << " " << 0.0;
+        QTest::newRow("whole") << "7" << 7.0;
+        QTest::newRow("leading blanks") << "   12" << 12.0;
+        QTest::newRow("percent text") << "50.00%" << 50.0;
+        QTest::newRow("fraction") << "0.666666666666667" << 0.666666666666667;
+        QTest::newRow("negative") << "-1" << -1.0;
+        QTest::newRow("plus sign") << "+3" << 3.0;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("trailing words") << "3 pts" << 3.0;
+        QTest::newRow("not a number") << "Opponent" << 0.0;
+        QTest::newRow("sign alone") << "-" << 0.0;
+        QTest::newRow("point alone") << "." << 0.0;
+        QTest::newRow("clock text") << "00:14:05" << 0.0;
+        QTest::newRow("two points") << "1.2.3" << 1.2;
+    }
+    void reading()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(readNumber(text), value);
+    }
+
+    void writing_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 6.0 << "6";
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("half") << 0.5 << "0.5";
+        QTest::newRow("two thirds") << 2.0 / 3.0 << "0.666666666666667";
+        QTest::newRow("one third") << 1.0 / 3.0 << "0.333333333333333";
+        QTest::newRow("minus one") << -1.0 << "-1";
+        QTest::newRow("large whole") << 123456.0 << "123456";
+        QTest::newRow("float noise") << 0.1 + 0.2 << "0.3";
+    }
+    void writing()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(numberText(value), text);
+        QCOMPARE(readNumber(numberText(value)), readNumber(text));
+    }
+
+    void percentages_data()
+    {
+        QTest::addColumn<double>("made");
+        QTest::addColumn<double>("attempts");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("formatted");
+        QTest::newRow("one of two") << 1.0 << 2.0 << "0.5" << "50.00%";
+        QTest::newRow("two of three") << 2.0 << 3.0 << "0.666666666666667" << "66.67%";
+        QTest::newRow("one of three") << 1.0 << 3.0 << "0.333333333333333" << "33.33%";
+        QTest::newRow("half rounds up: 1/32") << 1.0 << 32.0 << "0.03125" << "3.13%";
+        QTest::newRow("half rounds up: 1/8") << 1.0 << 8.0 << "0.125" << "12.50%";
+        QTest::newRow("decimal half: 57/200") << 57.0 << 200.0 << "0.285" << "28.50%";
+        QTest::newRow("all made") << 5.0 << 5.0 << "1" << "100.00%";
+        QTest::newRow("none made") << 0.0 << 4.0 << "0" << "0.00%";
+        QTest::newRow("no attempts") << 0.0 << 0.0 << "0" << "0.00%";
+        QTest::newRow("negative attempts") << 1.0 << -1.0 << "0" << "0.00%";
+        QTest::newRow("more made than tried") << 3.0 << 2.0 << "1.5" << "150.00%";
+    }
+    void percentages()
+    {
+        QFETCH(double, made);
+        QFETCH(double, attempts);
+        QFETCH(QString, plain);
+        QFETCH(QString, formatted);
+        const PercentageTexts t = percentageTexts(made, attempts);
+        QCOMPARE(t.plain, plain);
+        QCOMPARE(t.formatted, formatted);
+    }
+
+    void percentRoundsHalvesAwayFromZero()
+    {
+        QCOMPARE(percentText(0.99995), QStringLiteral("100.00%"));
+        QCOMPARE(percentText(-0.03125), QStringLiteral("-3.13%"));
+        QCOMPARE(percentText(0.000001), QStringLiteral("0.00%"));
+    }
+
+    void clockTexts_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "00:00:00";
+        QTest::newRow("minutes") << qint64(14 * 60 + 5) << "00:14:05";
+        QTest::newRow("an hour") << qint64(3600) << "01:00:00";
+        QTest::newRow("a day wraps") << qint64(86400) << "00:00:00";
+    }
+    void clockTexts()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(clockText(seconds), text);
+    }
+};
+
+QTEST_APPLESS_MAIN(NumbersTest)
+#include "tst_numbers.moc"

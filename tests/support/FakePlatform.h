@@ -1,0 +1,188 @@
+#pragma once
+// Scriptable stand-ins for the desktop services. A test installs them with
+//
+//     fakes::FakePlatform fake;
+//     fake.install();
+//     fake.messages.answers = {platform::Answer::No};
+//
+// and reads back what the code asked for. The previous services come back
+// when the FakePlatform goes out of scope.
+
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+namespace fakes {
+
+// ----------------------------------------------------------------- messages
+class FakeMessageBoxes : public platform::MessageBoxes {
+public:
+    struct InputRequest {
+        QString prompt;
+        QString title;
+        QString defaultText;
+    };
+
+    // Every box shown, in order.
+    QList<platform::Message> shown;
+    // The answers to give, taken from the front. With none left an Ok or
+    // OkCancel box answers Ok, a YesNo or YesNoCancel box answers Yes.
+    QList<platform::Answer> answers;
+
+    // Every input box shown, in order.
+    QList<InputRequest> inputRequests;
+    // What the input boxes return, taken from the front (nullopt = Cancel).
+    // With none left an input box returns its default text.
+    QList<std::optional<QString>> inputs;
+
+    platform::Answer show(const platform::Message &message) override;
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &defaultText) override;
+
+    // The texts of the boxes shown, in order.
+    QStringList texts() const;
+};
+
+// ------------------------------------------------------------- file dialogs
+class FakeFileDialogs : public platform::FileDialogs {
+public:
+    // The paths the dialogs return, taken from the front; nullopt = Cancel,
+    // and with none left the dialog is cancelled. saveFile() adds the
+    // request's default extension as the real dialog does.
+    QList<std::optional<QString>> openPaths;
+    QList<std::optional<QString>> savePaths;
+    QList<platform::FileDialogRequest> openRequests;
+    QList<platform::FileDialogRequest> saveRequests;
+
+    // What choosePrinter() returns, taken from the front; true with none left.
+    QList<bool> printerChoices;
+    int printerDialogs = 0;
+
+    std::optional<QString> openFile(const platform::FileDialogRequest &request) override;
+    std::optional<QString> saveFile(const platform::FileDialogRequest &request) override;
+    bool choosePrinter() override;
+};
+
+// ----------------------------------------------------------------- settings
+class FakeSettingsStore : public platform::SettingsStore {
+public:
+    struct Write {
+        QString application;
+        QString section;
+        QString key;
+        QString value;
+        bool accepted = true;
+    };
+
+    // The stored values, keyed "application/section/key" (see keyOf()).
+    QHash<QString, QString> values;
+    // Every write asked for, refused ones included (accepted == false).
+    QList<Write> writes;
+    // When set, write() stores nothing and returns false.
+    bool refuseWrites = false;
+
+    static QString keyOf(const QString &application, const QString &section, const QString &key);
+    // Puts a value in the store without recording a write.
+    void set(const QString &application, const QString &section, const QString &key,
+             const QString &value);
+    std::optional<QString> value(const QString &application, const QString &section,
+                                 const QString &key) const;
+
+    QString read(const QString &application, const QString &section, const QString &key,
+                 const QString &defaultValue) override;
+    bool write(const QString &application, const QString &section, const QString &key,
+               const QString &value) override;
+};
+
+// ------------------------------------------------------------------ printer
+// A printer whose jobs write every call as a line into calls:
+//     "begin portrait HoopLedger"      (or "begin landscape <document>")
+//     "font Arial 10 bold italic underline"   (only the flags that are set)
+//     "text 1440 720 Hello"
+//     "line 0 0 1440 0"
+//     "image 0 0 2880 1440 32x16"      (twips rectangle, then image size)
+//     "page"
+//     "finish"
+// The lines outlive the job.
+class RecordingPrinter : public platform::Printer {
+public:
+    QStringList calls;
+    QList<platform::PrintOptions> jobs;
+    QList<QImage> images;
+
+    // When set, begin() returns nullptr with failText as errorText().
+    bool fail = false;
+    // When set, a job's finish() returns false with failText.
+    bool failFinish = false;
+    QString failText = QStringLiteral("No printer is installed.");
+
+    std::unique_ptr<platform::PrintJob> begin(const platform::PrintOptions &options) override;
+    QString errorText() const override;
+
+    // The strings drawn with drawText(), in order.
+    QStringList texts() const;
+    // How many pages the jobs printed (a page per begin and per newPage()).
+    int pageCount() const;
+
+private:
+    QString m_error;
+};
+
+// ------------------------------------------------------------------ desktop
+class FakeDesktop : public platform::Desktop {
+public:
+    struct ProgramStart {
+        QString program;
+        QStringList arguments;
+    };
+    struct HelpRequest {
+        QString helpFile;
+        QString topic;
+    };
+
+    QList<QUrl> openedUrls;
+    QList<ProgramStart> startedPrograms;
+    QList<HelpRequest> helpRequests;
+    // What every call returns.
+    bool result = true;
+
+    bool openUrl(const QUrl &url) override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool showHelp(const QString &helpFile, const QString &topic) override;
+};
+
+// ----------------------------------------------------------------- OS facts
+class FakeSystemInfo : public platform::SystemInfo {
+public:
+    platform::OsFacts osFacts;
+
+    platform::OsFacts facts() const override;
+};
+
+// ---------------------------------------------------------------- the whole
+struct FakePlatform {
+    FakeMessageBoxes messages;
+    FakeFileDialogs files;
+    FakeSettingsStore settings;
+    RecordingPrinter printer;
+    FakeDesktop desktop;
+    FakeSystemInfo system;
+
+    FakePlatform() = default;
+    FakePlatform(const FakePlatform &) = delete;
+    FakePlatform &operator=(const FakePlatform &) = delete;
+    // Puts back the services that were installed before install().
+    ~FakePlatform();
+
+    platform::Services services();
+    // Installs these fakes as platform::services().
+    void install();
+
+private:
+    bool m_installed = false;
+    platform::Services m_previous;
+};
+
+} // namespace fakes

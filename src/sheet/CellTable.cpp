@@ -169,7 +169,7 @@ CellTable::CellTable()
             m_players[size_t(i)].stat[size_t(c)] = add(n.playerForm, s(n.player), i, design);
     }
     for (int i = 0; i < PlayerCount; ++i) {
-        PlayerCells &p = m_players[size_t(i)];
+        PlayerLine &p = m_players[size_t(i)];
         const QString num = QString::number(i + 1);
         p.name = add(Form::Stat, QStringLiteral("cmdp") + num, -1, Empty);
         alias(Form::MinPlyd, QStringLiteral("txtp") + num, -1, p.name);
@@ -212,7 +212,7 @@ CellTable::CellTable()
 
     // ---- periods
     for (int q = 0; q < PeriodCount; ++q) {
-        PeriodCells &pc = m_periods[size_t(q)];
+        PeriodLine &pc = m_periods[size_t(q)];
         const QString tag = periodTag(Period(q));
         const QString num = QString::number(q + 1);
         for (int c = 0; c < StatColumnCount; ++c) {

@@ -24,7 +24,7 @@ struct CellName {
 };
 
 // The cells of one player slot.
-struct PlayerCells {
+struct PlayerLine {
     CellId name = NoCell;           // caption of `stat` cmdp<p>; `frmminplyd` txtp<p> shows the same cell
     std::array<CellId, StatColumnCount> stat{}; // by StatColumn
     CellId pointsCopy = NoCell;     // `frmHiddenStats` txtpoints(i), the print copy of the points
@@ -37,7 +37,7 @@ struct PlayerCells {
 };
 
 // The cells of one period.
-struct PeriodCells {
+struct PeriodLine {
     std::array<CellId, StatColumnCount> stat{}; // `frmHiddenStats` txt<q><col>; NoCell for Qtrs
     CellId pointsCopy = NoCell;     // txtpoints<q>
     CellId ownRunning = NoCell;     // txt1, txt12, Txt123, txt1234, txt1234ot
@@ -64,7 +64,7 @@ struct TeamCells {
     CellId udefHeading[3]{NoCell, NoCell, NoCell}; // `frmHiddenStats` Text1..Text3
 };
 
-struct OpponentCells {
+struct OpponentLine {
     CellId teamName = NoCell, location = NoCell, date = NoCell;
     std::array<CellId, OppColumnCount> cell{};     // `frmOpponentsStats`
     std::array<CellId, OppColumnCount> mainCopy{}; // `stat`; NoCell for Blk and TFl
@@ -77,7 +77,7 @@ struct OpponentCells {
     std::array<CellId, ShooterCount> shooter{}; // captions of `frmOpponentsStats` cmdp1..cmdp10
 };
 
-struct GameInfoCells {
+struct GameInfoFields {
     CellId homeTeam = NoCell, visitingTeam = NoCell, date = NoCell, location = NoCell;
     std::array<CellId, 3> officials{};
     CellId attendance = NoCell;
@@ -115,11 +115,11 @@ public:
     // Every key that reaches the cell (a cell shown by two controls has two).
     QStringList keysOf(CellId id) const;
 
-    const PlayerCells &player(int slot) const { return m_players[size_t(slot - 1)]; }
-    const PeriodCells &period(Period p) const { return m_periods[size_t(p)]; }
+    const PlayerLine &player(int slot) const { return m_players[size_t(slot - 1)]; }
+    const PeriodLine &period(Period p) const { return m_periods[size_t(p)]; }
     const TeamCells &team() const { return m_team; }
-    const OpponentCells &opponent() const { return m_opponent; }
-    const GameInfoCells &gameInfo() const { return m_gameInfo; }
+    const OpponentLine &opponent() const { return m_opponent; }
+    const GameInfoFields &gameInfo() const { return m_gameInfo; }
     const AutoCells &automatic() const { return m_auto; }
     const ClockCells &clock() const { return m_clock; }
 
@@ -131,11 +131,11 @@ private:
     std::vector<CellName> m_names;
     std::vector<QString> m_design;
     QHash<QString, CellId> m_byKey;
-    std::array<PlayerCells, PlayerCount> m_players{};
-    std::array<PeriodCells, PeriodCount> m_periods{};
+    std::array<PlayerLine, PlayerCount> m_players{};
+    std::array<PeriodLine, PeriodCount> m_periods{};
     TeamCells m_team;
-    OpponentCells m_opponent;
-    GameInfoCells m_gameInfo;
+    OpponentLine m_opponent;
+    GameInfoFields m_gameInfo;
     AutoCells m_auto;
     ClockCells m_clock;
 };

@@ -27,11 +27,11 @@ public:
     static const CellTable &table() { return CellTable::instance(); }
 
     // ---- typed access to the cells
-    const PlayerCells &player(int slot) const { return table().player(slot); }
-    const PeriodCells &period(Period p) const { return table().period(p); }
+    const PlayerLine &player(int slot) const { return table().player(slot); }
+    const PeriodLine &period(Period p) const { return table().period(p); }
     const TeamCells &team() const { return table().team(); }
-    const OpponentCells &opponent() const { return table().opponent(); }
-    const GameInfoCells &gameInfo() const { return table().gameInfo(); }
+    const OpponentLine &opponent() const { return table().opponent(); }
+    const GameInfoFields &gameInfo() const { return table().gameInfo(); }
     const AutoCells &automatic() const { return table().automatic(); }
     const ClockCells &clock() const { return table().clock(); }
 

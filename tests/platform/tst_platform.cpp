@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -526,7 +527,12 @@ void PlatformTest::fileDialog()
             dialog->reject();
             return;
         }
-        dialog->selectFile(folder.filePath(choose));
+        // Type the name as a user would: selectFile() races with the
+        // dialog's own folder loading on a busy machine.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(choose);
+        else
+            dialog->selectFile(folder.filePath(choose));
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept() is protected
     });
 

@@ -1,0 +1,38 @@
+#pragma once
+// "Game Information" (`frmGameInfo`): eight facts about the game that the
+// user types in, and the score table, a snapshot of the running scores by
+// period that the commands showing the window fill (see ScoreTable.h).
+
+#include "reports/SheetWindow.h"
+
+#include <vector>
+
+namespace reports {
+
+class GameInfoWindow : public SheetWindow {
+    Q_OBJECT
+public:
+    static constexpr const char *Name = "frmGameInfo";
+    static constexpr int ClientWidth = 10095;
+    static constexpr int ClientHeight = 9105;
+
+    // Every control of the window as it is created, hidden ones included.
+    static std::vector<forms::ControlSpec> layout();
+
+    GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
+
+    // Form_Load: makes sure the main window is loaded (its load clears the
+    // sheet), then fills the score table without the overtime step.
+    void load() override;
+
+public Q_SLOTS:
+    // " Main Screen": hides this window and focuses the main window.
+    void Command2_Click();
+    // "View More Stats": hides this window and shows More Stats.
+    void Command4_Click();
+    // "Opponent's Stat Screen": hides this window and shows the opponent
+    // window with the focus, leaving its window state as it is.
+    void Command5_Click();
+};
+
+} // namespace reports

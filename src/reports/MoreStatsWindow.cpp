@@ -1,0 +1,344 @@
+#include "reports/MoreStatsWindow.h"
+
+#include "forms/Twips.h"
+#include "forms/WindowRegistry.h"
+#include "reports/ReportWindows.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace reports {
+
+using namespace forms;
+using sheet::Period;
+
+namespace {
+
+const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Grey = rgb(0x808080),
+             Red = rgb(0xFF0000), Peach = rgb(0xFFE0C0), Yellow = rgb(0xFFFF00),
+             Silver = rgb(0xC0C0C0), Navy = rgb(0x000080);
+
+QString s(const char *text) { return QString::fromLatin1(text); }
+
+const FontSpec HeadingFont{s("Arial Narrow"), 8.25, true};
+const FontSpec BoldSans{s("MS Sans Serif"), 8.25, true};
+const FontSpec ButtonFont{s("MS Serif"), 9.75, true};
+const FontSpec PictureFont{s("MS Sans Serif"), 8.25, true};
+
+const Colours GreyWhite{Grey, White};
+const Colours WhiteBlack{White, Black};
+const Colours RedWhite{Red, White};
+
+// Cells hold numbers: centred, as the print-out prints them.
+ControlSpec cell(const QString &name, int index, int left, int top, int width = 375)
+{
+    return textBox(name, index, left, top, width) | Align{Qt::AlignCenter};
+}
+
+ControlSpec heading(const QString &name, int index, int left, int top, int width,
+                    const char *caption)
+{
+    return label(name, index, left, top, width, 255, s(caption)) | GreyWhite | HeadingFont;
+}
+
+ControlSpec pictureHeading(const QString &name, int left, int top, int width, int height,
+                           const char *text)
+{
+    return picture(name, -1, left, top, width, height, s(text)) | GreyWhite | PictureFont;
+}
+
+// The period table's columns: the cell suffix, the first-quarter cell's
+// left, the heading's caption, left and width.
+struct PeriodColumn {
+    sheet::StatColumn column;
+    int cellLeft;
+    const char *heading;
+    int headingLeft, headingWidth;
+};
+const PeriodColumn PeriodColumns[] = {
+    {sheet::StatColumn::Fgm, 1800, "FGM", 1800, 495},
+    {sheet::StatColumn::Fga, 2280, "FGA", 2280, 495},
+    {sheet::StatColumn::FgPer, 2760, "FG%", 2760, 495},
+    {sheet::StatColumn::Ftm, 3240, "FTM", 3240, 495},
+    {sheet::StatColumn::Fta, 3720, "FTA", 3720, 495},
+    {sheet::StatColumn::FtPer, 4200, "FT%", 4200, 615},
+    {sheet::StatColumn::Tpm, 4800, "3PTM", 4800, 495},
+    {sheet::StatColumn::Tpa, 5280, "3PTA", 5280, 495},
+    {sheet::StatColumn::TpPer, 5760, "3PT%", 5760, 615},
+    {sheet::StatColumn::Ast, 6360, "AST", 6360, 615},
+    {sheet::StatColumn::To, 6960, "  TO", 6960, 735},
+    {sheet::StatColumn::Stl, 7680, "  STL", 7680, 495},
+    {sheet::StatColumn::DReb, 8520, "     DEF-REB", 8160, 855},
+    {sheet::StatColumn::OReb, 9240, "   OFFREB", 9000, 735},
+    {sheet::StatColumn::TotReb, 9840, "   TOTREB", 9720, 975},
+    {sheet::StatColumn::Blk, 10680, "BLK", 10680, 495},
+};
+// The period table's headings continue the heading array of the player
+// table after its last element.
+constexpr int FirstPeriodHeading = 20;
+
+QString periodCellName(Period q, sheet::StatColumn column)
+{
+    const QString tag = sheet::periodTag(q);
+    if (column == sheet::StatColumn::TotReb)
+        return s("txtTotReb") + tag;
+    return s("txt") + tag + s(sheet::statColumnNames(column).period);
+}
+
+} // namespace
+
+std::vector<ControlSpec> MoreStatsWindow::layout()
+{
+    std::vector<ControlSpec> t;
+    t.reserve(330);
+
+    // ---- buttons and banner
+    t.push_back(button(s("Command1"), -1, 600, 0, 1815, 615, s("Back to Main Screen"), Yellow)
+                | ButtonFont);
+    t.push_back(button(s("cmdGameInfo"), -1, 9240, 1320, 1335, 615, s("View/Enter Game Info"),
+                       Silver)
+                | ButtonFont);
+    t.push_back(picture(s("Picture2"), -1, 11280, 1560, 3500, 290, s("HoopLedger Basketball Stats"))
+                | Colours{White, Navy} | PictureFont);
+
+    // ---- per-period block: fouls and points of both teams by period
+    static const int PeriodLefts[sheet::PeriodCount] = {5520, 6120, 6720, 7320, 7920};
+    constexpr int TotalLeft = 8520;
+    t.push_back(pictureHeading(s("Picture3"), 5400, 240, 615, 255, "QTR1"));
+    t.push_back(pictureHeading(s("Picture4"), 6000, 240, 615, 255, "QTR2"));
+    t.push_back(pictureHeading(s("Picture5"), 6600, 240, 615, 255, "QTR3"));
+    t.push_back(pictureHeading(s("Picture6"), 7200, 240, 615, 255, "QTR4"));
+    t.push_back(pictureHeading(s("Picture7"), 7800, 240, 495, 255, "O.T."));
+    t.push_back(pictureHeading(s("Picture15"), 8280, 240, 855, 255, "TOTAL"));
+    // The period columns alternate: first, third and overtime grey, second
+    // and fourth white in bold; the totals white in bold.
+    const auto periodStyle = [](ControlSpec c, int q) {
+        return q % 2 == 0 ? c | GreyWhite : c | WhiteBlack | BoldSans;
+    };
+    struct BlockRow {
+        int top;
+        const char *label;
+        const char *labelText;
+        int labelLeft, labelWidth;
+        const char *prefix, *suffix; // the period cells: prefix + tag + suffix
+        const char *total;
+        int totalWidth;
+        bool cellsLocked, totalLocked;
+    };
+    const BlockRow rows[] = {
+        {480, "Label28", "Your Team P-Fouls", 3720, 1695, "txt", "pf", "txttotpfs", 375, false, true},
+        {960, "Label9", "Opponent P-Fouls", 3720, 1695, "txtopp", "pf", "txtopptotpf", 375, false,
+         true},
+        {1440, "Label6", "-----Your Points Scored---", 3240, 2175, "txt", "pts",
+         "txthiddentotpoints", 495, true, false},
+        {1800, "Label5", "--Opponet'sPointsScored-", 3240, 2175, "txtopp", "pts", "txtopptotscore",
+         495, true, true},
+    };
+    for (const BlockRow &r : rows) {
+        t.push_back(label(s(r.label), -1, r.labelLeft, r.top, r.labelWidth, 255, s(r.labelText))
+                    | GreyWhite | BoldSans);
+        for (int q = 0; q < sheet::PeriodCount; ++q) {
+            ControlSpec c = cell(s(r.prefix) + sheet::periodTag(Period(q)) + s(r.suffix), -1,
+                                 PeriodLefts[q], r.top);
+            if (!r.cellsLocked)
+                c = c | Open{};
+            t.push_back(periodStyle(c, q));
+        }
+        ControlSpec total = cell(s(r.total), -1, TotalLeft, r.top, r.totalWidth) | WhiteBlack
+                            | BoldSans;
+        if (!r.totalLocked)
+            total = total | Open{};
+        t.push_back(total);
+    }
+    t.push_back(line(s("Line1"), 3360, 1320, 9000, 1320));
+
+    // ---- score-by-period block: the running scores at the end of each period
+    static const int ScoreLefts[sheet::PeriodCount] = {120, 720, 1320, 1800, 2280};
+    t.push_back(picture(s("Picture8"), -1, 120, 720, 2655, 333, s("Team Score by QTR"))
+                | Colours{Navy, White} | FontSpec{s("MS Sans Serif"), 9.75, true});
+    static const char *const ScoreHeadings[] = {"QTR1", "QTR2", "QTR3", "QTR4", "O.T."};
+    for (int q = 0; q < sheet::PeriodCount; ++q)
+        t.push_back(pictureHeading(s("Picture") + QString::number(9 + q),
+                                   ScoreLefts[q], 1080, 495, 375, ScoreHeadings[q]));
+    static const char *const OwnRunning[] = {"txt1", "txt12", "Txt123", "txt1234", "txt1234ot"};
+    static const char *const OppRunning[] = {"txtopp1", "txtopp12", "txtopp123", "txtopp1234",
+                                             "txtopp1234ot"};
+    for (int q = 0; q < sheet::PeriodCount; ++q)
+        t.push_back(cell(s(OwnRunning[q]), -1, ScoreLefts[q], 1440) | Open{});
+    t.push_back(cell(s("txtutotalscore"), -1, 2760, 1440, 495) | Open{} | Hidden{});
+    for (int q = 0; q < sheet::PeriodCount; ++q)
+        t.push_back(cell(s(OppRunning[q]), -1, ScoreLefts[q], 1800) | Open{});
+    t.push_back(cell(s("txtopptotalscore"), -1, 2760, 1800, 495) | Open{} | Hidden{});
+
+    // ---- player table: names, blocked shots, technical fouls, user stats
+    constexpr int PlayerHeaderTop = 2160;
+    t.push_back(heading(s("Label11"), 19, 0, PlayerHeaderTop, 1695, "----------Player Name------"));
+    struct Head { int index; const char *caption; int left, width; };
+    const Head heads[] = {
+        {0, "FGM", 1680, 495},         {1, "FGA", 2160, 495},     {2, "FG%", 2640, 495},
+        {3, "FTM", 3120, 495},         {4, "FTA", 3600, 495},     {5, "FT%", 4080, 615},
+        {6, "3PTM", 4680, 495},        {7, "3PTA", 5160, 495},    {8, "3PT%", 5640, 615},
+        {9, "   AST", 6240, 615},      {10, "   TO", 6840, 735},  {11, "STL", 7560, 615},
+        {12, "  DEF-REB", 8160, 855},  {13, "OFF-REB", 9000, 615}, {15, "   TOTREB", 9600, 975},
+        {14, "    BLK", 10560, 495},
+    };
+    for (const Head &h : heads)
+        t.push_back(heading(s("Label11"), h.index, h.left, PlayerHeaderTop, h.width, h.caption));
+    t.push_back(heading(s("Label11"), 16, 11040, PlayerHeaderTop, 855, " ") | Hidden{});
+    t.push_back(textBox(s("Text1"), -1, 11880, PlayerHeaderTop, 855) | Open{} | GreyWhite | BoldSans
+                | Align{Qt::AlignCenter});
+    t.push_back(textBox(s("Text2"), -1, 12720, PlayerHeaderTop, 975) | Open{} | GreyWhite | BoldSans
+                | Align{Qt::AlignCenter});
+    t.push_back(textBox(s("Text3"), -1, 13680, PlayerHeaderTop, 855) | Open{} | GreyWhite | BoldSans
+                | Align{Qt::AlignCenter});
+    t.push_back(label(s("Label22"), -1, 14520, PlayerHeaderTop, 495, 255, s("T-FLS")) | GreyWhite
+                | BoldSans);
+    t.push_back(picture(s("Picture1"), -1, 1680, 2520, 8775, 5415,
+                        s("SEE MAIN SCREEN FOR THESE STATS NOT LISTED HERE"))
+                | Colours{White, Navy} | FontSpec{s("MS Sans Serif"), 8.25, true}
+                | Align{Qt::AlignLeft | Qt::AlignTop});
+    for (int p = 1; p <= sheet::PlayerCount; ++p) {
+        const int top = 2520 + 360 * (p - 1);
+        const int i = p - 1;
+        // Odd slots white, even slots grey with white text.
+        const Colours band = p % 2 == 1 ? WhiteBlack : GreyWhite;
+        t.push_back(label(s("lblp") + QString::number(p), -1, 120, top, 1575, 255, s("Player #")
+                                                                                  + QString::number(p))
+                    | band);
+        t.push_back(cell(s("txtblk"), i, 10680, top) | band);
+        t.push_back(cell(s("txtpoints"), i, 11280, top) | RedWhite | Hidden{});
+        t.push_back(cell(s("txtudef1"), i, 12000, top) | band | Open{});
+        t.push_back(cell(s("txtudef2"), i, 13080, top) | band | Open{});
+        t.push_back(cell(s("txtudef3"), i, 14040, top) | band | Open{});
+        t.push_back(cell(s("txtTfls"), i, 14640, top) | band);
+    }
+
+    // ---- period table: the own figures of each period and the game totals
+    constexpr int PeriodHeaderTop = 7920;
+    t.push_back(label(s("Label10"), -1, 120, PeriodHeaderTop, 1575, 255, s("TOTALS"))
+                | RedWhite | FontSpec{s("MS Sans Serif"), 12, true});
+    int index = FirstPeriodHeading;
+    for (const PeriodColumn &c : PeriodColumns)
+        t.push_back(heading(s("Label11"), index++, c.headingLeft, PeriodHeaderTop, c.headingWidth,
+                            c.heading));
+    t.push_back(heading(s("Label11"), 18, 11160, PeriodHeaderTop, 615, " ") | Hidden{});
+    static const int UserHeadingLefts[3] = {11880, 12960, 13920};
+    for (int k = 0; k < 3; ++k)
+        t.push_back(textBox(s("Text") + QString::number(4 + k), -1, UserHeadingLefts[k],
+                            PeriodHeaderTop, 615)
+                    | Open{} | GreyWhite | BoldSans | Align{Qt::AlignCenter});
+    t.push_back(label(s("Label12"), -1, 14640, PeriodHeaderTop, 495, 255, s("T-FLS")) | GreyWhite
+                | BoldSans);
+    t.push_back(label(s("Label26"), -1, 14640, PeriodHeaderTop, 495, 255, s("T-FLS")) | GreyWhite
+                | BoldSans);
+
+    static const char *const RowLabels[sheet::PeriodCount] = {"Label2", "Label3", "Label1", "Label4",
+                                                              "Label7"};
+    static const char *const RowTexts[sheet::PeriodCount] = {
+        "First quarter  ", "Second Quarter  ", "Third Quarter ", "Fourth Quarter  ",
+        "Overtime Totals"};
+    for (int q = 0; q < sheet::PeriodCount; ++q) {
+        const Period period = Period(q);
+        const int top = 8160 + 360 * q;
+        // First, third and overtime white; second and fourth grey.
+        const Colours band = q % 2 == 0 ? WhiteBlack : GreyWhite;
+        t.push_back(label(s(RowLabels[q]), -1, 120, top, 1575, 255, s(RowTexts[q])) | band
+                    | BoldSans);
+        for (const PeriodColumn &c : PeriodColumns) {
+            const Colours colours = c.column == sheet::StatColumn::TotReb ? WhiteBlack : band;
+            t.push_back(cell(periodCellName(period, c.column), -1, c.cellLeft, top) | colours);
+        }
+        t.push_back(cell(s("txtpoints") + sheet::periodTag(period), -1, 11280, top) | RedWhite
+                    | Hidden{});
+        t.push_back(cell(periodCellName(period, sheet::StatColumn::Udef1), -1, 12000, top) | band
+                    | Open{});
+        t.push_back(cell(periodCellName(period, sheet::StatColumn::Udef2), -1, 13080, top) | band
+                    | Open{});
+        t.push_back(cell(periodCellName(period, sheet::StatColumn::Udef3), -1, 14040, top) | band
+                    | Open{});
+        t.push_back(cell(periodCellName(period, sheet::StatColumn::TFl), -1, 14640, top) | band
+                    | Open{});
+    }
+
+    constexpr int GameTotalsTop = 9960;
+    t.push_back(label(s("Label27"), -1, 120, GameTotalsTop, 1575, 255, s("Game Totals"))
+                | GreyWhite | BoldSans);
+    t.push_back(textBox(s("Text35"), -1, 1800, GameTotalsTop, 8655) | GreyWhite
+                | Align{Qt::AlignCenter});
+    t.push_back(cell(s("txtblktot"), -1, 10680, GameTotalsTop) | GreyWhite);
+    t.push_back(cell(s("txtpointstot"), -1, 11280, GameTotalsTop) | RedWhite | Hidden{});
+    t.push_back(cell(s("txttotudef1"), -1, 12000, GameTotalsTop) | GreyWhite | Open{});
+    t.push_back(cell(s("txttotudef2"), -1, 13080, GameTotalsTop) | GreyWhite | Open{});
+    t.push_back(cell(s("txttotudef3"), -1, 14040, GameTotalsTop) | GreyWhite | Open{});
+    t.push_back(cell(s("txttftot"), -1, 14640, GameTotalsTop) | GreyWhite | Open{});
+    return t;
+}
+
+MoreStatsWindow::MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
+    : SheetWindow(QString::fromLatin1(Name), sheet::Form::HiddenStats, sheet, windows)
+{
+    setWindowTitle(QStringLiteral("More Stats"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    setBackground(Peach);
+
+    addArtwork(QStringLiteral("Image1"), 0, 0, 540, 600, ballPicture(px(540), px(600)));
+    addArtwork(QStringLiteral("Image2"), 10920, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
+    build(layout());
+    setClientSize(ClientWidth, ClientHeight);
+    drawPlayerTablePicture();
+    fitCellTexts(2000);
+
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &MoreStatsWindow::Command1_Click);
+    connect(control<QPushButton>(QStringLiteral("cmdGameInfo")), &QPushButton::clicked, this,
+            &MoreStatsWindow::cmdGameInfo_Click);
+}
+
+void MoreStatsWindow::drawPlayerTablePicture()
+{
+    // The picture over the player table's shooting and rebounding columns:
+    // a striped, ruled empty table under its one line of text.
+    auto *pic = control<QLabel>(QStringLiteral("Picture1"));
+    if (!pic)
+        return;
+    const QSize size = pic->size();
+    QPixmap stripes(size);
+    stripes.fill(White);
+    QPainter p(&stripes);
+    const double row = size.height() / 15.0;
+    for (int r = 1; r < 15; r += 2)
+        p.fillRect(QRectF(0, r * row, size.width(), row), rgb(0xE8E8E8));
+    p.setPen(rgb(0xB0B0B0));
+    for (int r = 1; r < 15; ++r)
+        p.drawLine(QPointF(0, r * row), QPointF(size.width(), r * row));
+    // Column rules under the headings of the columns the table leaves out.
+    for (const int x : {2160, 2640, 3120, 3600, 4080, 4680, 5160, 5640, 6240, 6840, 7560, 8160,
+                        9000, 9600})
+        p.drawLine(QPointF(px(x - 1680), row), QPointF(px(x - 1680), size.height()));
+    p.setPen(rgb(0x808080));
+    p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));
+    p.end();
+    QPalette pal = pic->palette();
+    pal.setBrush(QPalette::Window, QBrush(stripes));
+    pic->setPalette(pal);
+    pic->setAutoFillBackground(true);
+    pic->setIndent(4);
+}
+
+void MoreStatsWindow::Command1_Click()
+{
+    hide();
+    if (windows())
+        focusMainWindow(*windows());
+}
+
+void MoreStatsWindow::cmdGameInfo_Click()
+{
+    if (windows())
+        showGameInformation(*windows(), true);
+}
+
+} // namespace reports

@@ -1,0 +1,36 @@
+#pragma once
+// The More Stats and Game Information windows as the rest of the program
+// reaches them: their definition in the window registry and the commands
+// of other windows that show them.
+
+namespace forms {
+class WindowRegistry;
+}
+namespace sheet {
+class GameSheet;
+}
+
+namespace reports {
+
+// Defines `frmHiddenStats` and `frmGameInfo` in the registry, and keeps the
+// period table's user-stat headings of More Stats on the names that the
+// player table's headings show.
+void defineReportWindows(forms::WindowRegistry &windows, sheet::GameSheet &sheet);
+
+// View > "&More Stats", and "View More Stats" of the other windows once
+// they have hidden themselves: shows More Stats, restored from minimised,
+// with the focus.
+void showMoreStats(forms::WindowRegistry &windows);
+
+// View > "&Game Information" (no overtime step), the opponent window's
+// "View / Enter Game Info" (no overtime step) and More Stats' "View/Enter
+// Game Info" (with it): shows Game Information restored from minimised and
+// in front, then fills its score table.
+void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep);
+
+// "Opponent's Stat Screen": shows the opponent window `frmOpponentsStats`
+// with the focus without changing its window state. Does nothing while no
+// opponent window is defined.
+void showOpponentWindow(forms::WindowRegistry &windows);
+
+} // namespace reports

@@ -1,0 +1,345 @@
+// The Game Information window: its controls where the print-out expects
+// them, the load, the score table as a snapshot filled by its commands, the
+// typed fields kept in the game sheet, and its three buttons.
+#include "app/Session.h"
+#include "forms/Twips.h"
+#include "reports/GameInfoWindow.h"
+#include "reports/MoreStatsWindow.h"
+#include "reports/ReportWindows.h"
+#include "support/FakePlatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace sheet;
+using reports::GameInfoWindow;
+using reports::MoreStatsWindow;
+
+class GameInfoTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<fakes::FakePlatform> fake;
+    std::unique_ptr<app::Session> session;
+    GameInfoWindow *info = nullptr;
+
+    GameSheet &sheet() { return session->sheet(); }
+    forms::WindowRegistry &windows() { return session->windows(); }
+    QLineEdit *edit(const QString &name) const { return info->control<QLineEdit>(name); }
+    QPushButton *button(const QString &name) const { return info->control<QPushButton>(name); }
+
+    void newSession()
+    {
+        session = std::make_unique<app::Session>();
+        if (!windows().isDefined(QString::fromLatin1(GameInfoWindow::Name)))
+            reports::defineReportWindows(windows(), sheet());
+    }
+    // Distinct texts in the twelve sources of the score table.
+    void setRunningScores(const QStringList &texts)
+    {
+        GameSheet &s = sheet();
+        for (int q = 0; q < PeriodCount; ++q) {
+            s.setText(s.period(Period(q)).ownRunning, texts[q]);
+            s.setText(s.period(Period(q)).oppRunning, texts[6 + q]);
+        }
+        s.setText(s.team().hiddenPoints, texts[5]);
+        s.setText(s.opponent().totalPoints, texts[11]);
+    }
+    QStringList table() const
+    {
+        QStringList texts;
+        for (int k = 1; k <= 12; ++k)
+            texts << edit(QStringLiteral("Text%1").arg(k))->text();
+        return texts;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        fake = std::make_unique<fakes::FakePlatform>();
+        fake->install();
+        newSession();
+        info = windows().get<GameInfoWindow>();
+        QVERIFY(info);
+    }
+    void cleanup()
+    {
+        session.reset();
+        fake.reset();
+    }
+
+    void controlCountsAsPrinted()
+    {
+        QMap<forms::Kind, int> kinds;
+        for (const forms::Placed &p : info->placed())
+            ++kinds[p.spec.kind];
+        QCOMPARE(kinds.value(forms::Kind::Picture), 18);
+        QCOMPARE(kinds.value(forms::Kind::Label), 0);
+        QCOMPARE(kinds.value(forms::Kind::TextBox), 20);
+        QCOMPARE(kinds.value(forms::Kind::Button), 5);
+        QCOMPARE(info->client()->size(), QSize(forms::px(10095), forms::px(9105)));
+        QCOMPARE(info->windowTitle(), QStringLiteral("Game Information"));
+    }
+
+    void controlsStandWhereThePrintOutExpects_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("caption"); // pictures and buttons; boxes: their cell's key
+        QTest::addColumn<bool>("visible");
+
+        QTest::newRow("main screen") << "Command2" << QRect(720, 120, 1575, 495) << " Main Screen" << true;
+        QTest::newRow("more stats") << "Command4" << QRect(8520, 120, 1455, 615) << "View More Stats" << true;
+        QTest::newRow("opponent") << "Command5" << QRect(8520, 840, 1455, 615)
+                                  << "Opponent's Stat Screen" << true;
+        QTest::newRow("refresh, never shown") << "Command3" << QRect(720, 720, 1575, 615)
+                                              << "Refresh QTR's Scores" << false;
+        QTest::newRow("print, never shown") << "Command1" << QRect(8880, 4200, 1215, 495) << "PRINT" << false;
+        QTest::newRow("logo box") << "Picture2" << QRect(0, 0, 585, 650) << "" << true;
+        QTest::newRow("QTR1") << "Picture3" << QRect(3120, 2640, 735, 375) << "QTR1" << true;
+        QTest::newRow("O.T.") << "Picture7" << QRect(7320, 2640, 735, 375) << "O.T." << true;
+        QTest::newRow("TOTALS") << "Picture8" << QRect(8280, 2640, 1095, 375) << "TOTALS" << true;
+        QTest::newRow("own row") << "Picture11" << QRect(360, 3000, 2775, 495) << "HoopLedger Team" << true;
+        QTest::newRow("opponent row") << "Picture10" << QRect(360, 3600, 2775, 495) << "Opponent's Team" << true;
+        QTest::newRow("visiting heading") << "Picture12" << QRect(840, 4920, 2775, 615) << "Visiting Team" << true;
+        QTest::newRow("date heading") << "Picture13" << QRect(960, 6000, 2415, 495)
+                                      << "Date of Game:       " << true;
+        QTest::newRow("attendance heading") << "Picture18" << QRect(720, 8400, 2655, 495)
+                                            << "Attendance:       " << true;
+        QTest::newRow("own 1st") << "Text1" << QRect(3120, 3000, 735, 495) << "frmGameInfo/Text1" << true;
+        QTest::newRow("own total") << "Text6" << QRect(8160, 3000, 1215, 495) << "frmGameInfo/Text6" << true;
+        QTest::newRow("opp 3rd") << "Text9" << QRect(5160, 3600, 735, 495) << "frmGameInfo/Text9" << true;
+        QTest::newRow("opp total") << "Text12" << QRect(8160, 3600, 1215, 495) << "frmGameInfo/Text12" << true;
+        QTest::newRow("visiting team") << "txtvisitingteam" << QRect(3600, 5040, 5175, 495)
+                                       << "frmGameInfo/txtvisitingteam" << true;
+        QTest::newRow("official 2") << "txtofficial2" << QRect(3360, 7440, 4815, 495)
+                                    << "frmGameInfo/txtofficial2" << true;
+        QTest::newRow("attendance") << "txtattendance" << QRect(3360, 8400, 2655, 495)
+                                    << "frmGameInfo/txtattendance" << true;
+    }
+    void controlsStandWhereThePrintOutExpects()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        QFETCH(bool, visible);
+        info->show();
+        const forms::Placed *p = info->placedControl(name);
+        QVERIFY2(p, qPrintable(name));
+        QCOMPARE(p->widget->property("twips").toRect(), twips);
+        QCOMPARE(p->widget->geometry(), forms::pxRect(twips));
+        if (p->spec.kind == forms::Kind::TextBox) {
+            QVERIFY(p->cell != NoCell);
+            QCOMPARE(GameSheet::table().name(p->cell).key(), caption);
+        } else if (auto *b = qobject_cast<QPushButton *>(p->widget)) {
+            QCOMPARE(b->text(), caption);
+        } else {
+            QCOMPARE(p->spec.caption, caption);
+        }
+        QCOMPARE(p->widget->isVisible(), visible);
+        if (name == QLatin1String("Command1"))
+            QVERIFY(!p->widget->isEnabled());
+    }
+
+    void everyBoxAcceptsTypingInTahoma()
+    {
+        const QList<QLineEdit *> boxes = info->findChildren<QLineEdit *>();
+        QCOMPARE(boxes.size(), 20);
+        for (QLineEdit *e : boxes) {
+            QVERIFY2(!e->isReadOnly(), qPrintable(e->objectName()));
+            QCOMPARE(e->font().family(), QStringLiteral("Tahoma"));
+            QCOMPARE(e->font().pointSizeF(), 14.25);
+            QVERIFY(e->font().bold());
+            QCOMPARE(e->property("twips").toRect().height(), 495);
+        }
+        QCOMPARE(button("Command4")->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(button("Command4")->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(button("Command4")->font().pointSizeF(), 9.75);
+    }
+
+    void loadHasTheMainWindowLoadedThenFillsTheTable()
+    {
+        // A session where nothing has touched the main window yet.
+        session.reset();
+        newSession();
+        QVERIFY(!windows().exists(QStringLiteral("stat")));
+        const QStringList before{"10", "20", "", "40", "", "44", "9", "", "27", "36", "", "40"};
+        setRunningScores(before);
+        info = windows().get<GameInfoWindow>();
+        QVERIFY(windows().exists(QStringLiteral("stat")));
+        // Filled from the sheet as the main window's load left it.
+        GameSheet &s = sheet();
+        QStringList expected;
+        for (int q = 0; q < PeriodCount; ++q)
+            expected << s.text(s.period(Period(q)).ownRunning);
+        expected << s.text(s.team().hiddenPoints);
+        for (int q = 0; q < PeriodCount; ++q)
+            expected << s.text(s.period(Period(q)).oppRunning);
+        expected << s.text(s.opponent().totalPoints);
+        QCOMPARE(table(), expected);
+        QVERIFY(!info->isVisible());
+    }
+
+    void loadFillsWithoutTheOvertimeStep()
+    {
+        session.reset();
+        newSession();
+        windows().window(QStringLiteral("stat"));
+        sheet().selectPeriod(Period::Ot);
+        setRunningScores({"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "", "40"});
+        info = windows().get<GameInfoWindow>();
+        QCOMPARE(table(), (QStringList{"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "",
+                                       "40"}));
+        QCOMPARE(sheet().text(sheet().period(Period::Ot).oppRunning), QString());
+    }
+
+    void fillCopiesTheRunningScoresVerbatim()
+    {
+        const QStringList scores{"12", "", " 30", "41", "", "41", "8", "20", "", "33x", "", "33"};
+        setRunningScores(scores);
+        reports::showGameInformation(windows(), false);
+        QVERIFY(info->isVisible());
+        QCOMPARE(table(), scores);
+    }
+
+    void tableIsASnapshotUntilTheNextFill()
+    {
+        GameSheet &s = sheet();
+        setRunningScores({"10", "", "", "", "", "10", "7", "", "", "", "", "7"});
+        reports::showGameInformation(windows(), false);
+        // An entry while the window is open moves More Stats, not the table.
+        s.add(s.period(Period::First).ownRunning, 2);
+        s.add(s.team().hiddenPoints, 2);
+        QCOMPARE(edit("Text1")->text(), QStringLiteral("10"));
+        QCOMPARE(edit("Text6")->text(), QStringLiteral("10"));
+        reports::showGameInformation(windows(), false);
+        QCOMPARE(edit("Text1")->text(), QStringLiteral("12"));
+        QCOMPARE(edit("Text6")->text(), QStringLiteral("12"));
+    }
+
+    void menuFillTakesNoOvertimeStep()
+    {
+        GameSheet &s = sheet();
+        s.selectPeriod(Period::Ot);
+        setRunningScores({"10", "20", "30", "40", "", "40", "9", "18", "27", "36", "", "61"});
+        reports::showGameInformation(windows(), false);
+        QCOMPARE(edit("Text11")->text(), QString());
+        QCOMPARE(edit("Text12")->text(), QStringLiteral("61"));
+        QCOMPARE(s.text(s.period(Period::Ot).oppRunning), QString());
+    }
+
+    void typedScoreStaysUntilTheNextFill()
+    {
+        GameSheet &s = sheet();
+        setRunningScores({"10", "20", "", "", "", "20", "", "", "", "", "", ""});
+        reports::showGameInformation(windows(), false);
+        QLineEdit *third = edit("Text3");
+        third->selectAll();
+        QTest::keyClicks(third, "99");
+        QCOMPARE(s.text(s.gameInfo().score[2]), QStringLiteral("99"));
+        s.add(s.period(Period::Second).ownRunning, 1);
+        QCOMPARE(third->text(), QStringLiteral("99"));
+        reports::showGameInformation(windows(), false);
+        QCOMPARE(third->text(), QString());
+    }
+
+    void typedFieldsSurviveCloseAndReopen()
+    {
+        GameSheet &s = sheet();
+        reports::showGameInformation(windows(), false);
+        QLineEdit *home = edit("txthometeam");
+        home->selectAll();
+        QTest::keyClicks(home, "Central High");
+        QLineEdit *crowd = edit("txtattendance");
+        crowd->selectAll();
+        QTest::keyClicks(crowd, "1250");
+        QCOMPARE(s.text(s.gameInfo().homeTeam), QStringLiteral("Central High"));
+        QCOMPARE(s.text(s.gameInfo().attendance), QStringLiteral("1250"));
+
+        QPointer<GameInfoWindow> guard(info);
+        QVERIFY(!info->close());
+        QVERIFY(guard);
+        QVERIFY(!info->isVisible());
+        setRunningScores({"2", "", "", "", "", "2", "", "", "", "", "", ""});
+
+        reports::showGameInformation(windows(), false);
+        QVERIFY(info->isVisible());
+        QCOMPARE(windows().get<GameInfoWindow>(), info);
+        QCOMPARE(home->text(), QStringLiteral("Central High"));
+        QCOMPARE(crowd->text(), QStringLiteral("1250"));
+        QCOMPARE(edit("Text1")->text(), QStringLiteral("2"));
+    }
+
+    void showRestoresFromMinimised()
+    {
+        reports::showGameInformation(windows(), false);
+        info->showMinimized();
+        QTRY_VERIFY(info->isMinimized());
+        reports::showGameInformation(windows(), false);
+        QVERIFY(info->isVisible());
+        QVERIFY(!info->isMinimized());
+    }
+
+    void mainScreenHidesAndFocusesTheMainWindow()
+    {
+        reports::showGameInformation(windows(), false);
+        button("Command2")->click();
+        QVERIFY(!info->isVisible());
+        QWidget *stat = windows().window(QStringLiteral("stat"));
+        QVERIFY(stat->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), stat);
+    }
+
+    void viewMoreStatsHidesAndShowsMoreStatsRestored()
+    {
+        auto *more = windows().get<MoreStatsWindow>();
+        more->showMinimized();
+        QTRY_VERIFY(more->isMinimized());
+        reports::showGameInformation(windows(), false);
+        button("Command4")->click();
+        QVERIFY(!info->isVisible());
+        QVERIFY(more->isVisible());
+        QVERIFY(!more->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(more));
+    }
+
+    void opponentScreenWithoutTheOpponentWindowOnlyHides()
+    {
+        if (windows().isDefined(QStringLiteral("frmOpponentsStats")))
+            QSKIP("the opponent window is in place; see the next test");
+        reports::showGameInformation(windows(), false);
+        button("Command5")->click();
+        QVERIFY(!info->isVisible());
+        QVERIFY(!windows().exists(QStringLiteral("frmOpponentsStats")));
+    }
+
+    void opponentScreenShowsTheOpponentWindowAsItIs()
+    {
+        // A stand-in opponent window where the real one is not defined yet.
+        forms::FormWindow *opp = nullptr;
+        if (!windows().isDefined(QStringLiteral("frmOpponentsStats"))) {
+            windows().define(QStringLiteral("frmOpponentsStats"), [this] {
+                return new forms::FormWindow(QStringLiteral("frmOpponentsStats"),
+                                             Form::OpponentsStats, &sheet(), &windows());
+            });
+        }
+        opp = windows().window(QStringLiteral("frmOpponentsStats"));
+
+        reports::showGameInformation(windows(), false);
+        button("Command5")->click();
+        QVERIFY(!info->isVisible());
+        QVERIFY(opp->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(opp));
+
+        // Its window state is left alone: a minimised one stays minimised.
+        opp->showMinimized();
+        QTRY_VERIFY(opp->isMinimized());
+        reports::showGameInformation(windows(), false);
+        button("Command5")->click();
+        QVERIFY(opp->isMinimized());
+    }
+};
+
+QTEST_MAIN(GameInfoTest)
+#include "tst_gameinfo.moc"

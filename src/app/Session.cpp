@@ -1,13 +1,18 @@
 #include "app/Session.h"
 
+#include "app/PlayMinderWindow.h"
 #include "app/StatWindow.h"
+#include "reports/ReportWindows.h"
 
 namespace app {
 
 Session::Session(QObject *parent) : QObject(parent)
 {
     m_windows.define(QString::fromLatin1(StatWindow::Name),
-                     [this] { return new StatWindow(&m_sheet, &m_windows); });
+                     [this] { return new StatWindow(&m_sheet, &m_windows, &m_clock); });
+    m_windows.define(QString::fromLatin1(PlayMinderWindow::Name),
+                     [this] { return new PlayMinderWindow(&m_sheet, &m_windows); });
+    reports::defineReportWindows(m_windows, m_sheet);
 }
 
 Session::~Session() = default;

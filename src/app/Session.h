@@ -1,7 +1,9 @@
 #pragma once
-// One run of the program: the recorded game and the long-lived windows that
-// show it. The program has one Session; each window test makes its own.
+// One run of the program: the recorded game, its clock and the long-lived
+// windows that show them. The program has one Session; each window test
+// makes its own.
 
+#include "clock/GameClock.h"
 #include "forms/WindowRegistry.h"
 #include "sheet/GameSheet.h"
 
@@ -18,6 +20,7 @@ public:
     ~Session() override;
 
     sheet::GameSheet &sheet() { return m_sheet; }
+    gameclock::GameClock &clock() { return m_clock; }
     forms::WindowRegistry &windows() { return m_windows; }
 
     // The main window; created (and loaded) at the first call.
@@ -25,6 +28,7 @@ public:
 
 private:
     sheet::GameSheet m_sheet;
+    gameclock::GameClock m_clock{m_sheet};
     forms::WindowRegistry m_windows;
 };
 

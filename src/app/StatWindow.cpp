@@ -1,7 +1,14 @@
 #include "app/StatWindow.h"
 
+#include "app/Clearing.h"
+#include "app/PlayMinder.h"
+#include "app/PlayMinderWindow.h"
+#include "app/PlayerSelection.h"
 #include "app/StatLayout.h"
+#include "clock/GameClock.h"
 #include "forms/Menus.h"
+#include "forms/WindowRegistry.h"
+#include "reports/ReportWindows.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -31,8 +38,9 @@ QString StatWindow::designCaption()
            + QStringLiteral("Courtside Game Sheet");
 }
 
-StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
-    : FormWindow(QString::fromLatin1(Name), sheet::Form::Stat, sheet, windows)
+StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
+                       gameclock::GameClock *clock)
+    : FormWindow(QString::fromLatin1(Name), sheet::Form::Stat, sheet, windows), m_clock(clock)
 {
     setWindowTitle(designCaption());
     QFont f(QStringLiteral("Tahoma"));
@@ -62,15 +70,131 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
                 this->sheet()->selectPeriod(Period(q));
         });
     }
+    for (int p = 1; p <= sheet::PlayerCount; ++p)
+        connect(statButton(QStringLiteral("cmdp") + QString::number(p)), &QPushButton::clicked,
+                this, [this, p] { cmdp_Click(p); });
+
+    std::vector<sheet::CellId> fgm;
+    for (int p = 1; p <= sheet::PlayerCount; ++p)
+        fgm.push_back(sheet->playerCell(p, sheet::StatColumn::Fgm));
+    sheet->watch(fgm, this, [this](sheet::CellId id) {
+        txtfgm_Change(sheet::GameSheet::table().name(id).index);
+    });
+
     connect(sheet, &sheet::GameSheet::stateChanged, this, &StatWindow::showState);
     showState();
 }
 
 void StatWindow::load()
 {
-    // The caption carries the program's version.
+    sheet::GameSheet &s = *sheet();
+    // 1. The clock's running time.
+    if (m_clock)
+        m_clock->setTimeouttimesk(0);
+
+    // 2. The caption carries the program's version.
     setWindowTitle(windowTitle().replace(QStringLiteral("VERSION"), versionText()));
+
+    // 3. The automatic behaviours as the per-user setting says; each box that
+    // changes runs its handler, which writes its mirrors.
+    const bool automatic = automaticPlayMinderSetting();
+    auto *playMinder = windows() ? windows()->get<PlayMinderWindow>() : nullptr;
+    setPlayMinderBoxes(s, automatic);
+    if (playMinder)
+        playMinder->enableToggle(automatic);
+
+    // 4. No entry before a player is chosen.
+    s.setStatButtonsEnabled(false);
+    s.setTakebackEnabled(false);
+
+    // 5. Players 1 to 5 on the court (the minutes window's boxes are the
+    // same cells).
+    for (int p = 1; p <= 5; ++p)
+        s.setChecked(s.player(p).onCourt, true);
+
+    // 6. The user-defined stat buttons.
+    for (int k = 0; k < 3; ++k)
+        s.setText(s.team().udefButton[k], QStringLiteral("udef") + QString::number(k + 1));
+
+    // 7. Possession "You" and the first quarter.
+    control<QRadioButton>(QStringLiteral("optyouposs"))->setChecked(true);
+    s.selectPeriod(Period::First);
+
+    // 8. The opponent's shooter buttons wait for their numbers.
+    for (int k = 1; k <= sheet::ShooterCount; ++k)
+        s.setShooterEnabled(k, false);
+
+    // 9. The clearing.
+    mnuclear_Click();
+
+    // 10. The own team's cells.
+    writeOwnTeamZeros(s);
+
+    // 11, 12. The game clock stands at the counter's time.
+    if (m_clock) {
+        m_clock->setNonstartup(0);
+        m_clock->ResetClock();
+    }
 }
+
+void StatWindow::cmdp_Click(int slot)
+{
+    selectPlayer(*sheet(), slot);
+}
+
+void StatWindow::txtfgm_Change(int index)
+{
+    Q_UNUSED(index);
+}
+
+void StatWindow::resetgame()
+{
+    sheet::GameSheet &s = *sheet();
+    s.setPeriodEnabled(Period::First, true);
+    s.selectPeriod(Period::First);
+    for (Period q : {Period::Second, Period::Third, Period::Fourth, Period::Ot})
+        s.setPeriodEnabled(q, true);
+    s.setPlayerNum(0);
+    mnuclear_Click();
+    setWindowTitle(QString(designCaption()).replace(QStringLiteral("VERSION"), versionText()));
+}
+
+void StatWindow::showplayminder()
+{
+    mnushowplayminder_Click();
+}
+
+void StatWindow::setplayernum(int n)
+{
+    sheet()->setPlayerNum(n);
+}
+
+void StatWindow::setBackgroundColour(unsigned rgbValue)
+{
+    QPalette pal = client()->palette();
+    pal.setColor(QPalette::Window, forms::rgb(rgbValue));
+    client()->setPalette(pal);
+}
+
+QColor StatWindow::backgroundColour() const
+{
+    return client()->palette().color(QPalette::Window);
+}
+
+void StatWindow::colorblack() { setBackgroundColour(0x000000); }
+void StatWindow::colorlightblue() { setBackgroundColour(0x8080FF); }
+void StatWindow::colornavy() { setBackgroundColour(0x000080); }
+void StatWindow::colordarkgreen() { setBackgroundColour(0x008000); }
+void StatWindow::colorbrown() { setBackgroundColour(0xC04000); }
+void StatWindow::colorpurple() { setBackgroundColour(0x800080); }
+void StatWindow::colordarkred() { setBackgroundColour(0xC00000); }
+void StatWindow::coloryellow() { setBackgroundColour(0xFFFF00); }
+void StatWindow::colorgreen() { setBackgroundColour(0x00FF00); }
+void StatWindow::colororange() { setBackgroundColour(0xFF8000); }
+void StatWindow::colormagenta() { setBackgroundColour(0xFF00FF); }
+void StatWindow::colorred() { setBackgroundColour(0xFF0000); }
+void StatWindow::colorwhite() { setBackgroundColour(0xFFFFFF); }
+void StatWindow::coloryellow2() { setBackgroundColour(0xFFFF00); }
 
 QPushButton *StatWindow::statButton(const QString &name) const
 {
@@ -88,9 +212,12 @@ void StatWindow::showState()
     for (const QString &name : statButtonNames())
         statButton(name)->setEnabled(s.statButtonsEnabled());
     statButton(QStringLiteral("cmdtakeback"))->setEnabled(s.takebackEnabled());
-    for (int p = 1; p <= sheet::PlayerCount; ++p) {
-        QPushButton *b = statButton(QStringLiteral("cmdp") + QString::number(p));
-        setColours(b, p == s.redSlot() ? Red : White, std::nullopt);
+    if (m_shownRedSlot != s.redSlot()) {
+        m_shownRedSlot = s.redSlot();
+        for (int p = 1; p <= sheet::PlayerCount; ++p) {
+            QPushButton *b = statButton(QStringLiteral("cmdp") + QString::number(p));
+            setColours(b, p == s.redSlot() ? Red : White, std::nullopt);
+        }
     }
     for (int q = 0; q < sheet::PeriodCount; ++q) {
         QRadioButton *opt = periodOption(Period(q));
@@ -188,13 +315,33 @@ void StatWindow::mnuRosterEdit_Click() {}
 void StatWindow::mnuloadroster_Click() {}
 void StatWindow::mnusaveroster_Click() {}
 void StatWindow::mnuclearroster_Click() {}
-void StatWindow::mnuclear_Click() {}
-void StatWindow::mnushowgame_Click() {}
+void StatWindow::mnuclear_Click()
+{
+    clearGameData(*sheet());
+}
+
+void StatWindow::mnushowgame_Click()
+{
+    reports::showGameInformation(*windows(), false);
+}
 void StatWindow::mnushotchart2_Click() {}
-void StatWindow::mnushowhidden_Click() {}
+void StatWindow::mnushowhidden_Click()
+{
+    reports::showMoreStats(*windows());
+}
 void StatWindow::mnuViewMinsPlayed_Click() {}
-void StatWindow::mnusetalltozero_Click() {}
-void StatWindow::mnushowplayminder_Click() {}
+void StatWindow::mnusetalltozero_Click()
+{
+    if (m_clock)
+        resetStats(*sheet(), *m_clock);
+}
+
+void StatWindow::mnushowplayminder_Click()
+{
+    if (auto *playMinder = windows() ? windows()->get<PlayMinderWindow>() : nullptr)
+        playMinder->showNormalAndFocus();
+}
+
 void StatWindow::mnuexcelworkbook_Click() {}
 void StatWindow::mnuexcelgraphone_Click() {}
 void StatWindow::mnupurchaseworkbook4_Click() {}

@@ -166,4 +166,12 @@ void GameSheet::setHomeQtrs(const QString &value)
     changed();
 }
 
+void GameSheet::setShooterEnabled(int k, bool on)
+{
+    if (k < 1 || k > ShooterCount || m_shooterEnabled[size_t(k - 1)] == on)
+        return;
+    m_shooterEnabled[size_t(k - 1)] = on;
+    changed();
+}
+
 } // namespace sheet

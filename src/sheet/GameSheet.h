@@ -111,6 +111,16 @@ public:
     QString homeQtrs() const { return m_hqtrs; }
     void setHomeQtrs(const QString &value);
 
+    // Whether the opponent window's shooter button k (1..10, `cmdp<k>` of
+    // `frmOpponentsStats`) is enabled. Enabled when the window is drawn; the
+    // main window's load disables all ten and the player-numbers window
+    // enables each one again.
+    bool shooterEnabled(int k) const
+    {
+        return k >= 1 && k <= ShooterCount && m_shooterEnabled[size_t(k - 1)];
+    }
+    void setShooterEnabled(int k, bool on);
+
 Q_SIGNALS:
     void cellChanged(sheet::CellId id);
     // One of the state values above changed.
@@ -132,6 +142,8 @@ private:
     QString m_otQuestion;
     int m_oqtrs = 0;
     QString m_hqtrs;
+    std::array<bool, ShooterCount> m_shooterEnabled{true, true, true, true, true,
+                                                    true, true, true, true, true};
 };
 
 } // namespace sheet

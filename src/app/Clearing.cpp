@@ -1,0 +1,195 @@
+#include "app/Clearing.h"
+
+#include "clock/GameClock.h"
+
+namespace app {
+
+using namespace sheet;
+
+namespace {
+
+const QString Zero = QStringLiteral("0");
+const QString Empty;
+
+std::vector<ClearedFamily> buildFamilies()
+{
+    const CellTable &t = GameSheet::table();
+    std::vector<ClearedFamily> rows;
+
+    // Step 3: the minutes window's quarter marks, slot by slot.
+    std::vector<CellId> marks;
+    for (int p = 1; p <= PlayerCount; ++p)
+        for (CellId id : t.player(p).periodMarks)
+            marks.push_back(id);
+    rows.push_back({3, "quarter marks", marks, Zero});
+
+    // Step 4: the running scores, the opponent's first.
+    std::vector<CellId> running;
+    for (Period q : AllPeriods)
+        running.push_back(t.period(q).oppRunning);
+    for (Period q : AllPeriods)
+        running.push_back(t.period(q).ownRunning);
+    rows.push_back({4, "running scores", running, Empty});
+
+    // Step 5: the opponent window's hidden period boxes.
+    std::vector<CellId> oppBoxes;
+    for (Period q : AllPeriods)
+        oppBoxes.push_back(t.period(q).oppHiddenBox);
+    rows.push_back({5, "opponent's hidden period boxes", oppBoxes, Zero});
+
+    // Step 6: Game Information.
+    const GameInfoFields &g = t.gameInfo();
+    std::vector<CellId> info{g.homeTeam, g.visitingTeam};
+    info.insert(info.end(), g.score.begin(), g.score.end());
+    info.insert(info.end(), g.officials.begin(), g.officials.end());
+    info.push_back(g.attendance);
+    info.push_back(g.date);
+    info.push_back(g.location);
+    rows.push_back({6, "game information", info, Empty});
+
+    // Step 7: the own team's statistics on the main window and More Stats.
+    std::vector<CellId> players;
+    for (int c = 0; c < StatColumnCount; ++c)
+        for (int p = 1; p <= PlayerCount; ++p)
+            players.push_back(t.player(p).stat[size_t(c)]);
+    rows.push_back({7, "player stat cells", players, Zero});
+
+    std::vector<CellId> pointsCopies;
+    for (int p = 1; p <= PlayerCount; ++p)
+        pointsCopies.push_back(t.player(p).pointsCopy);
+    rows.push_back({7, "players' points copies", pointsCopies, Zero});
+
+    const TeamCells &team = t.team();
+    std::vector<CellId> totals;
+    for (int c = 0; c < StatColumnCount; ++c)
+        if (StatColumn(c) != StatColumn::Qtrs)
+            totals.push_back(team.stat[size_t(c)]);
+    totals.push_back(team.hiddenFouls);
+    totals.push_back(team.hiddenPoints);
+    totals.push_back(team.pointsCopy);
+    rows.push_back({7, "team totals", totals, Zero});
+
+    std::vector<CellId> periods;
+    for (Period q : AllPeriods) {
+        for (CellId id : t.period(q).stat)
+            if (id != NoCell)
+                periods.push_back(id);
+        periods.push_back(t.period(q).pointsCopy);
+    }
+    rows.push_back({7, "period cells", periods, Zero});
+
+    std::vector<CellId> oppByPeriod;
+    for (Period q : AllPeriods)
+        oppByPeriod.push_back(t.period(q).oppPoints);
+    oppByPeriod.push_back(t.opponent().totalPoints);
+    for (Period q : AllPeriods)
+        oppByPeriod.push_back(t.period(q).oppFouls);
+    oppByPeriod.push_back(t.opponent().totalFouls);
+    rows.push_back({7, "opponent's points and fouls by period", oppByPeriod, Zero});
+
+    std::vector<CellId> minutesColumn;
+    for (int p = 1; p <= PlayerCount; ++p)
+        minutesColumn.push_back(t.player(p).mainMinutes);
+    rows.push_back({7, "main window's minutes column", minutesColumn, clockText(0)});
+
+    // Step 8: the opponent window.
+    const OpponentLine &opp = t.opponent();
+    rows.push_back({8, "opponent totals", std::vector<CellId>(opp.cell.begin(), opp.cell.end()), Zero});
+    rows.push_back({8, "opponent's team name, location and date",
+                    {opp.teamName, opp.location, opp.date}, Zero});
+
+    // Step 10: the main window's copies of the opponent totals.
+    std::vector<CellId> copies;
+    for (CellId id : opp.mainCopy)
+        if (id != NoCell)
+            copies.push_back(id);
+    rows.push_back({10, "main window's copy of the opponent totals", copies, Zero});
+    return rows;
+}
+
+void writeFamilies(GameSheet &sheet, int fromStep, int toStep)
+{
+    for (const ClearedFamily &family : clearedFamilies()) {
+        if (family.step < fromStep || family.step > toStep)
+            continue;
+        for (CellId id : family.cells)
+            sheet.setText(id, family.value);
+    }
+}
+
+std::vector<CellId> buildOwnTeamZeroCells()
+{
+    const CellTable &t = GameSheet::table();
+    std::vector<CellId> cells;
+    // More Stats' technical fouls of the five periods.
+    for (Period q : AllPeriods)
+        cells.push_back(t.period(q).stat[size_t(StatColumn::TFl)]);
+    // The main window's team totals.
+    for (StatColumn c : {StatColumn::Fgm, StatColumn::Fga, StatColumn::FgPer, StatColumn::Ftm,
+                         StatColumn::Fta, StatColumn::FtPer, StatColumn::Tpm, StatColumn::Tpa,
+                         StatColumn::TpPer, StatColumn::DReb, StatColumn::Ast, StatColumn::To,
+                         StatColumn::Stl, StatColumn::PFl, StatColumn::Points})
+        cells.push_back(t.team().stat[size_t(c)]);
+    // Nineteen cells of each period.
+    for (Period q : AllPeriods)
+        for (StatColumn c : {StatColumn::Fgm, StatColumn::Fga, StatColumn::FgPer, StatColumn::Ftm,
+                             StatColumn::Fta, StatColumn::FtPer, StatColumn::Tpm, StatColumn::Tpa,
+                             StatColumn::TpPer, StatColumn::DReb, StatColumn::Ast, StatColumn::To,
+                             StatColumn::Stl, StatColumn::Blk, StatColumn::OReb, StatColumn::Points,
+                             StatColumn::Udef1, StatColumn::Udef2, StatColumn::Udef3})
+            cells.push_back(t.period(q).stat[size_t(c)]);
+    // The player columns, one after the other.
+    const auto playerColumn = [&](StatColumn c) {
+        for (int p = 1; p <= PlayerCount; ++p)
+            cells.push_back(t.player(p).stat[size_t(c)]);
+    };
+    for (StatColumn c : {StatColumn::Fgm, StatColumn::Fga, StatColumn::FgPer, StatColumn::Ftm,
+                         StatColumn::Fta, StatColumn::FtPer, StatColumn::Tpm, StatColumn::Tpa,
+                         StatColumn::TpPer, StatColumn::DReb, StatColumn::Ast, StatColumn::To,
+                         StatColumn::Stl, StatColumn::PFl, StatColumn::TFl})
+        playerColumn(c);
+    // More Stats' team technical fouls.
+    cells.push_back(t.team().stat[size_t(StatColumn::TFl)]);
+    for (StatColumn c : {StatColumn::Points, StatColumn::Udef1, StatColumn::Udef2, StatColumn::Udef3})
+        playerColumn(c);
+    return cells;
+}
+
+} // namespace
+
+const std::vector<ClearedFamily> &clearedFamilies()
+{
+    static const std::vector<ClearedFamily> families = buildFamilies();
+    return families;
+}
+
+void clearGameData(GameSheet &sheet)
+{
+    sheet.selectPeriod(Period::First);
+    sheet.setPlayerNum(0);
+    writeFamilies(sheet, 3, 8);
+    sheet.setOppQtrs(4);
+    writeFamilies(sheet, 10, 10);
+}
+
+void resetStats(GameSheet &sheet, gameclock::GameClock &clock)
+{
+    clearGameData(sheet);
+    clock.Command1_Click();
+    for (Period q : AllPeriods)
+        sheet.setPeriodEnabled(q, true);
+}
+
+const std::vector<CellId> &ownTeamZeroCells()
+{
+    static const std::vector<CellId> cells = buildOwnTeamZeroCells();
+    return cells;
+}
+
+void writeOwnTeamZeros(GameSheet &sheet)
+{
+    for (CellId id : ownTeamZeroCells())
+        sheet.setText(id, QStringLiteral("0"));
+}
+
+} // namespace app

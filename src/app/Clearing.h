@@ -1,0 +1,48 @@
+#pragma once
+// Clearing the recorded game ("Clear Roster &Data", also run by the main
+// window's load, by Reset Stats and before an import) and Reset Stats. Both
+// work on the game sheet alone.
+
+#include "sheet/GameSheet.h"
+
+#include <QString>
+#include <vector>
+
+namespace gameclock {
+class GameClock;
+}
+
+namespace app {
+
+// One row of the clearing's value table: a family of cells and the text the
+// clearing writes into each of them. `step` is the step of the clearing
+// that writes the family (the families are listed in that order).
+struct ClearedFamily {
+    int step;
+    const char *name;
+    std::vector<sheet::CellId> cells;
+    QString value;
+};
+
+// Every family of cells the clearing writes, in the order it writes them.
+const std::vector<ClearedFamily> &clearedFamilies();
+
+// `mnuclear_Click`: returns the game to one not yet begun. Selects the first
+// quarter (whether or not its option is enabled), forgets the selected
+// player, writes the value table, and sets the opponent's periods to 4. It
+// leaves the player names, the user-defined stat names, the players on court,
+// the clock and the minutes counted, the take-back, the enabled period
+// options, the colour of the player buttons, the enabled stat buttons, the
+// overtime count and the automatic behaviours as they were.
+void clearGameData(sheet::GameSheet &sheet);
+
+// `mnusetalltozero_Click`, Reset Stats: the clearing, then the reset of the
+// minutes played, then every period option enabled again.
+void resetStats(sheet::GameSheet &sheet, gameclock::GameClock &clock);
+
+// The own-team cells the main window's load writes "0" into right after its
+// clearing, in the order it writes them.
+const std::vector<sheet::CellId> &ownTeamZeroCells();
+void writeOwnTeamZeros(sheet::GameSheet &sheet);
+
+} // namespace app

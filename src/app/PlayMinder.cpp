@@ -1,0 +1,109 @@
+#include "app/PlayMinder.h"
+
+#include "platform/Platform.h"
+
+namespace app {
+
+using sheet::GameSheet;
+
+namespace {
+
+const QString On = QStringLiteral("1");
+
+QString setting(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+bool automaticPlayMinderSetting()
+{
+    platform::SettingsStore *store = platform::services().settings;
+    if (!store)
+        return true; // no store at all: the setting is missing
+    return store->read(setting(SettingApplication), setting(SettingSection), setting(SettingKey),
+                       On)
+           == On;
+}
+
+void chkautostopclock_Click(GameSheet &sheet)
+{
+    const sheet::AutoCells &a = sheet.automatic();
+    const bool on = sheet.isChecked(a.stopClock);
+    sheet.setChecked(a.statStopClock, on);
+    sheet.setChecked(a.oppStopClock, on);
+}
+
+void chkautoreturnopp_Click(GameSheet &sheet)
+{
+    const sheet::AutoCells &a = sheet.automatic();
+    sheet.setChecked(a.statReturn, sheet.isChecked(a.returnOpp));
+}
+
+void chkautodisplayshotchart_Click(GameSheet &sheet)
+{
+    const sheet::AutoCells &a = sheet.automatic();
+    sheet.setChecked(a.statDisplayShotChart, sheet.isChecked(a.displayShotChart));
+}
+
+void chkautodisplayoppschart_Click(GameSheet &sheet)
+{
+    const sheet::AutoCells &a = sheet.automatic();
+    sheet.setChecked(a.chartReturn,
+                     sheet.isChecked(a.displayOppsChart) && sheet.isChecked(a.returnShotChart));
+}
+
+void chkautoreturnshotchart_Click(GameSheet &sheet)
+{
+    const sheet::AutoCells &a = sheet.automatic();
+    if (!sheet.isChecked(a.returnShotChart))
+        return;
+    sheet.setChecked(a.statReturnShotChart, true);
+    sheet.setChecked(a.chartReturn, true);
+}
+
+void watchPlayMinderBoxes(GameSheet &sheet, QObject *context)
+{
+    const sheet::AutoCells &a = sheet.automatic();
+    GameSheet *s = &sheet;
+    sheet.watch({a.stopClock}, context, [s](sheet::CellId) { chkautostopclock_Click(*s); });
+    sheet.watch({a.returnOpp}, context, [s](sheet::CellId) { chkautoreturnopp_Click(*s); });
+    sheet.watch({a.displayShotChart}, context,
+                [s](sheet::CellId) { chkautodisplayshotchart_Click(*s); });
+    sheet.watch({a.displayOppsChart}, context,
+                [s](sheet::CellId) { chkautodisplayoppschart_Click(*s); });
+    sheet.watch({a.returnShotChart}, context,
+                [s](sheet::CellId) { chkautoreturnshotchart_Click(*s); });
+}
+
+void setPlayMinderBoxes(GameSheet &sheet, bool on)
+{
+    const sheet::AutoCells &a = sheet.automatic();
+    for (sheet::CellId box : {a.displayOppsChart, a.displayShotChart, a.returnOpp,
+                              a.returnShotChart, a.stopClock})
+        sheet.setChecked(box, on);
+}
+
+QString toggleCaption(bool settingOn)
+{
+    return settingOn ? QStringLiteral("&Disable") : QStringLiteral("&Enable");
+}
+
+QString toggleAutoPlayMinder(const QString &caption)
+{
+    const bool switchOn = caption == QLatin1String("&Enable");
+    platform::SettingsStore *store = platform::services().settings;
+    const bool stored = store
+                        && store->write(setting(SettingApplication), setting(SettingSection),
+                                        setting(SettingKey), switchOn ? On : QStringLiteral("0"));
+    if (!stored) {
+        platform::message(QStringLiteral("The PlayMinder start-up setting could not be saved, so "
+                                         "HoopLedger will start as it did before."),
+                          platform::Buttons::Ok, platform::Icon::Exclamation);
+        return caption;
+    }
+    return toggleCaption(switchOn);
+}
+
+} // namespace app

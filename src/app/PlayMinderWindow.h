@@ -1,0 +1,40 @@
+#pragma once
+// The window `frmplayminder`, "PlayMinder Features": one check box per
+// automatic behaviour, the button that decides whether they are switched on
+// at the next start, and "Back to Main Screen".
+
+#include "forms/FormWindow.h"
+
+class QPushButton;
+
+namespace app {
+
+class PlayMinderWindow : public forms::FormWindow {
+    Q_OBJECT
+public:
+    static constexpr const char *Name = "frmplayminder";
+    static constexpr int ClientWidth = 10650;
+    static constexpr int ClientHeight = 7020;
+
+    PlayMinderWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
+
+    QPushButton *toggleButton() const;
+
+    // What the main window's load does to the toggle button once the boxes
+    // are set: enables it with the caption that matches the setting.
+    void enableToggle(bool settingOn);
+
+public Q_SLOTS:
+    void cmdToggleAutoPlayMinder_Click();
+    // "Back to Main Screen": hides the window, minimised, and gives the
+    // focus to the main window.
+    void Command1_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_centred = false;
+};
+
+} // namespace app

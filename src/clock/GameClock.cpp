@@ -1,0 +1,85 @@
+#include "clock/GameClock.h"
+
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gameclock {
+
+using sheet::Period;
+
+GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet) {}
+
+void GameClock::setCountermin(int minutes)
+{
+    m_countermin = std::clamp(minutes, 0, 60);
+}
+
+int GameClock::extraSeconds() const
+{
+    const double seconds = sheet::readNumber(m_txtseconds);
+    if (seconds >= 1 && seconds <= 59 && seconds == std::floor(seconds))
+        return int(seconds);
+    return 0;
+}
+
+void GameClock::ResetClock()
+{
+    m_nonstartup = 0;
+    cmdNewClockReset_Click();
+}
+
+void GameClock::cmdNewClockReset_Click()
+{
+    if (sheet::readNumber(m_txtseconds) == 0 && m_countermin == 0)
+        m_countermin = 60;
+    m_clockremain = qint64(m_countermin) * 60;
+
+    if (m_nonstartup == 1) {
+        const platform::Answer answer = platform::message(
+            QStringLiteral("Advance to next quarter?"), platform::Buttons::YesNo,
+            platform::Icon::None, QStringLiteral("Go to next Quarter?"));
+        if (answer == platform::Answer::Yes) {
+            const Period current = m_sheet.currentPeriod();
+            if (current == Period::Ot) {
+                platform::message(QStringLiteral("You will be prompted upon saving game data if "
+                                                 "you had more than one overtime quarter."));
+            } else {
+                m_sheet.setPeriodEnabled(current, false);
+                m_sheet.selectPeriod(Period(int(current) + 1));
+            }
+        }
+    }
+
+    m_clockremain += extraSeconds();
+    m_sheet.setText(m_sheet.clock().newClock, sheet::clockText(m_clockremain));
+}
+
+void GameClock::Command1_Click()
+{
+    m_timeouttimesk = 0;
+    m_sheet.setText(m_sheet.clock().oldClock, sheet::clockText(m_timeouttimesk));
+    const QString zeroTime = sheet::clockText(0);
+    for (int p = 1; p <= sheet::PlayerCount; ++p)
+        m_sheet.setText(m_sheet.player(p).minutes, zeroTime);
+    for (int p = 1; p <= sheet::PlayerCount; ++p)
+        m_sheet.setNumber(m_sheet.player(p).seconds, 0);
+    RefreshTime();
+}
+
+void GameClock::RefreshTime()
+{
+    for (int p = 1; p <= sheet::PlayerCount; ++p) {
+        const sheet::PlayerLine &line = m_sheet.player(p);
+        m_sheet.setText(line.mainMinutes, m_sheet.text(line.minutes));
+    }
+    for (int p = 1; p <= sheet::PlayerCount; ++p) {
+        int marks = 0;
+        for (sheet::CellId mark : m_sheet.player(p).periodMarks)
+            marks += m_sheet.isChecked(mark) ? 1 : 0;
+        m_sheet.setNumber(m_sheet.playerCell(p, sheet::StatColumn::Qtrs), marks);
+    }
+}
+
+} // namespace gameclock

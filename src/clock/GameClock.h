@@ -1,0 +1,79 @@
+#pragma once
+// The game clock: the countdown of the period shown in the main window's
+// `lblNewClock`, the counter it counts down from, the running time since the
+// last reset of the minutes played, and the operations the rest of the
+// program runs on it: the reset that loads the counter time, the reset of the
+// minutes played and the refresh of the main window's minutes and quarters
+// columns. It works on the game sheet only and needs no window.
+
+#include "sheet/GameSheet.h"
+
+#include <QObject>
+#include <QString>
+
+namespace gameclock {
+
+class GameClock : public QObject {
+    Q_OBJECT
+public:
+    explicit GameClock(sheet::GameSheet &sheet, QObject *parent = nullptr);
+
+    sheet::GameSheet &sheet() const { return m_sheet; }
+
+    // `countermin`: the minutes the clock counts down from, 0 to 60. 0 at
+    // program start; a reset that finds it 0 with no seconds makes it 60.
+    int countermin() const { return m_countermin; }
+    void setCountermin(int minutes);
+
+    // `clockremain`: the time left on the clock, in whole seconds.
+    qint64 clockremain() const { return m_clockremain; }
+
+    // `timeouttimesk`: the clock's running time since the last reset of the
+    // minutes played, in whole seconds; shown only in the hidden `lblclock`.
+    qint64 timeouttimesk() const { return m_timeouttimesk; }
+    void setTimeouttimesk(qint64 seconds) { m_timeouttimesk = seconds; }
+
+    // `nonstartup`: while 0, a reset asks nothing about the next period.
+    int nonstartup() const { return m_nonstartup; }
+    void setNonstartup(int value) { m_nonstartup = value; }
+
+    // The "Set Counter" dialog's seconds box `txtseconds` as the reset reads
+    // it: a single blank in a newly made dialog.
+    QString txtseconds() const { return m_txtseconds; }
+    void setTxtseconds(const QString &text) { m_txtseconds = text; }
+
+    // `ResetClock`: `nonstartup` := 0, then the reset.
+    void ResetClock();
+
+    // The reset (`cmdNewClockReset_Click`): the time left becomes the counter
+    // minutes (60 when the counter and the seconds box are both 0) plus the
+    // seconds box when it holds a whole number from 1 to 59, and the display
+    // shows it. While `nonstartup` is 1 it first asks whether to advance to
+    // the next quarter. It starts and stops nothing.
+    void cmdNewClockReset_Click();
+
+    // The reset of the minutes played (`Command1_Click`, "Reset Clock" of the
+    // hidden old clock): the running time and the hidden `lblclock` to zero,
+    // the minutes window's labels to "00:00:00" and its counters to 0, then
+    // RefreshTime(). The countdown and the quarter marks stay.
+    void Command1_Click();
+
+    // `RefreshTime`: copies the minutes window's labels into the main
+    // window's minutes column, then writes into each `txtQTRS` cell the
+    // number of that slot's ticked period marks.
+    void RefreshTime();
+
+private:
+    // The number the seconds box holds when it is a whole number from 1 to
+    // 59, else 0.
+    int extraSeconds() const;
+
+    sheet::GameSheet &m_sheet;
+    int m_countermin = 0;
+    qint64 m_clockremain = 0;
+    qint64 m_timeouttimesk = 0;
+    int m_nonstartup = 0;
+    QString m_txtseconds = QStringLiteral(" ");
+};
+
+} // namespace gameclock

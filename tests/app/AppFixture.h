@@ -1,0 +1,152 @@
+#pragma once
+// What the main-window tests share: the desktop fakes with the real settings
+// store kept in a temporary folder, a fresh session per test, and what the
+// game sheet should hold after a clearing and after the main window's load,
+// written out family by family.
+
+#include "app/Session.h"
+#include "app/StatWindow.h"
+#include "platform/QtPlatform.h"
+#include "sheet/GameSheet.h"
+#include "support/FakePlatform.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+namespace apptest {
+
+using namespace sheet;
+
+// The fakes answer the boxes; the settings go to an INI file in a temporary
+// folder through the program's own store.
+struct Desk {
+    QTemporaryDir dir;
+    platform::QtSettingsStore store;
+    fakes::FakePlatform fake;
+
+    Desk()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        fake.install();
+        platform::services().settings = &store;
+    }
+
+    QString settingsFile() const { return dir.filePath(QStringLiteral("HoopLedger/settings.ini")); }
+
+    // The "Automatic PlayMinder" setting as a user's store holds it; nullopt
+    // removes it.
+    void setSetting(const std::optional<QString> &value)
+    {
+        QFile::remove(settingsFile());
+        if (value)
+            QVERIFY(store.write(QStringLiteral("HoopLedger"), QStringLiteral("Settings"),
+                                QStringLiteral("Automatic PlayMinder"), *value));
+    }
+
+    std::optional<QString> storedSetting()
+    {
+        const QString missing = QStringLiteral("<missing>");
+        platform::QtSettingsStore fresh;
+        const QString v = fresh.read(QStringLiteral("HoopLedger"), QStringLiteral("Settings"),
+                                     QStringLiteral("Automatic PlayMinder"), missing);
+        return v == missing ? std::nullopt : std::optional<QString>(v);
+    }
+};
+
+// The cells the clearing writes, with the text it writes.
+inline QHash<CellId, QString> clearedCells()
+{
+    const GameSheet s;
+    QHash<CellId, QString> e;
+    const QString zero = QStringLiteral("0"), empty, noTime = QStringLiteral("00:00:00");
+    for (int p = 1; p <= PlayerCount; ++p) {
+        const PlayerLine &line = s.player(p);
+        for (CellId id : line.stat)
+            e[id] = zero;
+        e[line.pointsCopy] = zero;
+        e[line.mainMinutes] = noTime;
+        for (CellId id : line.periodMarks)
+            e[id] = zero;
+    }
+    for (int c = 0; c < StatColumnCount; ++c)
+        if (StatColumn(c) != StatColumn::Qtrs)
+            e[s.teamCell(StatColumn(c))] = zero;
+    e[s.team().hiddenPoints] = zero;
+    e[s.team().hiddenFouls] = zero;
+    e[s.team().pointsCopy] = zero;
+    for (Period q : AllPeriods) {
+        const PeriodLine &pl = s.period(q);
+        for (CellId id : pl.stat)
+            if (id != NoCell)
+                e[id] = zero;
+        e[pl.pointsCopy] = zero;
+        e[pl.ownRunning] = empty;
+        e[pl.oppRunning] = empty;
+        e[pl.oppPoints] = zero;
+        e[pl.oppFouls] = zero;
+        e[pl.oppHiddenBox] = zero;
+    }
+    const GameInfoFields &g = s.gameInfo();
+    for (CellId id : {g.homeTeam, g.visitingTeam, g.date, g.location, g.attendance})
+        e[id] = empty;
+    for (CellId id : g.officials)
+        e[id] = empty;
+    for (CellId id : g.score)
+        e[id] = empty;
+    const OpponentLine &o = s.opponent();
+    for (CellId id : o.cell)
+        e[id] = zero;
+    for (CellId id : o.mainCopy)
+        if (id != NoCell)
+            e[id] = zero;
+    for (CellId id : {o.teamName, o.location, o.date, o.totalPoints, o.totalFouls})
+        e[id] = zero;
+    return e;
+}
+
+// The whole sheet after the main window's load: the clearing's values, what
+// the load itself sets, and the design text everywhere else.
+inline std::vector<QString> initialSheet(bool automatic)
+{
+    const GameSheet s;
+    std::vector<QString> texts;
+    for (CellId id = 0; id < s.cellCount(); ++id)
+        texts.push_back(GameSheet::table().designText(id));
+    const QHash<CellId, QString> cleared = clearedCells();
+    for (auto it = cleared.cbegin(); it != cleared.cend(); ++it)
+        texts[size_t(it.key())] = it.value();
+    for (int p = 1; p <= 5; ++p)
+        texts[size_t(s.player(p).onCourt)] = QStringLiteral("1");
+    for (int k = 0; k < 3; ++k)
+        texts[size_t(s.team().udefButton[k])] = QStringLiteral("udef%1").arg(k + 1);
+    const AutoCells &a = s.automatic();
+    const QString on = automatic ? QStringLiteral("1") : QStringLiteral("0");
+    for (CellId id : {a.stopClock, a.returnOpp, a.displayShotChart, a.displayOppsChart,
+                      a.returnShotChart, a.statStopClock, a.statReturn, a.statDisplayShotChart,
+                      a.statReturnShotChart, a.oppStopClock, a.chartReturn})
+        texts[size_t(id)] = on;
+    texts[size_t(s.clock().newClock)] = QStringLiteral("01:00:00");
+    return texts;
+}
+
+// Compares the whole sheet, naming the first cells that differ.
+inline bool sheetEquals(const GameSheet &sheet, const std::vector<QString> &expected,
+                        QString *difference)
+{
+    QStringList wrong;
+    for (CellId id = 0; id < sheet.cellCount(); ++id) {
+        if (sheet.text(id) != expected[size_t(id)] && wrong.size() < 8)
+            wrong << QStringLiteral("%1 holds \"%2\", expected \"%3\"")
+                         .arg(GameSheet::table().name(id).key(), sheet.text(id),
+                              expected[size_t(id)]);
+    }
+    *difference = wrong.join(QStringLiteral("; "));
+    return wrong.isEmpty();
+}
+
+} // namespace apptest

@@ -1,0 +1,184 @@
+// "Clear Roster &Data" and "&Reset Stats": what they clear, and everything
+// they must leave as it was.
+#include "AppFixture.h"
+
+#include "app/Clearing.h"
+#include "app/StatLayout.h"
+#include "clock/GameClock.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace sheet;
+
+class ClearingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::Desk> desk;
+    std::unique_ptr<app::Session> session;
+    app::StatWindow *stat = nullptr;
+
+    GameSheet &sheet() { return session->sheet(); }
+    void menu(const char *name)
+    {
+        QAction *action = stat->findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY(action);
+        action->trigger();
+    }
+
+    // A game well under way: every cell of the sheet holds "1" (a number,
+    // a ticked box, a name), the third quarter reached step by step, player
+    // 7 selected, a take-back waiting, overtime counted, the clock run.
+    void playSomeGame()
+    {
+        GameSheet &s = sheet();
+        for (CellId id = 0; id < s.cellCount(); ++id)
+            s.setText(id, QStringLiteral("1"));
+        stat->periodOption(Period::Second)->click();
+        stat->periodOption(Period::Third)->click();
+        stat->statButton(QStringLiteral("cmdp7"))->click();
+        s.setTakeback(QStringLiteral("g"), 7, Period::Third);
+        s.setTakebackEnabled(true);
+        s.setOtQuestion(QStringLiteral("2"));
+        s.setHomeQtrs(QStringLiteral("5"));
+        s.setOppQtrs(5);
+        s.setShooterEnabled(3, true);
+        session->clock().setTimeouttimesk(754);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        desk = std::make_unique<apptest::Desk>();
+        session = std::make_unique<app::Session>();
+        stat = session->stat();
+    }
+    void cleanup()
+    {
+        session.reset();
+        desk.reset();
+    }
+
+    void clearingWritesItsFamiliesAndKeepsTheRest()
+    {
+        playSomeGame();
+        GameSheet &s = sheet();
+        const qint64 remaining = session->clock().clockremain();
+        menu("mnuclear");
+
+        // Every cell: the clearing's value where it clears, "1" elsewhere.
+        std::vector<QString> expected(size_t(s.cellCount()), QStringLiteral("1"));
+        const QHash<CellId, QString> cleared = apptest::clearedCells();
+        for (auto it = cleared.cbegin(); it != cleared.cend(); ++it)
+            expected[size_t(it.key())] = it.value();
+        QString difference;
+        QVERIFY2(apptest::sheetEquals(s, expected, &difference), qPrintable(difference));
+
+        // Among what stays: the names, the user stats' names, the players on
+        // court, the minutes counted, the clock, the overtime marker.
+        QCOMPARE(s.text(s.player(7).name), QStringLiteral("1"));
+        QCOMPARE(s.text(s.team().udefName[0]), QStringLiteral("1"));
+        QVERIFY(s.isChecked(s.player(12).onCourt));
+        QCOMPARE(s.text(s.player(4).minutes), QStringLiteral("1"));
+        QCOMPARE(s.text(s.clock().newClock), QStringLiteral("1"));
+
+        // The first quarter is current although its option stays disabled;
+        // the selection is forgotten but its colour and the armed stat
+        // buttons stay.
+        QCOMPARE(s.currentPeriod(), Period::First);
+        QVERIFY(stat->periodOption(Period::First)->isChecked());
+        QVERIFY(!stat->periodOption(Period::First)->isEnabled());
+        QVERIFY(!stat->periodOption(Period::Second)->isEnabled());
+        QVERIFY(stat->periodOption(Period::Third)->isEnabled());
+        QCOMPARE(s.playerNum(), 0);
+        QCOMPARE(s.redSlot(), 7);
+        QCOMPARE(stat->statButton(QStringLiteral("cmdp7"))->palette().color(QPalette::Button),
+                 QColor(0xFF, 0, 0));
+        for (const QString &name : app::statButtonNames())
+            QVERIFY2(stat->statButton(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(s.oppQtrs(), 4);
+        QCOMPARE(s.otQuestion(), QStringLiteral("2"));
+        QCOMPARE(s.homeQtrs(), QStringLiteral("5"));
+        QCOMPARE(s.tbLetter(), QStringLiteral("g"));
+        QCOMPARE(s.oldPlayerNum(), 7);
+        QCOMPARE(s.tbPeriod(), Period::Third);
+        QVERIFY(s.takebackEnabled());
+        QVERIFY(s.shooterEnabled(3));
+        QVERIFY(!s.shooterEnabled(4));
+        QCOMPARE(session->clock().timeouttimesk(), qint64(754));
+        QCOMPARE(session->clock().clockremain(), remaining);
+    }
+
+    void clearingTwiceIsClearingOnce()
+    {
+        playSomeGame();
+        GameSheet &s = sheet();
+        app::clearGameData(s);
+        std::vector<QString> once;
+        for (CellId id = 0; id < s.cellCount(); ++id)
+            once.push_back(s.text(id));
+        app::clearGameData(s);
+        QString difference;
+        QVERIFY2(apptest::sheetEquals(s, once, &difference), qPrintable(difference));
+    }
+
+    void resetStatsAfterTheThirdQuarter()
+    {
+        GameSheet &s = sheet();
+        stat->periodOption(Period::Second)->click();
+        stat->periodOption(Period::Third)->click();
+        // Player 3 played twelve and a half minutes in three quarters.
+        const PlayerLine &p3 = s.player(3);
+        s.setText(p3.minutes, QStringLiteral("00:12:34"));
+        s.setText(p3.seconds, QStringLiteral("754"));
+        s.setText(p3.mainMinutes, QStringLiteral("00:12:34"));
+        for (int q = 0; q < 3; ++q)
+            s.setChecked(p3.periodMarks[size_t(q)], true);
+        s.setText(s.playerCell(3, StatColumn::Qtrs), QStringLiteral("3"));
+        s.setText(s.playerCell(3, StatColumn::Points), QStringLiteral("14"));
+        session->clock().setTimeouttimesk(754);
+        s.setText(s.clock().oldClock, QStringLiteral("00:12:34"));
+        s.setText(s.clock().newClock, QStringLiteral("00:04:10"));
+
+        menu("mnusetalltozero");
+
+        for (Period q : AllPeriods)
+            QVERIFY2(stat->periodOption(q)->isEnabled(), qPrintable(periodTag(q)));
+        QVERIFY(stat->periodOption(Period::First)->isChecked());
+        for (int p = 1; p <= PlayerCount; ++p) {
+            QCOMPARE(s.text(s.player(p).minutes), QStringLiteral("00:00:00"));
+            QCOMPARE(s.text(s.player(p).mainMinutes), QStringLiteral("00:00:00"));
+            QCOMPARE(s.text(s.player(p).seconds), QStringLiteral("0"));
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::Qtrs)), QStringLiteral("0"));
+        }
+        QCOMPARE(s.text(s.playerCell(3, StatColumn::Points)), QStringLiteral("0"));
+        QCOMPARE(session->clock().timeouttimesk(), qint64(0));
+        QCOMPARE(s.text(s.clock().oldClock), QStringLiteral("00:00:00"));
+        // The countdown and the players on court are not touched.
+        QCOMPARE(s.text(s.clock().newClock), QStringLiteral("00:04:10"));
+        QVERIFY(s.isChecked(p3.onCourt));
+    }
+
+    // The clearing alone leaves the minutes window's minutes: only the main
+    // window's column shows zeros until the next refresh.
+    void clearingKeepsTheMinutesCounted()
+    {
+        GameSheet &s = sheet();
+        const PlayerLine &p2 = s.player(2);
+        s.setText(p2.minutes, QStringLiteral("00:05:00"));
+        s.setText(p2.seconds, QStringLiteral("300"));
+        s.setText(p2.mainMinutes, QStringLiteral("00:05:00"));
+        s.setChecked(p2.periodMarks[0], true);
+        menu("mnuclear");
+        QCOMPARE(s.text(p2.mainMinutes), QStringLiteral("00:00:00"));
+        QCOMPARE(s.text(p2.minutes), QStringLiteral("00:05:00"));
+        QCOMPARE(s.text(p2.seconds), QStringLiteral("300"));
+        QVERIFY(!s.isChecked(p2.periodMarks[0]));
+        session->clock().RefreshTime();
+        QCOMPARE(s.text(p2.mainMinutes), QStringLiteral("00:05:00"));
+        QCOMPARE(s.text(s.playerCell(2, StatColumn::Qtrs)), QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(ClearingTest)
+#include "tst_clearing.moc"

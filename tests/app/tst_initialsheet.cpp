@@ -1,0 +1,182 @@
+// The main window's load: the game sheet every game begins with, and the
+// automatic behaviours as the per-user setting says.
+#include "AppFixture.h"
+
+#include "app/PlayMinderWindow.h"
+#include "app/StatLayout.h"
+#include "clock/GameClock.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace sheet;
+
+class InitialSheetTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::Desk> desk;
+
+private Q_SLOTS:
+    void init() { desk = std::make_unique<apptest::Desk>(); }
+    void cleanup() { desk.reset(); }
+
+    void initialSheet_data()
+    {
+        QTest::addColumn<std::optional<QString>>("setting");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("missing counts as 1") << std::optional<QString>() << true;
+        QTest::newRow("1") << std::optional<QString>(QStringLiteral("1")) << true;
+        QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << false;
+        QTest::newRow("leading blank") << std::optional<QString>(QStringLiteral(" 1")) << false;
+        QTest::newRow("trailing blank") << std::optional<QString>(QStringLiteral("1 ")) << false;
+        QTest::newRow("leading zero") << std::optional<QString>(QStringLiteral("01")) << false;
+    }
+    void initialSheet()
+    {
+        QFETCH(std::optional<QString>, setting);
+        QFETCH(bool, automatic);
+        desk->setSetting(setting);
+
+        app::Session session;
+        app::StatWindow *stat = session.stat();
+        const GameSheet &s = session.sheet();
+
+        // Every cell of the game, whichever window it belongs to.
+        QString difference;
+        QVERIFY2(apptest::sheetEquals(s, apptest::initialSheet(automatic), &difference),
+                 qPrintable(difference));
+
+        // The state values of the main window.
+        QCOMPARE(s.playerNum(), 0);
+        QCOMPARE(s.redSlot(), 0);
+        QVERIFY(!s.statButtonsEnabled());
+        QVERIFY(!s.takebackEnabled());
+        QCOMPARE(s.selectedPeriod(), std::optional<Period>(Period::First));
+        for (Period q : AllPeriods)
+            QVERIFY(s.isPeriodEnabled(q));
+        QCOMPARE(s.oppQtrs(), 4);
+        QCOMPARE(s.otQuestion(), QString());
+        QCOMPARE(s.homeQtrs(), QString());
+        QCOMPARE(s.tbLetter(), QString());
+        QCOMPARE(s.oldPlayerNum(), 0);
+        for (int k = 1; k <= ShooterCount; ++k)
+            QVERIFY(!s.shooterEnabled(k));
+
+        // The clock stands at sixty minutes.
+        QCOMPARE(session.clock().countermin(), 60);
+        QCOMPARE(session.clock().clockremain(), qint64(3600));
+        QCOMPARE(session.clock().timeouttimesk(), qint64(0));
+        QCOMPARE(session.clock().nonstartup(), 0);
+        QVERIFY(!stat->tmrtimeouttimesk()->isActive());
+
+        // What the main window shows of it.
+        for (const QString &name : app::statButtonNames())
+            QVERIFY2(!stat->statButton(name)->isEnabled(), qPrintable(name));
+        QVERIFY(!stat->statButton(QStringLiteral("cmdtakeback"))->isEnabled());
+        QCOMPARE(stat->statButton(QStringLiteral("cmdUdef2"))->text(), QStringLiteral("udef2"));
+        QVERIFY(stat->periodOption(Period::First)->isChecked());
+        QVERIFY(stat->findChild<QRadioButton *>(QStringLiteral("optyouposs"))->isChecked());
+        QVERIFY(!stat->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
+        QVERIFY(stat->findChild<QCheckBox *>(QStringLiteral("chkp5"))->isChecked());
+        QVERIFY(!stat->findChild<QCheckBox *>(QStringLiteral("chkp6"))->isChecked());
+        QCOMPARE(stat->findChild<QCheckBox *>(QStringLiteral("chkautostopclock"))->isChecked(),
+                 automatic);
+        QCOMPARE(stat->windowTitle(), QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
+        QVERIFY(!stat->isVisible());
+
+        // The automatic behaviours' window exists, hidden, with its toggle
+        // ready and its boxes as the setting says.
+        QVERIFY(session.windows().exists<app::PlayMinderWindow>());
+        auto *playMinder = session.windows().get<app::PlayMinderWindow>();
+        QVERIFY(!playMinder->isVisible());
+        QVERIFY(playMinder->toggleButton()->isEnabled());
+        QCOMPARE(playMinder->toggleButton()->text(),
+                 automatic ? QStringLiteral("&Disable") : QStringLiteral("&Enable"));
+        for (QCheckBox *box : playMinder->findChildren<QCheckBox *>())
+            QVERIFY2(box->isChecked() == automatic, qPrintable(box->objectName()));
+
+        // The load only reads the setting.
+        QCOMPARE(desk->storedSetting(), setting);
+        QVERIFY(desk->fake.messages.shown.isEmpty());
+    }
+
+    // With the behaviours on, each box's handler runs as the box is set, in
+    // the order the load sets them; the shot chart's return mirror is ticked
+    // only by the return-after-chart box, since the opponent-chart box runs
+    // before that one is ticked.
+    void handlersRunAsTheBoxesAreSet()
+    {
+        desk->setSetting(QStringLiteral("1"));
+        app::Session session;
+        GameSheet &s = session.sheet();
+        const AutoCells &a = s.automatic();
+        const QSet<CellId> automaticCells{
+            a.stopClock, a.returnOpp, a.displayShotChart, a.displayOppsChart, a.returnShotChart,
+            a.statStopClock, a.statReturn, a.statDisplayShotChart, a.statReturnShotChart,
+            a.statOppsChart, a.oppStopClock, a.oppDisplayShotChart, a.chartReturn};
+        QList<CellId> order;
+        connect(&s, &GameSheet::cellChanged, this, [&](CellId id) {
+            if (automaticCells.contains(id))
+                order << id;
+        });
+        session.stat();
+        const QList<CellId> expected{a.displayOppsChart,
+                                     a.displayShotChart, a.statDisplayShotChart,
+                                     a.returnOpp, a.statReturn,
+                                     a.returnShotChart, a.statReturnShotChart, a.chartReturn,
+                                     a.stopClock, a.statStopClock, a.oppStopClock};
+        QCOMPARE(order, expected);
+    }
+
+    void proceduresWithoutACaller()
+    {
+        app::Session session;
+        app::StatWindow *stat = session.stat();
+        const struct {
+            void (app::StatWindow::*procedure)();
+            unsigned rgb;
+        } colours[] = {
+            {&app::StatWindow::colorblack, 0x000000},     {&app::StatWindow::colorlightblue, 0x8080FF},
+            {&app::StatWindow::colornavy, 0x000080},      {&app::StatWindow::colordarkgreen, 0x008000},
+            {&app::StatWindow::colorbrown, 0xC04000},     {&app::StatWindow::colorpurple, 0x800080},
+            {&app::StatWindow::colordarkred, 0xC00000},   {&app::StatWindow::coloryellow, 0xFFFF00},
+            {&app::StatWindow::colorgreen, 0x00FF00},     {&app::StatWindow::colororange, 0xFF8000},
+            {&app::StatWindow::colormagenta, 0xFF00FF},   {&app::StatWindow::colorred, 0xFF0000},
+            {&app::StatWindow::colorwhite, 0xFFFFFF},     {&app::StatWindow::coloryellow2, 0xFFFF00},
+        };
+        for (const auto &c : colours) {
+            (stat->*c.procedure)();
+            QCOMPARE(stat->backgroundColour(), QColor(QRgb(c.rgb)));
+        }
+
+        stat->addtimeouttime();
+        stat->addtimeouttime();
+        QCOMPARE(stat->timeouttime(), 0.00002);
+        stat->setsavefilename();
+        stat->clearfnamepart2();
+        stat->showempty1();
+        stat->showempty2();
+        stat->showempty3();
+        QCOMPARE(stat->savefilename(), QString());
+        QCOMPARE(stat->fnamepart2(), QString());
+
+        // resetgame: every option enabled again, the first quarter, no
+        // player, the clearing, the program's caption.
+        GameSheet &s = session.sheet();
+        s.selectPeriod(Period::Second);
+        s.selectPeriod(Period::Ot);
+        stat->setplayernum(12);
+        QCOMPARE(s.playerNum(), 12);
+        s.setText(s.playerCell(3, StatColumn::Fgm), QStringLiteral("4"));
+        stat->resetgame();
+        for (Period q : AllPeriods)
+            QVERIFY(s.isPeriodEnabled(q));
+        QCOMPARE(s.currentPeriod(), Period::First);
+        QCOMPARE(s.playerNum(), 0);
+        QCOMPARE(s.text(s.playerCell(3, StatColumn::Fgm)), QStringLiteral("0"));
+        QCOMPARE(stat->windowTitle(), QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
+    }
+};
+
+QTEST_MAIN(InitialSheetTest)
+#include "tst_initialsheet.moc"

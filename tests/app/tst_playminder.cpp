@@ -1,0 +1,237 @@
+// The automatic behaviours' window: its boxes and the hidden mirrors they
+// keep, the toggle that stores the start-up setting, and its way back.
+#include "AppFixture.h"
+
+#include "app/PlayMinder.h"
+#include "app/PlayMinderWindow.h"
+#include "forms/Twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace sheet;
+
+namespace {
+
+// The mirrors, named as the rows below name them.
+CellId mirror(const GameSheet &s, const QString &name)
+{
+    const AutoCells &a = s.automatic();
+    const QHash<QString, CellId> mirrors{
+        {"stat stop clock", a.statStopClock},
+        {"opponent stop clock", a.oppStopClock},
+        {"stat return", a.statReturn},
+        {"stat display chart", a.statDisplayShotChart},
+        {"stat return chart", a.statReturnShotChart},
+        {"chart return", a.chartReturn},
+    };
+    return mirrors.value(name, NoCell);
+}
+
+} // namespace
+
+class PlayMinderTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::Desk> desk;
+    std::unique_ptr<app::Session> session;
+
+    app::PlayMinderWindow *playMinder() { return session->windows().get<app::PlayMinderWindow>(); }
+    QCheckBox *box(const QString &name) { return playMinder()->control<QCheckBox>(name); }
+    void start(const QString &setting)
+    {
+        desk->setSetting(setting);
+        session = std::make_unique<app::Session>();
+        session->stat();
+    }
+
+private Q_SLOTS:
+    void init() { desk = std::make_unique<apptest::Desk>(); }
+    void cleanup()
+    {
+        session.reset();
+        desk.reset();
+    }
+
+    void windowAsDrawn()
+    {
+        // Made before the main window's load: the toggle waits.
+        session = std::make_unique<app::Session>();
+        app::PlayMinderWindow *w = playMinder();
+        QCOMPARE(w->windowTitle(), QStringLiteral("PlayMinder Features"));
+        QVERIFY(!w->toggleButton()->isEnabled());
+        QCOMPARE(w->toggleButton()->text(), QStringLiteral("(Please Wait)"));
+        QCOMPARE(w->client()->size(), QSize(forms::px(10650), forms::px(7020)));
+        const struct {
+            const char *name;
+            QRect twips;
+            const char *caption;
+        } controls[] = {
+            {"chkautostopclock", {2760, 3600, 6975, 375}, "Auto-Stop Clock on Foul"},
+            {"chkautoreturnopp", {2760, 4080, 6975, 375}, "Auto-Return from Opponent Data Entry"},
+            {"chkautodisplayshotchart", {2760, 4680, 6975, 375}, "Auto-Display Shot Chart after your made shot"},
+            {"chkautodisplayoppschart", {2760, 5160, 6975, 375}, "Auto-Display Shot Chart after opp. made shot"},
+            {"chkautoreturnshotchart", {2760, 5640, 6975, 375}, "Auto-Return after clicking on shot chart"},
+            {"cmdToggleAutoPlayMinder", {6600, 6360, 1575, 375}, "(Please Wait)"},
+            {"Command1", {720, 120, 1455, 495}, "Back to Main Screen"},
+        };
+        for (const auto &c : controls) {
+            auto *b = w->control<QAbstractButton>(QString::fromLatin1(c.name));
+            QVERIFY2(b, c.name);
+            QCOMPARE(b->property("twips").toRect(), c.twips);
+            QCOMPARE(b->text(), QString::fromLatin1(c.caption));
+        }
+        for (QCheckBox *b : w->findChildren<QCheckBox *>()) {
+            QVERIFY(!b->isChecked());
+            QCOMPARE(b->font().pointSizeF(), 12.0);
+            QVERIFY(b->font().bold());
+        }
+        QVERIFY(w->control<QLabel>(QStringLiteral("lblPlayMinderAuto"))->text().startsWith(
+            QStringLiteral("PlayMinder can automatically be turned on when you start HoopLedger.")));
+    }
+
+    void toggleStoresTheOppositeEachPress()
+    {
+        start(QStringLiteral("1"));
+        QPushButton *toggle = playMinder()->toggleButton();
+        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        toggle->click();
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("0")));
+        QCOMPARE(toggle->text(), QStringLiteral("&Enable"));
+        toggle->click();
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        // The boxes decide this game; the toggle only the next start.
+        for (QCheckBox *b : playMinder()->findChildren<QCheckBox *>())
+            QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+        QVERIFY(desk->fake.messages.shown.isEmpty());
+    }
+
+    void toggleFromAnOffStart()
+    {
+        start(QStringLiteral("0"));
+        QPushButton *toggle = playMinder()->toggleButton();
+        QCOMPARE(toggle->text(), QStringLiteral("&Enable"));
+        toggle->click();
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("1")));
+        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        for (QCheckBox *b : playMinder()->findChildren<QCheckBox *>())
+            QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
+    }
+
+    // A store that refuses the write is told, and the caption keeps telling
+    // what the stored setting is.
+    void refusedWriteIsReported()
+    {
+        start(QStringLiteral("1"));
+        fakes::FakeSettingsStore refusing;
+        refusing.refuseWrites = true;
+        platform::services().settings = &refusing;
+        QPushButton *toggle = playMinder()->toggleButton();
+        toggle->click();
+        platform::services().settings = &desk->store;
+        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        QCOMPARE(desk->fake.messages.shown.size(), 1);
+        QCOMPARE(desk->fake.messages.shown.at(0).icon, platform::Icon::Exclamation);
+        QVERIFY(desk->fake.messages.shown.at(0).text.contains(QStringLiteral("could not be saved")));
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("1")));
+    }
+
+    // Each box is clicked off and on again after a start with the behaviours
+    // on; the mirrors it keeps follow (the two that nothing reads keep their
+    // tick once set).
+    void untickingABehaviour_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("off");  // mirrors unticked with the box
+        QTest::addColumn<QStringList>("kept"); // mirrors that stay ticked
+        QTest::newRow("stop clock on foul")
+            << "chkautostopclock" << QStringList{"stat stop clock", "opponent stop clock"}
+            << QStringList{"stat return", "stat display chart", "chart return"};
+        QTest::newRow("display chart after your made shot")
+            << "chkautodisplayshotchart" << QStringList{"stat display chart"}
+            << QStringList{"stat stop clock", "stat return", "chart return"};
+        QTest::newRow("return from opponent")
+            << "chkautoreturnopp" << QStringList{"stat return"}
+            << QStringList{"stat stop clock", "stat display chart"};
+        QTest::newRow("display chart after opp. made shot")
+            << "chkautodisplayoppschart" << QStringList{"chart return"}
+            << QStringList{"stat return chart", "stat display chart"};
+        QTest::newRow("return after the chart")
+            << "chkautoreturnshotchart" << QStringList{}
+            << QStringList{"stat return chart", "chart return"};
+    }
+    void untickingABehaviour()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, off);
+        QFETCH(QStringList, kept);
+        start(QStringLiteral("1"));
+        GameSheet &s = session->sheet();
+        playMinder()->show();
+        QCheckBox *b = this->box(box);
+        QVERIFY(b);
+
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        QVERIFY(!b->isChecked());
+        QVERIFY(!s.isChecked(s.find(Form::PlayMinder, box)));
+        for (const QString &m : off)
+            QVERIFY2(!s.isChecked(mirror(s, m)), qPrintable(m));
+        for (const QString &m : kept)
+            QVERIFY2(s.isChecked(mirror(s, m)), qPrintable(m));
+
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        QVERIFY(b->isChecked());
+        for (const QString &m : off + kept)
+            QVERIFY2(s.isChecked(mirror(s, m)), qPrintable(m));
+    }
+
+    // From an off start: the shot chart's return mirror needs the return
+    // box; the opponent-chart box then sets it to whether both are ticked.
+    void chartReturnMirrorFromAnOffStart()
+    {
+        start(QStringLiteral("0"));
+        GameSheet &s = session->sheet();
+        const AutoCells &a = s.automatic();
+        box(QStringLiteral("chkautodisplayoppschart"))->click();
+        QVERIFY(!s.isChecked(a.chartReturn));
+        box(QStringLiteral("chkautoreturnshotchart"))->click();
+        QVERIFY(s.isChecked(a.chartReturn));
+        QVERIFY(s.isChecked(a.statReturnShotChart));
+        box(QStringLiteral("chkautodisplayoppschart"))->click();
+        QVERIFY(!s.isChecked(a.chartReturn));
+        // Nothing else was switched on.
+        for (CellId id : {a.statStopClock, a.oppStopClock, a.statReturn, a.statDisplayShotChart})
+            QVERIFY(!s.isChecked(id));
+    }
+
+    void backToMainScreenAndShowAgain()
+    {
+        start(QStringLiteral("1"));
+        app::StatWindow *stat = session->stat();
+        stat->show();
+        QAction *item = stat->findChild<QAction *>(QStringLiteral("mnushowplayminder"));
+        item->trigger();
+        app::PlayMinderWindow *w = playMinder();
+        QVERIFY(w->isVisible());
+
+        w->control<QPushButton>(QStringLiteral("Command1"))->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(w->isMinimized());
+
+        item->trigger();
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+
+        // Its close box only hides it; the same window comes back.
+        w->close();
+        QVERIFY(!w->isVisible());
+        stat->showplayminder();
+        QCOMPARE(playMinder(), w);
+        QVERIFY(w->isVisible());
+    }
+};
+
+QTEST_MAIN(PlayMinderTest)
+#include "tst_playminder.moc"

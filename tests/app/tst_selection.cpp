@@ -1,0 +1,199 @@
+// The context of every entry: the selected player, the players on court and
+// the current period, through the main window's own controls.
+#include "AppFixture.h"
+
+#include "app/StatLayout.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using namespace sheet;
+
+class SelectionTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<apptest::Desk> desk;
+    std::unique_ptr<app::Session> session;
+    app::StatWindow *stat = nullptr;
+
+    GameSheet &sheet() { return session->sheet(); }
+    QPushButton *playerButton(int slot) const
+    {
+        return stat->statButton(QStringLiteral("cmdp") + QString::number(slot));
+    }
+    QList<int> redButtons() const
+    {
+        QList<int> red;
+        for (int p = 1; p <= PlayerCount; ++p)
+            if (playerButton(p)->palette().color(QPalette::Button) == QColor(0xFF, 0, 0))
+                red << p;
+        return red;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        desk = std::make_unique<apptest::Desk>();
+        session = std::make_unique<app::Session>();
+        stat = session->stat();
+    }
+    void cleanup()
+    {
+        session.reset();
+        desk.reset();
+    }
+
+    // ---- players
+    void selectingAPlayer()
+    {
+        GameSheet &s = sheet();
+        s.setTakeback(QStringLiteral("v"), 2, Period::First);
+        QVERIFY(!s.takebackEnabled());
+        // Never two red buttons, not even for a moment.
+        int mostRed = 0;
+        connect(&s, &GameSheet::stateChanged, this,
+                [&] { mostRed = std::max(mostRed, int(redButtons().size())); });
+
+        QTest::mouseClick(playerButton(14), Qt::LeftButton);
+        QCOMPARE(redButtons(), QList<int>{14});
+        QCOMPARE(s.playerNum(), 14);
+        for (const QString &name : app::statButtonNames())
+            QVERIFY2(stat->statButton(name)->isEnabled(), qPrintable(name));
+
+        QTest::mouseClick(playerButton(5), Qt::LeftButton);
+        QCOMPARE(redButtons(), QList<int>{5});
+        QCOMPARE(s.playerNum(), 5);
+        QCOMPARE(mostRed, 1);
+
+        // A slot without a name and off the court is chosen like any other;
+        // the take-back is left alone.
+        QTest::mouseClick(playerButton(11), Qt::LeftButton);
+        QCOMPARE(s.playerNum(), 11);
+        QVERIFY(!s.takebackEnabled());
+        QVERIFY(!stat->statButton(QStringLiteral("cmdtakeback"))->isEnabled());
+        QCOMPARE(s.tbLetter(), QStringLiteral("v"));
+        QCOMPARE(s.oldPlayerNum(), 2);
+    }
+
+    void selectingTheSelectedPlayerAgainChangesNothing()
+    {
+        GameSheet &s = sheet();
+        QTest::mouseClick(playerButton(9), Qt::LeftButton);
+        QSignalSpy states(&s, &GameSheet::stateChanged);
+        QSignalSpy cells(&s, &GameSheet::cellChanged);
+        QTest::mouseClick(playerButton(9), Qt::LeftButton);
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(cells.count(), 0);
+        QCOMPARE(s.playerNum(), 9);
+        QCOMPARE(redButtons(), QList<int>{9});
+    }
+
+    // ---- on court
+    void onCourtBoxesAgreeBothWays_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("main window's box in code") << "stat/chkp8" << 8;
+        QTest::newRow("minutes window's box in code") << "frmminplyd/Check8" << 8;
+        QTest::newRow("click on the main window's box") << "click" << 12;
+        QTest::newRow("slot 1, ticked by the load") << "frmminplyd/Check1" << 1;
+    }
+    void onCourtBoxesAgreeBothWays()
+    {
+        QFETCH(QString, via);
+        QFETCH(int, slot);
+        GameSheet &s = sheet();
+        const CellId main = GameSheet::table().find(QStringLiteral("stat/chkp%1").arg(slot));
+        const CellId minutes = GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(slot));
+        auto *box = stat->findChild<QCheckBox *>(QStringLiteral("chkp%1").arg(slot));
+        QSignalSpy cells(&s, &GameSheet::cellChanged);
+
+        const bool start = s.isChecked(main);
+        for (bool on : {!start, start}) {
+            cells.clear();
+            if (via == QLatin1String("click"))
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            else
+                s.setChecked(GameSheet::table().find(via), on);
+            QCOMPARE(s.isChecked(main), on);
+            QCOMPARE(s.isChecked(minutes), on);
+            QCOMPARE(box->isChecked(), on);
+            // Announced once: no echo between the two windows' boxes.
+            QCOMPARE(cells.count(), 1);
+            QCOMPARE(cells.at(0).at(0).toInt(), main);
+        }
+    }
+
+    void anyNumberOfPlayersOnCourt()
+    {
+        GameSheet &s = sheet();
+        for (int p = 1; p <= PlayerCount; ++p)
+            s.setChecked(s.player(p).onCourt, true);
+        for (int p = 1; p <= PlayerCount; ++p)
+            QVERIFY(stat->findChild<QCheckBox *>(QStringLiteral("chkp%1").arg(p))->isChecked());
+        for (int p = 1; p <= PlayerCount; ++p)
+            s.setChecked(s.player(p).onCourt, false);
+        for (int p = 1; p <= PlayerCount; ++p)
+            QVERIFY(!s.isChecked(GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(p))));
+    }
+
+    // ---- periods
+    void periodOptions_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::addColumn<QString>("otQuestion");
+        QTest::newRow("third from the first") << QList<int>{2} << 2
+                                              << QList<bool>{true, false, true, true, true} << "";
+        QTest::newRow("back to the first") << QList<int>{2, 0} << 0
+                                           << QList<bool>{true, false, true, true, true} << "";
+        QTest::newRow("step by step to the fourth")
+            << QList<int>{1, 2, 3} << 3 << QList<bool>{false, false, false, true, true} << "";
+        QTest::newRow("on to overtime")
+            << QList<int>{1, 2, 3, 4} << 4 << QList<bool>{false, false, false, false, true} << "1";
+        QTest::newRow("overtime straight away")
+            << QList<int>{4} << 4 << QList<bool>{true, true, true, false, true} << "1";
+        QTest::newRow("a disabled option cannot be clicked")
+            << QList<int>{1, 2, 1} << 2 << QList<bool>{false, false, true, true, true} << "";
+    }
+    void periodOptions()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(int, current);
+        QFETCH(QList<bool>, enabled);
+        QFETCH(QString, otQuestion);
+        for (int q : clicks) {
+            QRadioButton *option = stat->periodOption(Period(q));
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() / 2, option->height() / 2));
+        }
+        GameSheet &s = sheet();
+        QCOMPARE(int(s.currentPeriod()), current);
+        for (Period q : AllPeriods) {
+            QCOMPARE(stat->periodOption(q)->isEnabled(), enabled.at(int(q)));
+            QCOMPARE(stat->periodOption(q)->isChecked(), int(q) == current);
+        }
+        QCOMPARE(s.otQuestion(), otQuestion);
+    }
+
+    // The save replaces otquestion with a count; choosing overtime again
+    // (after a clearing made the first quarter current) asks again.
+    void overtimeChosenAgainMarksTheQuestion()
+    {
+        GameSheet &s = sheet();
+        stat->periodOption(Period::Ot)->click();
+        s.setOtQuestion(QStringLiteral("2"));
+        QSignalSpy states(&s, &GameSheet::stateChanged);
+        stat->periodOption(Period::Ot)->click();   // already current: nothing
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(s.otQuestion(), QStringLiteral("2"));
+        stat->mnuclear_Click();
+        QCOMPARE(s.otQuestion(), QStringLiteral("2"));
+        stat->periodOption(Period::Ot)->click();
+        QCOMPARE(s.otQuestion(), QStringLiteral("1"));
+    }
+};
+
+QTEST_MAIN(SelectionTest)
+#include "tst_selection.moc"

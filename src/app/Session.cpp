@@ -2,7 +2,9 @@
 
 #include "app/PlayMinderWindow.h"
 #include "app/StatWindow.h"
+#include "entry/StatEntry.h"
 #include "reports/ReportWindows.h"
+#include "shotchart/ChartWindow.h"
 
 namespace app {
 
@@ -13,6 +15,9 @@ Session::Session(QObject *parent) : QObject(parent)
     m_windows.define(QString::fromLatin1(PlayMinderWindow::Name),
                      [this] { return new PlayMinderWindow(&m_sheet, &m_windows); });
     reports::defineReportWindows(m_windows, m_sheet);
+    m_windows.define(QString::fromLatin1(shotchart::ChartWindow::Name),
+                     [this] { return new shotchart::ChartWindow(&m_sheet, &m_windows); });
+    entry::watchUserStatNames(m_sheet, this);
 }
 
 Session::~Session() = default;

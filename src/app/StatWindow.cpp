@@ -6,9 +6,13 @@
 #include "app/PlayerSelection.h"
 #include "app/StatLayout.h"
 #include "clock/GameClock.h"
+#include "entry/StatEntry.h"
 #include "forms/Menus.h"
 #include "forms/WindowRegistry.h"
 #include "reports/ReportWindows.h"
+#include "shotchart/ChartWindow.h"
+#include "takeback/Takeback.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -55,9 +59,6 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
     setClientSize(StatClientWidth, StatClientHeight);
     setHidesOnClose(false);
 
-    m_tmrtimeouttimesk = new QTimer(this);
-    m_tmrtimeouttimesk->setObjectName(QStringLiteral("tmrtimeouttimesk"));
-    m_tmrtimeouttimesk->setInterval(1000);
     // The idle refresh timer has no handler; it is kept named but not run.
     m_tmrRefresh = new QTimer(this);
     m_tmrRefresh->setObjectName(QStringLiteral("tmrRefresh"));
@@ -80,6 +81,21 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
     sheet->watch(fgm, this, [this](sheet::CellId id) {
         txtfgm_Change(sheet::GameSheet::table().name(id).index);
     });
+
+    const std::pair<const char *, void (StatWindow::*)()> handlers[] = {
+        {"cmdblk", &StatWindow::cmdblk_Click},       {"cmdTechFLS", &StatWindow::cmdTechFLS_Click},
+        {"cmdast", &StatWindow::cmdast_Click},       {"cmdto", &StatWindow::cmdto_Click},
+        {"cmdpf", &StatWindow::cmdpf_Click},         {"cmdfgm", &StatWindow::cmdfgm_Click},
+        {"cmdftm", &StatWindow::cmdftm_Click},       {"cmd3pm", &StatWindow::cmd3pm_Click},
+        {"cmdfgmiss", &StatWindow::cmdfgmiss_Click}, {"cmdftmiss", &StatWindow::cmdftmiss_Click},
+        {"cmd3pmiss", &StatWindow::cmd3pmiss_Click}, {"cmdreb", &StatWindow::cmdreb_Click},
+        {"cmdtf", &StatWindow::cmdtf_Click},         {"cmdstl", &StatWindow::cmdstl_Click},
+        {"cmdUdef1", &StatWindow::cmdUdef1_Click},   {"cmdUdef2", &StatWindow::cmdUdef2_Click},
+        {"cmdUdef3", &StatWindow::cmdUdef3_Click},   {"cmdtakeback", &StatWindow::cmdtakeback_Click},
+        {"cmdshotchart", &StatWindow::cmdshotchart_Click},
+    };
+    for (const auto &[name, handler] : handlers)
+        connect(statButton(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
 
     connect(sheet, &sheet::GameSheet::stateChanged, this, &StatWindow::showState);
     showState();
@@ -324,7 +340,10 @@ void StatWindow::mnushowgame_Click()
 {
     reports::showGameInformation(*windows(), false);
 }
-void StatWindow::mnushotchart2_Click() {}
+void StatWindow::mnushotchart2_Click()
+{
+    cmdshotchart_Click();
+}
 void StatWindow::mnushowhidden_Click()
 {
     reports::showMoreStats(*windows());
@@ -350,5 +369,69 @@ void StatWindow::mnumaininstructions_Click() {}
 void StatWindow::mnutimerinstructions_Click() {}
 void StatWindow::mnushotchartinstructions_Click() {}
 void StatWindow::mnuAbout_Click() {}
+
+} // namespace app
+
+namespace app {
+
+QTimer *StatWindow::tmrtimeouttimesk() const
+{
+    return m_clock ? m_clock->tmrtimeouttimesk() : nullptr;
+}
+
+void StatWindow::runEntry(int button)
+{
+    sheet::GameSheet &s = *sheet();
+    const entry::EntryOutcome out =
+        entry::enter(s, entry::StatButton(button), [&s](int chartSlot) {
+            const int k = chartSlot - 5;
+            return k >= 1 && k <= sheet::ShooterCount
+                   && s.isChecked(s.numbers().opponentNumber[size_t(k - 1)]);
+        });
+    auto *chart = windows() ? windows()->get<shotchart::ChartWindow>() : nullptr;
+    if (out.marker && chart)
+        chart->MarkerToHand(*out.marker);
+    if (out.noPlayerMessage)
+        platform::message(QStringLiteral("Please select player first."), platform::Buttons::Ok,
+                          platform::Icon::Exclamation, QStringLiteral("Error!"));
+    if (out.showChart && chart)
+        chart->showNormalState();
+    if (out.stopClock && m_clock)
+        m_clock->stopClocks();
+}
+
+void StatWindow::cmdblk_Click() { runEntry(int(entry::StatButton::Blk)); }
+void StatWindow::cmdTechFLS_Click() { runEntry(int(entry::StatButton::TechFoul)); }
+void StatWindow::cmdast_Click() { runEntry(int(entry::StatButton::Ast)); }
+void StatWindow::cmdto_Click() { runEntry(int(entry::StatButton::To)); }
+void StatWindow::cmdpf_Click() { runEntry(int(entry::StatButton::PFoul)); }
+void StatWindow::cmdfgm_Click() { runEntry(int(entry::StatButton::Fgm)); }
+void StatWindow::cmdftm_Click() { runEntry(int(entry::StatButton::Ftm)); }
+void StatWindow::cmd3pm_Click() { runEntry(int(entry::StatButton::Tpm)); }
+void StatWindow::cmdfgmiss_Click() { runEntry(int(entry::StatButton::FgMiss)); }
+void StatWindow::cmdftmiss_Click() { runEntry(int(entry::StatButton::FtMiss)); }
+void StatWindow::cmd3pmiss_Click() { runEntry(int(entry::StatButton::TpMiss)); }
+void StatWindow::cmdreb_Click() { runEntry(int(entry::StatButton::DReb)); }
+void StatWindow::cmdtf_Click() { runEntry(int(entry::StatButton::OReb)); }
+void StatWindow::cmdstl_Click() { runEntry(int(entry::StatButton::Stl)); }
+void StatWindow::cmdUdef1_Click() { runEntry(int(entry::StatButton::Udef1)); }
+void StatWindow::cmdUdef2_Click() { runEntry(int(entry::StatButton::Udef2)); }
+void StatWindow::cmdUdef3_Click() { runEntry(int(entry::StatButton::Udef3)); }
+
+void StatWindow::cmdtakeback_Click()
+{
+    const takeback::TakebackOutcome out = takeback::takeBack(*sheet());
+    if (out.reversed)
+        platform::message(QString::fromLatin1(takeback::SuccessText), platform::Buttons::Ok,
+                          platform::Icon::Exclamation, QString::fromLatin1(takeback::SuccessTitle));
+    else
+        platform::message(QString::fromLatin1(takeback::NothingText));
+}
+
+void StatWindow::cmdshotchart_Click()
+{
+    if (auto *chart = windows() ? windows()->get<shotchart::ChartWindow>() : nullptr)
+        chart->showNormalState();
+}
 
 } // namespace app

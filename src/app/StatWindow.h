@@ -37,7 +37,7 @@ public:
     QRadioButton *periodOption(sheet::Period period) const;
 
     // The game clock's one-second timer and the idle refresh timer.
-    QTimer *tmrtimeouttimesk() const { return m_tmrtimeouttimesk; }
+    QTimer *tmrtimeouttimesk() const;
     QTimer *tmrRefresh() const { return m_tmrRefresh; }
 
 public Q_SLOTS:
@@ -74,6 +74,28 @@ public Q_SLOTS:
     void mnutimerinstructions_Click();
     void mnushotchartinstructions_Click();
     void mnuAbout_Click();
+
+    // The seventeen stat buttons and "Takeback".
+    void cmdblk_Click();
+    void cmdTechFLS_Click();
+    void cmdast_Click();
+    void cmdto_Click();
+    void cmdpf_Click();
+    void cmdfgm_Click();
+    void cmdftm_Click();
+    void cmd3pm_Click();
+    void cmdfgmiss_Click();
+    void cmdftmiss_Click();
+    void cmd3pmiss_Click();
+    void cmdreb_Click();
+    void cmdtf_Click();
+    void cmdstl_Click();
+    void cmdUdef1_Click();
+    void cmdUdef2_Click();
+    void cmdUdef3_Click();
+    void cmdtakeback_Click();
+    // "View Shot Chart"
+    void cmdshotchart_Click();
 
     // The player buttons.
     void cmdp_Click(int slot);
@@ -137,6 +159,11 @@ public:
     QColor backgroundColour() const;
 
 private:
+    // One click on a stat button: the entry on the sheet, then what it asks
+    // of the windows around it (the no-player message, the marker in the
+    // chart's hand, the chart shown, the clocks stopped).
+    void runEntry(int button);
+
     void setBackgroundColour(unsigned rgbValue);
 
     void buildMenus();
@@ -144,7 +171,6 @@ private:
     // enabled or not, the red player button, the period options.
     void showState();
 
-    QTimer *m_tmrtimeouttimesk = nullptr;
     QTimer *m_tmrRefresh = nullptr;
     gameclock::GameClock *m_clock = nullptr;
     int m_shownRedSlot = -1;

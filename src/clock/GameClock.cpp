@@ -9,7 +9,11 @@ namespace gameclock {
 
 using sheet::Period;
 
-GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet) {}
+GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet) {
+    m_tmrtimeouttimesk.setObjectName(QStringLiteral("tmrtimeouttimesk"));
+    m_tmrtimeouttimesk.setInterval(1000);
+    m_tmrtimeouttime.setObjectName(QStringLiteral("tmrtimeouttime"));
+    m_tmrtimeouttime.setInterval(1000);}
 
 void GameClock::setCountermin(int minutes)
 {
@@ -80,6 +84,14 @@ void GameClock::RefreshTime()
             marks += m_sheet.isChecked(mark) ? 1 : 0;
         m_sheet.setNumber(m_sheet.playerCell(p, sheet::StatColumn::Qtrs), marks);
     }
+}
+
+void GameClock::stopClocks()
+{
+    m_tmrtimeouttimesk.stop();
+    m_sheet.setText(m_sheet.clock().oldStartStop, QStringLiteral("&Start"));
+    m_sheet.setText(m_sheet.clock().startStop, QStringLiteral("Start"));
+    m_tmrtimeouttime.stop();
 }
 
 } // namespace gameclock

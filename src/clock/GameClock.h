@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 namespace gameclock {
 
@@ -63,6 +64,17 @@ public:
     // number of that slot's ticked period marks.
     void RefreshTime();
 
+    // The game clock's one-second timer (`tmrtimeouttimesk` of the main
+    // window) and the minutes timer (`tmrtimeouttime` of the minutes
+    // window). Both are off until the clock is started.
+    QTimer *tmrtimeouttimesk() { return &m_tmrtimeouttimesk; }
+    QTimer *tmrtimeouttime() { return &m_tmrtimeouttime; }
+
+    // Stops the game clock and the minutes timer as a foul does: both timers
+    // off, the clock's button reads "Start" and the old clock's "&Start".
+    // The time left, the display and the minutes stay as they are.
+    void stopClocks();
+
 private:
     // The number the seconds box holds when it is a whole number from 1 to
     // 59, else 0.
@@ -74,6 +86,8 @@ private:
     qint64 m_timeouttimesk = 0;
     int m_nonstartup = 0;
     QString m_txtseconds = QStringLiteral(" ");
+    QTimer m_tmrtimeouttimesk;
+    QTimer m_tmrtimeouttime;
 };
 
 } // namespace gameclock

@@ -8,7 +8,7 @@ namespace {
 
 const char *const FormNames[FormCount] = {
     "stat", "frmHiddenStats", "frmOpponentsStats", "frmGameInfo", "frmminplyd", "frmChart",
-    "frmplayminder",
+    "frmplayminder", "frmNumbers",
 };
 
 const StatColumnNames ColumnNames[StatColumnCount] = {
@@ -295,6 +295,12 @@ CellTable::CellTable()
     // ---- clock
     m_clock.newClock = add(Form::Stat, s("lblNewClock"), -1, s("00:00:00"));
     m_clock.oldClock = add(Form::Stat, s("lblclock"), -1, s("00:00:00"));
+    m_clock.startStop = add(Form::Stat, s("cmdNewClockStartStop"), -1, s("Start"));
+    m_clock.oldStartStop = add(Form::Stat, s("cmdclock_stopstart"), -1, s("Start"));
+
+    // ---- the shot chart's player numbers
+    for (int k = 0; k < ShooterCount; ++k)
+        m_numbers.opponentNumber[size_t(k)] = add(Form::Numbers, s("Check1"), k + 1, Zero);
 
     // ---- More Stats' fixed headings (part of the print-out)
     for (int k = 4; k <= 6; ++k)

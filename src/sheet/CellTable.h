@@ -99,6 +99,15 @@ struct AutoCells {
 struct ClockCells {
     CellId newClock = NoCell;       // `stat` lblNewClock
     CellId oldClock = NoCell;       // `stat` lblclock (hidden old clock)
+    CellId startStop = NoCell;      // caption of `stat` cmdNewClockStartStop: "Start" or "Stop"
+    CellId oldStartStop = NoCell;   // caption of `stat` cmdclock_stopstart (hidden old clock)
+};
+
+// The player-numbers window's "Opponent number?" boxes ("0"/"1"): box k
+// (1..10) says that the number of chart slot k + 5 belongs to opponent
+// shooter k.
+struct NumbersCells {
+    std::array<CellId, ShooterCount> opponentNumber{};
 };
 
 class CellTable {
@@ -122,6 +131,7 @@ public:
     const GameInfoFields &gameInfo() const { return m_gameInfo; }
     const AutoCells &automatic() const { return m_auto; }
     const ClockCells &clock() const { return m_clock; }
+    const NumbersCells &numbers() const { return m_numbers; }
 
 private:
     CellTable();
@@ -138,6 +148,7 @@ private:
     GameInfoFields m_gameInfo;
     AutoCells m_auto;
     ClockCells m_clock;
+    NumbersCells m_numbers;
 };
 
 // Control names of the own-team columns on the windows that hold them.

@@ -34,6 +34,7 @@ public:
     const GameInfoFields &gameInfo() const { return table().gameInfo(); }
     const AutoCells &automatic() const { return table().automatic(); }
     const ClockCells &clock() const { return table().clock(); }
+    const NumbersCells &numbers() const { return table().numbers(); }
 
     CellId playerCell(int slot, StatColumn c) const { return player(slot).stat[size_t(c)]; }
     CellId teamCell(StatColumn c) const { return team().stat[size_t(c)]; }

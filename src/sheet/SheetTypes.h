@@ -19,8 +19,9 @@ enum class Form : unsigned char {
     MinPlyd,         // `frmminplyd`, minutes played
     Chart,           // `frmChart`, the shot chart
     PlayMinder,      // `frmplayminder`, the automatic behaviours
+    Numbers,         // `frmNumbers`, the player numbers of the shot chart
 };
-inline constexpr int FormCount = 7;
+inline constexpr int FormCount = 8;
 QString formName(Form form);
 bool formFromName(QStringView name, Form *form);
 

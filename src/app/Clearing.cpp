@@ -170,6 +170,9 @@ void clearGameData(GameSheet &sheet)
     writeFamilies(sheet, 3, 8);
     sheet.setOppQtrs(4);
     writeFamilies(sheet, 10, 10);
+    // The cells of the last entry are gone: there is nothing to take back.
+    sheet.setTakeback(QString(), 0, Period::First);
+    sheet.setTakebackEnabled(false);
 }
 
 void resetStats(GameSheet &sheet, gameclock::GameClock &clock)

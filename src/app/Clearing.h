@@ -30,8 +30,9 @@ const std::vector<ClearedFamily> &clearedFamilies();
 // `mnuclear_Click`: returns the game to one not yet begun. Selects the first
 // quarter (whether or not its option is enabled), forgets the selected
 // player, writes the value table, and sets the opponent's periods to 4. It
-// leaves the player names, the user-defined stat names, the players on court,
-// the clock and the minutes counted, the take-back, the enabled period
+// forgets the pending take-back and disables "Takeback", whose entry is gone.
+// It leaves the player names, the user-defined stat names, the players on court,
+// the clock and the minutes counted, the enabled period
 // options, the colour of the player buttons, the enabled stat buttons, the
 // overtime count and the automatic behaviours as they were.
 void clearGameData(sheet::GameSheet &sheet);

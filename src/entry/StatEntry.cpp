@@ -197,30 +197,33 @@ EntryOutcome enter(GameSheet &sheet, StatButton button, const OpponentSlotTest &
     const int slot = sheet.playerNum();
     const Period period = sheet.currentPeriod();
 
-    // The frame's head: the take-back record (not for the user-defined
-    // stats) and the player buttons white.
-    if (!def.userStat())
-        sheet.setTakeback(QString::fromLatin1(def.code), slot, period);
+    // The frame's head: the player buttons white.
     sheet.setRedSlot(0);
 
     if (slot < 1 || slot > sheet::PlayerCount) {
+        // Nothing is booked, so the take-back record and "Takeback" stay as
+        // they were: the entry before can still be taken back.
         out.noPlayerMessage = true;
-        const bool takeback = !def.userStat();
         switch (def.noPlayer) {
         case NoPlayerEnd::Stop:
             break;
         case NoPlayerEnd::FrameEnd:
             out.stopClock = def.stopsClock && sheet.isChecked(sheet.automatic().statStopClock);
-            frameEnd(sheet, takeback);
+            frameEnd(sheet, false);
             break;
         case NoPlayerEnd::DisplayThenEnd:
         case NoPlayerEnd::EndThenDisplay:
             out.showChart = displayOn(sheet, def.display);
-            frameEnd(sheet, takeback);
+            frameEnd(sheet, false);
             break;
         }
         return out;
     }
+
+    // The take-back record: code, slot and period of this entry (not for
+    // the user-defined stats, which cannot be taken back).
+    if (!def.userStat())
+        sheet.setTakeback(QString::fromLatin1(def.code), slot, period);
 
     if (def.marker)
         out.marker = markerFor(*def.marker, slot, opponentSlot);

@@ -1,10 +1,11 @@
 #pragma once
 // The own team's stat entries: the seventeen stat buttons of the main window.
-// Every entry runs one frame around its bookings: it leaves the take-back
-// record, whitens the player buttons, refuses the entry without a selected
-// player, books its cells in the current period, the team totals and the
-// player's line, recomputes the percentages and the running score, clears
-// the selection, disables the stat buttons and enables "Takeback".
+// Every entry runs one frame around its bookings: it whitens the player
+// buttons, refuses the entry without a selected player (booking nothing and
+// leaving the take-back record as it was), leaves the take-back record (code,
+// slot, period), books its cells in the current period, the team totals and
+// the player's line, recomputes the percentages and the running score,
+// clears the selection, disables the stat buttons and enables "Takeback".
 //
 // Each button's bookings are data (which cells, which amounts) so that the
 // take-back reverses exactly what the entry booked.

@@ -99,10 +99,11 @@ private Q_SLOTS:
         QCOMPARE(s.oppQtrs(), 4);
         QCOMPARE(s.otQuestion(), QStringLiteral("2"));
         QCOMPARE(s.homeQtrs(), QStringLiteral("5"));
-        QCOMPARE(s.tbLetter(), QStringLiteral("g"));
-        QCOMPARE(s.oldPlayerNum(), 7);
-        QCOMPARE(s.tbPeriod(), Period::Third);
-        QVERIFY(s.takebackEnabled());
+        // The pending take-back is forgotten with the cells it would lower.
+        QCOMPARE(s.tbLetter(), QString());
+        QCOMPARE(s.oldPlayerNum(), 0);
+        QVERIFY(!s.takebackEnabled());
+        QVERIFY(!stat->statButton(QStringLiteral("cmdtakeback"))->isEnabled());
         QVERIFY(s.shooterEnabled(3));
         QVERIFY(!s.shooterEnabled(4));
         QCOMPARE(session->clock().timeouttimesk(), qint64(754));

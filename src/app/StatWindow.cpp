@@ -57,6 +57,7 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
     buildMenus();
     build(statLayout());
     setClientSize(StatClientWidth, StatClientHeight);
+    fitCellTexts(600);
     setHidesOnClose(false);
 
     // The idle refresh timer has no handler; it is kept named but not run.

@@ -6,7 +6,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
+#include <QStyle>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -300,6 +303,76 @@ void FormWindow::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+namespace {
+
+// Room for text inside a line edit: its width less the frame, the edit's
+// own margin of 2 pixels on each side and the text margins.
+int textRoom(const QLineEdit *edit)
+{
+    const int frame = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                          : 0;
+    const QMargins m = edit->textMargins();
+    return edit->width() - 2 * frame - 4 - m.left() - m.right();
+}
+
+// The face that fits `text` into `room` pixels: the layout font when it
+// fits, else narrower first and then smaller, so the figures stay as tall as
+// they can.
+QFont fittingFont(const QFont &layoutFont, const QString &text, int room)
+{
+    QFont font = layoutFont;
+    if (room <= 0 || QFontMetrics(font).horizontalAdvance(text) <= room)
+        return font;
+    // Cells show few distinct texts; remember the answers.
+    static QHash<QString, QFont> known;
+    const QString key = layoutFont.key() + u'|' + QString::number(room) + u'|' + text;
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    font.setFamily(QStringLiteral("Arial Narrow"));
+    for (int stretch = 90; stretch >= 60 && QFontMetrics(font).horizontalAdvance(text) > room;
+         stretch -= 10)
+        font.setStretch(stretch);
+    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
+    while (size > 5.5 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(size -= 0.5);
+    if (known.size() > 1000)
+        known.clear();
+    known.insert(key, font);
+    return font;
+}
+
+void fitText(QLineEdit *edit, const QFont &layoutFont)
+{
+    const QFont font = fittingFont(layoutFont, edit->text(), textRoom(edit));
+    if (edit->font() != font)
+        edit->setFont(font);
+    // A text that still overflows shows its beginning.
+    edit->setCursorPosition(0);
+}
+
+} // namespace
+
+void FormWindow::fitCellTexts(int maxTwips)
+{
+    for (const forms::Placed &p : placed()) {
+        auto *edit = qobject_cast<QLineEdit *>(p.widget);
+        if (!edit || p.spec.width >= maxTwips)
+            continue;
+        const QFont layoutFont = edit->font();
+        // Narrow cells let their text use the edit's own inner margins too.
+        edit->setTextMargins(-2, 0, -2, 0);
+        connect(edit, &QLineEdit::textChanged, edit, [edit, layoutFont] {
+            // Typing keeps the cursor where the user puts it until it ends.
+            if (!edit->hasFocus())
+                fitText(edit, layoutFont);
+        });
+        connect(edit, &QLineEdit::editingFinished, edit,
+                [edit, layoutFont] { fitText(edit, layoutFont); });
+        fitText(edit, layoutFont);
+    }
 }
 
 } // namespace forms

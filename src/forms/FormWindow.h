@@ -67,6 +67,12 @@ public:
     // Whether the close box only hides the window (true for long-lived ones).
     void setHidesOnClose(bool on) { m_hidesOnClose = on; }
 
+    // Lets every cell narrower than `maxTwips` draw a text that does not fit
+    // its box in a narrower, smaller face (down to a legible minimum), so a
+    // percentage shows whole in a narrow cell. The cell keeps its place, its
+    // size and its text; its layout font stays in placed().
+    void fitCellTexts(int maxTwips);
+
     // Sets a control's background and text colours.
     static void setColours(QWidget *widget, std::optional<QColor> back, std::optional<QColor> fore);
 

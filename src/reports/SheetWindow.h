@@ -22,11 +22,6 @@ public:
 
 protected:
     void setBackground(const QColor &colour);
-    // Lets every cell narrower than `maxTwips` draw a text that does not fit
-    // its box in a narrower, smaller face (down to a legible minimum), so a
-    // percentage shows whole in a narrow cell. The cell keeps its place, its
-    // size and its text; its layout font stays in placed().
-    void fitCellTexts(int maxTwips);
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -148,5 +149,48 @@ inline bool sheetEquals(const GameSheet &sheet, const std::vector<QString> &expe
     *difference = wrong.join(QStringLiteral("; "));
     return wrong.isEmpty();
 }
+
+// A fresh program per test: the fakes and the settings in a temporary
+// folder, a session and its loaded main window. A test class derives from
+// it and calls start() in init() and stop() in cleanup().
+class MainWindowTest : public QObject {
+protected:
+    std::unique_ptr<Desk> desk;
+    std::unique_ptr<app::Session> session;
+    app::StatWindow *stat = nullptr;
+
+    void start()
+    {
+        desk = std::make_unique<Desk>();
+        session = std::make_unique<app::Session>();
+        stat = session->stat();
+    }
+    void stop()
+    {
+        session.reset();
+        desk.reset();
+    }
+
+    GameSheet &sheet() { return session->sheet(); }
+    QPushButton *button(const QString &name) { return stat->findChild<QPushButton *>(name); }
+    // Clicks an enabled button of the main window, as the user would.
+    void click(const QString &name)
+    {
+        QPushButton *b = button(name);
+        QVERIFY2(b, qPrintable(name));
+        QVERIFY2(b->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+        b->click();
+    }
+    void choosePlayer(int slot) { click(QStringLiteral("cmdp%1").arg(slot)); }
+    // A player button, then a stat button.
+    void entry(int slot, const QString &buttonName)
+    {
+        choosePlayer(slot);
+        click(buttonName);
+    }
+    static CellId cell(const char *key) { return GameSheet::table().find(QString::fromLatin1(key)); }
+    QString text(const char *key) { return sheet().text(cell(key)); }
+    const QList<platform::Message> &boxes() { return desk->fake.messages.shown; }
+};
 
 } // namespace apptest

@@ -12,13 +12,9 @@
 
 using namespace sheet;
 
-class ClearingTest : public QObject {
+class ClearingTest : public apptest::MainWindowTest {
     Q_OBJECT
-    std::unique_ptr<apptest::Desk> desk;
-    std::unique_ptr<app::Session> session;
-    app::StatWindow *stat = nullptr;
 
-    GameSheet &sheet() { return session->sheet(); }
     void menu(const char *name)
     {
         QAction *action = stat->findChild<QAction *>(QString::fromLatin1(name));
@@ -47,17 +43,8 @@ class ClearingTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        desk = std::make_unique<apptest::Desk>();
-        session = std::make_unique<app::Session>();
-        stat = session->stat();
-    }
-    void cleanup()
-    {
-        session.reset();
-        desk.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void clearingWritesItsFamiliesAndKeepsTheRest()
     {

@@ -11,13 +11,9 @@
 
 using namespace sheet;
 
-class SelectionTest : public QObject {
+class SelectionTest : public apptest::MainWindowTest {
     Q_OBJECT
-    std::unique_ptr<apptest::Desk> desk;
-    std::unique_ptr<app::Session> session;
-    app::StatWindow *stat = nullptr;
 
-    GameSheet &sheet() { return session->sheet(); }
     QPushButton *playerButton(int slot) const
     {
         return stat->statButton(QStringLiteral("cmdp") + QString::number(slot));
@@ -32,17 +28,8 @@ class SelectionTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        desk = std::make_unique<apptest::Desk>();
-        session = std::make_unique<app::Session>();
-        stat = session->stat();
-    }
-    void cleanup()
-    {
-        session.reset();
-        desk.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     // ---- players
     void selectingAPlayer()

@@ -12,38 +12,17 @@ using namespace apptest;
 using shotchart::Marker;
 using shotchart::MarkerColour;
 
-class StatEntryTest : public QObject {
+class StatEntryTest : public MainWindowTest {
     Q_OBJECT
-    std::unique_ptr<Desk> desk;
-    std::unique_ptr<app::Session> session;
-    app::StatWindow *stat = nullptr;
-
-    GameSheet &sheet() { return session->sheet(); }
-    QPushButton *button(const QString &name) { return stat->findChild<QPushButton *>(name); }
-    void click(const QString &name)
-    {
-        QPushButton *b = button(name);
-        QVERIFY2(b, qPrintable(name));
-        QVERIFY2(b->isEnabled(), qPrintable(name + " is disabled"));
-        b->click();
-    }
-    void choosePlayer(int slot) { click(QStringLiteral("cmdp%1").arg(slot)); }
     void choosePeriod(Period q) { sheet().selectPeriod(q); }
     shotchart::ChartWindow *chart() { return session->windows().get<shotchart::ChartWindow>(); }
-    CellId cell(const char *key) { return GameSheet::table().find(QString::fromLatin1(key)); }
 
 private Q_SLOTS:
     void init()
     {
-        desk = std::make_unique<Desk>();
-        session = std::make_unique<app::Session>();
-        stat = session->stat();
+        start();
     }
-    void cleanup()
-    {
-        session.reset();
-        desk.reset();
-    }
+    void cleanup() { stop(); }
 
     void eachButtonBooksExactlyItsCells_data()
     {

@@ -22,43 +22,17 @@ const Code Codes[] = {
 };
 } // namespace
 
-class TakebackTest : public QObject {
+class TakebackTest : public MainWindowTest {
     Q_OBJECT
-    std::unique_ptr<Desk> desk;
-    std::unique_ptr<app::Session> session;
-    app::StatWindow *stat = nullptr;
-
-    GameSheet &sheet() { return session->sheet(); }
-    QPushButton *button(const QString &name) { return stat->findChild<QPushButton *>(name); }
-    void click(const QString &name)
-    {
-        QPushButton *b = button(name);
-        QVERIFY2(b && b->isEnabled(), qPrintable(name));
-        b->click();
-    }
-    void entry(int slot, const QString &buttonName)
-    {
-        click(QStringLiteral("cmdp%1").arg(slot));
-        click(buttonName);
-    }
-    CellId cell(const char *key) { return GameSheet::table().find(QString::fromLatin1(key)); }
-    QString text(const char *key) { return sheet().text(cell(key)); }
-    const QList<platform::Message> &boxes() { return desk->fake.messages.shown; }
 
 private Q_SLOTS:
     void init()
     {
-        desk = std::make_unique<Desk>();
-        session = std::make_unique<app::Session>();
-        stat = session->stat();
+        start();
         // The clock stop of a foul is not part of what a take-back restores.
         sheet().setChecked(sheet().automatic().stopClock, false);
     }
-    void cleanup()
-    {
-        session.reset();
-        desk.reset();
-    }
+    void cleanup() { stop(); }
 
     void restoresTheWholeSheet_data()
     {

@@ -5,6 +5,7 @@
 #include "app/StatWindow.h"
 #include "forms/Twips.h"
 #include "platform/Platform.h"
+#include "support/BindingGaps.h"
 #include "support/FakePlatform.h"
 
 #include <QCheckBox>
@@ -134,17 +135,7 @@ private Q_SLOTS:
     {
         // Every text box of the main window holds a cell of the game, and
         // every cell the game keeps for the main window has its control.
-        QSet<CellId> shown;
-        for (const forms::Placed &p : stat->placed()) {
-            if (p.spec.kind == forms::Kind::TextBox)
-                QVERIFY2(p.cell != NoCell, qPrintable(p.spec.objectName()));
-            if (p.cell != NoCell)
-                shown.insert(p.cell);
-        }
-        const CellTable &t = GameSheet::table();
-        for (CellId id = 0; id < t.size(); ++id)
-            if (t.name(id).form == Form::Stat)
-                QVERIFY2(shown.contains(id), qPrintable(t.name(id).key()));
+        QCOMPARE(testing::bindingGaps(*stat), QStringList());
     }
 
     void cellsFollowTheSheetBothWays()

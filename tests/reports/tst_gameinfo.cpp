@@ -6,6 +6,7 @@
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
+#include "support/BindingGaps.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ private Q_SLOTS:
         QCOMPARE(kinds.value(forms::Kind::Button), 5);
         QCOMPARE(info->client()->size(), QSize(forms::px(10095), forms::px(9105)));
         QCOMPARE(info->windowTitle(), QStringLiteral("Game Information"));
+        QCOMPARE(testing::bindingGaps(*info), QStringList());
     }
 
     void controlsStandWhereThePrintOutExpects_data()

@@ -6,6 +6,7 @@
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
+#include "support/BindingGaps.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -275,17 +276,7 @@ private Q_SLOTS:
 
     void everyCellOfTheWindowHasItsControl()
     {
-        QSet<CellId> shown;
-        for (const forms::Placed &p : more->placed()) {
-            if (p.spec.kind == forms::Kind::TextBox)
-                QVERIFY2(p.cell != NoCell, qPrintable(p.spec.objectName()));
-            if (p.cell != NoCell)
-                shown.insert(p.cell);
-        }
-        const CellTable &t = GameSheet::table();
-        for (CellId id = 0; id < t.size(); ++id)
-            if (t.name(id).form == Form::HiddenStats)
-                QVERIFY2(shown.contains(id), qPrintable(t.name(id).key()));
+        QCOMPARE(testing::bindingGaps(*more), QStringList());
     }
 
     void headingsFollowTheStatNames()

@@ -389,7 +389,9 @@ void StatWindow::runEntry(int button)
             return k >= 1 && k <= sheet::ShooterCount
                    && s.isChecked(s.numbers().opponentNumber[size_t(k - 1)]);
         });
-    auto *chart = windows() ? windows()->get<shotchart::ChartWindow>() : nullptr;
+    auto *chart = (out.marker || out.showChart) && windows()
+                      ? windows()->get<shotchart::ChartWindow>()
+                      : nullptr;
     if (out.marker && chart)
         chart->MarkerToHand(*out.marker);
     if (out.noPlayerMessage)
@@ -433,6 +435,40 @@ void StatWindow::cmdshotchart_Click()
 {
     if (auto *chart = windows() ? windows()->get<shotchart::ChartWindow>() : nullptr)
         chart->showNormalState();
+}
+
+void StatWindow::showmorestats()
+{
+    sheet::GameSheet &s = *sheet();
+    for (int p = 1; p <= sheet::PlayerCount; ++p)
+        s.setText(s.player(p).pointsCopy, s.text(s.playerCell(p, sheet::StatColumn::Points)));
+    for (Period q : sheet::AllPeriods)
+        s.setText(s.period(q).pointsCopy, s.text(s.periodCell(q, sheet::StatColumn::Points)));
+    s.setText(s.team().pointsCopy, s.text(s.teamCell(sheet::StatColumn::Points)));
+    reports::showMoreStats(*windows());
+}
+
+void StatWindow::showgameinfo()
+{
+    if (auto *info = windows()->window(QStringLiteral("frmGameInfo")))
+        info->showNormalState();
+}
+
+void StatWindow::testallstats()
+{
+    const std::vector<void (StatWindow::*)()> entries = {
+        &StatWindow::cmdftm_Click,    &StatWindow::cmd3pm_Click,    &StatWindow::cmdfgm_Click,
+        &StatWindow::cmd3pmiss_Click, &StatWindow::cmdftmiss_Click, &StatWindow::cmdfgmiss_Click,
+        &StatWindow::cmdpf_Click,     &StatWindow::cmdto_Click,     &StatWindow::cmdstl_Click,
+        &StatWindow::cmdast_Click,    &StatWindow::cmdblk_Click,    &StatWindow::cmdTechFLS_Click,
+        &StatWindow::cmdreb_Click,    &StatWindow::cmdtf_Click,
+    };
+    for (int slot = 1; slot <= sheet::PlayerCount; ++slot) {
+        for (auto handler : entries) {
+            sheet()->setPlayerNum(slot);
+            (this->*handler)();
+        }
+    }
 }
 
 } // namespace app

@@ -127,6 +127,12 @@ public:
     void showplayminder();
     // `playernum` := n (the old keyboard shortcuts for slots 1 to 12).
     void setplayernum(int n);
+    // Copies the points into More Stats' print copies, then shows More Stats.
+    void showmorestats();
+    // Shows Game Information in its normal state.
+    void showgameinfo();
+    // Books the fourteen entries with a take-back code for every slot.
+    void testallstats();
     void clearfnamepart2() { m_fnamepart2.clear(); }
     // The old save name came from a control that no longer exists: it
     // becomes empty.

@@ -12,9 +12,7 @@ class GameSheet;
 
 namespace reports {
 
-// Defines `frmHiddenStats` and `frmGameInfo` in the registry, and keeps the
-// period table's user-stat headings of More Stats on the names that the
-// player table's headings show.
+// Defines `frmHiddenStats` and `frmGameInfo` in the registry.
 void defineReportWindows(forms::WindowRegistry &windows, sheet::GameSheet &sheet);
 
 // View > "&More Stats", and "View More Stats" of the other windows once

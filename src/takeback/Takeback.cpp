@@ -17,18 +17,13 @@ namespace {
 
 bool isMadeShot(const EntryDef &def) { return def.shot && def.scores; }
 
-// The percentage cells that the take-back of a three-pointer leaves at the
-// plain "0" when no attempts are left.
+// The take-back of a made three-pointer leaves the second quarter's
+// percentage at the plain "0" when no attempts are left there; every other
+// percentage without attempts shows 0.00%.
 entry::PlainZero plainZeroFor(const EntryDef &def, Period period)
 {
     entry::PlainZero z;
-    if (def.button == entry::StatButton::Tpm) {
-        z.period = period == Period::Second;
-    } else if (def.button == entry::StatButton::TpMiss) {
-        z.period = period == Period::First;
-        z.player = true;
-        z.team = true;
-    }
+    z.period = def.button == entry::StatButton::Tpm && period == Period::Second;
     return z;
 }
 

@@ -229,6 +229,26 @@ private Q_SLOTS:
         QVERIFY(!stat->windowTitle().contains(QStringLiteral("VERSION")));
     }
 
+    void proceduresWithoutACaller()
+    {
+        GameSheet &s = session->sheet();
+        s.setChecked(s.automatic().statDisplayShotChart, false);
+        s.setChecked(s.automatic().statStopClock, false);
+        stat->testallstats();
+        // Every slot: 2 + 3 + 2 + 1 points, one foul, one steal.
+        for (int p = 1; p <= PlayerCount; ++p) {
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::Points)), QStringLiteral("6"));
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::PFl)), QStringLiteral("1"));
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::FgPer)), QStringLiteral("50.00%"));
+        }
+        QCOMPARE(s.text(s.teamCell(StatColumn::Points)), QStringLiteral("90"));
+        stat->showmorestats();
+        QCOMPARE(s.text(s.player(9).pointsCopy), QStringLiteral("6"));
+        QCOMPARE(s.text(s.period(Period::First).pointsCopy), QStringLiteral("90"));
+        QCOMPARE(s.text(s.team().pointsCopy), QStringLiteral("90"));
+        QVERIFY(session->windows().window(QStringLiteral("frmHiddenStats"))->isVisible());
+    }
+
     void fakeAnswersAMessageBox()
     {
         fakes::FakePlatform fake;

@@ -197,11 +197,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, buttonName);
         QFETCH(bool, buttonsStayEnabled);
-        // A clearing with a player selected leaves the stat buttons enabled
-        // and the button red, but no player selected.
+        // An entry waits to be taken back; then the selection is lost with
+        // the stat buttons armed (as a clearing or an import leaves them).
+        entry(3, QStringLiteral("cmdast"));
         choosePlayer(6);
-        stat->mnuclear_Click();
-        QCOMPARE(sheet().playerNum(), 0);
+        sheet().setPlayerNum(0);
         QVERIFY(button(buttonName)->isEnabled());
         const testing::SheetSnapshot before(sheet());
         click(buttonName);
@@ -219,6 +219,11 @@ private Q_SLOTS:
         QCOMPARE(sheet().redSlot(), 0);   // the player buttons are white
         QCOMPARE(button(QStringLiteral("cmdast"))->isEnabled(), buttonsStayEnabled);
         QVERIFY(!chart()->markerInHand().has_value());
+        // Nothing was booked, so the assist can still be taken back.
+        QCOMPARE(sheet().tbLetter(), QStringLiteral("u"));
+        QCOMPARE(sheet().oldPlayerNum(), 3);
+        QCOMPARE(sheet().tbPeriod(), Period::First);
+        QVERIFY(button(QStringLiteral("cmdtakeback"))->isEnabled());
     }
 
     void markerInHand_data()

@@ -2,6 +2,7 @@
 // print-out expects it, its cells bound to the game sheet, typing kept, and
 // the commands that show and hide it.
 #include "app/Session.h"
+#include "app/StatWindow.h"
 #include "forms/Twips.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
@@ -294,17 +295,27 @@ private Q_SLOTS:
     void typedFigureGetsOneFromTheNextEntry_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("player's user stat") << "txtudef1(3)";
-        QTest::newRow("period's technical fouls") << "txt2ndtfls";
-        QTest::newRow("team's user stat") << "txttotudef3";
-        QTest::newRow("own period fouls") << "txt4thpf";
-        QTest::newRow("opponent period fouls") << "txtopp1stpf";
-        QTest::newRow("running score") << "Txt123";
+        QTest::addColumn<QString>("entryButton");   // empty: booked on the sheet
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("player's user stat") << "txtudef1(3)" << "cmdUdef1" << int(Period::First) << "8";
+        QTest::newRow("period's technical fouls") << "txt2ndtfls" << "cmdTechFLS" << int(Period::Second) << "8";
+        QTest::newRow("team's user stat") << "txttotudef3" << "cmdUdef3" << int(Period::First) << "8";
+        QTest::newRow("own period fouls") << "txt4thpf" << "cmdpf" << int(Period::Fourth) << "8";
+        // The opponent's foul entry comes with the opponent window.
+        QTest::newRow("opponent period fouls") << "txtopp1stpf" << "" << int(Period::First) << "8";
+        // A scoring entry rebuilds the running score from the period points.
+        QTest::newRow("running score") << "Txt123" << "cmdfgm" << int(Period::Third) << "2";
     }
     void typedFigureGetsOneFromTheNextEntry()
     {
         QFETCH(QString, name);
+        QFETCH(QString, entryButton);
+        QFETCH(int, period);
+        QFETCH(QString, after);
         GameSheet &s = sheet();
+        app::StatWindow *stat = session->stat();
+        s.selectPeriod(Period(period));
         QLineEdit *e = edit(name);
         const CellId id = cellOf(name);
         e->selectAll();
@@ -314,8 +325,13 @@ private Q_SLOTS:
         s.add(s.period(Period::First).stat[size_t(StatColumn::Blk)], 1);
         QCOMPARE(e->text(), QStringLiteral("7"));
         // The next entry of its kind books on top of it.
-        s.add(id, 1);
-        QCOMPARE(e->text(), QStringLiteral("8"));
+        if (entryButton.isEmpty()) {
+            s.add(id, 1);
+        } else {
+            stat->findChild<QPushButton *>(QStringLiteral("cmdp4"))->click();
+            stat->findChild<QPushButton *>(entryButton)->click();
+        }
+        QCOMPARE(e->text(), after);
     }
 
     void percentagesShowWholeInTheirNarrowCells()

@@ -109,9 +109,9 @@ private Q_SLOTS:
         QTest::newRow("three made, 3rd quarter") << "cmd3pm" << int(Period::Third)
                                                  << "frmHiddenStats/txt3rd3ptper" << "0.00%" << "0.00%";
         QTest::newRow("three missed, 1st quarter") << "cmd3pmiss" << int(Period::First)
-                                                   << "frmHiddenStats/txt1st3ptper" << "0" << "0";
+                                                   << "frmHiddenStats/txt1st3ptper" << "0.00%" << "0.00%";
         QTest::newRow("three missed, 3rd quarter") << "cmd3pmiss" << int(Period::Third)
-                                                   << "frmHiddenStats/txt3rd3ptper" << "0.00%" << "0";
+                                                   << "frmHiddenStats/txt3rd3ptper" << "0.00%" << "0.00%";
     }
     void noAttemptsLeft()
     {

@@ -17,12 +17,12 @@ namespace {
 
 QString s(const char *text) { return QString::fromLatin1(text); }
 
-std::vector<ControlSpec> playMinderLayout()
+std::vector<ControlRow> playMinderLayout()
 {
     const QColor Peach = rgb(0xFFE0C0), Navy = rgb(0x000080), Tan = rgb(0xEDCFA7);
     const FontSpec boxFont{s("MS Sans Serif"), 12, true};
     const FontSpec bold{s("Tahoma"), 8.25, true};
-    std::vector<ControlSpec> t;
+    std::vector<ControlRow> t;
     t.push_back(button(s("Command1"), -1, 720, 120, 1455, 495, s("Back to Main Screen"), Tan) | bold);
     t.push_back(picture(s("Picture1"), -1, 2760, 840, 6975, 735, s("PlayMinder"))
                 | FontSpec{s("Tahoma"), 24, true} | Colours{std::nullopt, Navy});

@@ -53,9 +53,9 @@ const std::vector<QString> &statButtonNames()
     return names;
 }
 
-std::vector<ControlSpec> statLayout()
+std::vector<ControlRow> statLayout()
 {
-    std::vector<ControlSpec> t;
+    std::vector<ControlRow> t;
     t.reserve(700);
     const Colours greyWhite{Grey, White};
 
@@ -152,7 +152,7 @@ std::vector<ControlSpec> statLayout()
         t.push_back(button(s("cmdp") + num, -1, 240, top, 1335, 375, QString(), White)
                     | FontSpec{s("Tahoma"), 8.25, true});
         for (const PlayerColumn &c : playerColumns()) {
-            ControlSpec cell = textBox(s(c.cell), p - 1, c.cellLeft, top, c.cellWidth);
+            ControlRow cell = textBox(s(c.cell), p - 1, c.cellLeft, top, c.cellWidth);
             if (QLatin1String(c.cell) == QLatin1String("txtpnts"))
                 cell = cell | Colours{Red, White};
             t.push_back(cell);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's controls as they stand when the window is created.
 
-#include "forms/ControlSpec.h"
+#include "forms/ControlRow.h"
 
 #include <vector>
 
@@ -28,6 +28,6 @@ inline constexpr int StatClientHeight = 10395;
 // The seventeen stat buttons in the order the program enables and disables them.
 const std::vector<QString> &statButtonNames();
 
-std::vector<forms::ControlSpec> statLayout();
+std::vector<forms::ControlRow> statLayout();
 
 } // namespace app

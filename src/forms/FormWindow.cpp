@@ -123,51 +123,51 @@ void FormWindow::setColours(QWidget *widget, std::optional<QColor> back, std::op
     widget->setPalette(pal);
 }
 
-QWidget *FormWindow::make(const ControlSpec &spec, QWidget *parent)
+QWidget *FormWindow::make(const ControlRow &row, QWidget *parent)
 {
     QWidget *w = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Label: {
-        auto *l = new QLabel(spec.caption, parent);
-        l->setAlignment(spec.align);
+        auto *l = new QLabel(row.caption, parent);
+        l->setAlignment(row.align);
         l->setTextFormat(Qt::PlainText);
         w = l;
         break;
     }
     case Kind::Picture: {
-        auto *l = new QLabel(spec.caption, parent);
-        l->setAlignment(spec.align);
+        auto *l = new QLabel(row.caption, parent);
+        l->setAlignment(row.align);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         w = l;
         break;
     }
     case Kind::TextBox: {
-        auto *e = new QLineEdit(spec.caption, parent);
-        e->setReadOnly(spec.locked);
-        e->setAlignment(spec.align);
+        auto *e = new QLineEdit(row.caption, parent);
+        e->setReadOnly(row.locked);
+        e->setAlignment(row.align);
         e->setTextMargins(1, 0, 1, 0);
         w = e;
         break;
     }
     case Kind::Button: {
-        auto *b = new CaptionButton(spec.caption, parent);
+        auto *b = new CaptionButton(row.caption, parent);
         b->setAutoDefault(false);
         w = b;
         break;
     }
     case Kind::CheckBox:
-        w = new QCheckBox(spec.caption, parent);
+        w = new QCheckBox(row.caption, parent);
         break;
     case Kind::Option:
-        w = new QRadioButton(spec.caption, parent);
+        w = new QRadioButton(row.caption, parent);
         break;
     case Kind::Frame:
-        w = new QGroupBox(spec.caption, parent);
+        w = new QGroupBox(row.caption, parent);
         break;
     case Kind::Line: {
-        const int x1 = px(spec.left), y1 = px(spec.top);
-        const int x2 = px(spec.left + spec.width), y2 = px(spec.top + spec.height);
+        const int x1 = px(row.left), y1 = px(row.top);
+        const int x2 = px(row.left + row.width), y2 = px(row.top + row.height);
         const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                                 QPoint(std::max(x1, x2), std::max(y1, y2)));
         w = new LineShape(QPoint(x1, y1) - box.topLeft(), QPoint(x2, y2) - box.topLeft(), parent);
@@ -175,55 +175,55 @@ QWidget *FormWindow::make(const ControlSpec &spec, QWidget *parent)
         break;
     }
     }
-    w->setObjectName(spec.objectName());
-    if (spec.kind != Kind::Line)
-        w->setGeometry(pxRect(QRect(spec.left, spec.top, spec.width, spec.height)));
-    w->setProperty("twips", QRect(spec.left, spec.top, spec.width, spec.height));
-    if (!spec.font.family.isEmpty() || spec.font.pointSize > 0 || spec.font.bold) {
+    w->setObjectName(row.objectName());
+    if (row.kind != Kind::Line)
+        w->setGeometry(pxRect(QRect(row.left, row.top, row.width, row.height)));
+    w->setProperty("twips", QRect(row.left, row.top, row.width, row.height));
+    if (!row.font.family.isEmpty() || row.font.pointSize > 0 || row.font.bold) {
         QFont f = w->font();
-        if (!spec.font.family.isEmpty())
-            f.setFamily(spec.font.family);
-        if (spec.font.pointSize > 0)
-            f.setPointSizeF(spec.font.pointSize);
-        f.setBold(spec.font.bold);
+        if (!row.font.family.isEmpty())
+            f.setFamily(row.font.family);
+        if (row.font.pointSize > 0)
+            f.setPointSizeF(row.font.pointSize);
+        f.setBold(row.font.bold);
         w->setFont(f);
     }
-    setColours(w, spec.back, spec.fore);
-    w->setEnabled(spec.enabled);
-    if (!spec.visible)
+    setColours(w, row.back, row.fore);
+    w->setEnabled(row.enabled);
+    if (!row.visible)
         w->setVisible(false);
     return w;
 }
 
-void FormWindow::build(std::span<const ControlSpec> table)
+void FormWindow::build(std::span<const ControlRow> table)
 {
     m_placed.reserve(m_placed.size() + table.size());
-    for (const ControlSpec &spec : table) {
+    for (const ControlRow &row : table) {
         QWidget *parent = m_client;
-        if (!spec.parent.isEmpty()) {
-            parent = m_byName.value(spec.parent, nullptr);
-            Q_ASSERT_X(parent, "FormWindow::build", qPrintable(spec.parent));
+        if (!row.parent.isEmpty()) {
+            parent = m_byName.value(row.parent, nullptr);
+            Q_ASSERT_X(parent, "FormWindow::build", qPrintable(row.parent));
             if (!parent)
                 parent = m_client;
         }
-        QWidget *w = make(spec, parent);
+        QWidget *w = make(row, parent);
         sheet::CellId cell = sheet::NoCell;
         if (m_sheet && m_form)
-            cell = m_sheet->find(*m_form, spec.name, spec.index);
+            cell = m_sheet->find(*m_form, row.name, row.index);
         if (cell != sheet::NoCell)
-            bind(w, spec, cell);
-        m_byName.insert(spec.objectName(), w);
-        m_placed.push_back(Placed{spec, w, cell});
+            bind(w, row, cell);
+        m_byName.insert(row.objectName(), w);
+        m_placed.push_back(Placed{row, w, cell});
     }
 }
 
-void FormWindow::bind(QWidget *widget, const ControlSpec &spec, sheet::CellId cell)
+void FormWindow::bind(QWidget *widget, const ControlRow &row, sheet::CellId cell)
 {
     m_byCell.insert(cell, widget);
     showCell(cell);
     sheet::GameSheet *model = m_sheet;
     if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        if (!spec.locked) {
+        if (!row.locked) {
             connect(edit, &QLineEdit::textEdited, this,
                     [model, cell](const QString &text) { model->setText(cell, text); });
         }
@@ -270,7 +270,7 @@ QWidget *FormWindow::control(const QString &name, int index) const
 const Placed *FormWindow::placedControl(const QString &name, int index) const
 {
     for (const Placed &p : m_placed) {
-        if (p.spec.name == name && p.spec.index == index)
+        if (p.row.name == name && p.row.index == index)
             return &p;
     }
     return nullptr;
@@ -359,7 +359,7 @@ void FormWindow::fitCellTexts(int maxTwips)
 {
     for (const forms::Placed &p : placed()) {
         auto *edit = qobject_cast<QLineEdit *>(p.widget);
-        if (!edit || p.spec.width >= maxTwips)
+        if (!edit || p.row.width >= maxTwips)
             continue;
         const QFont layoutFont = edit->font();
         // Narrow cells let their text use the edit's own inner margins too.

@@ -4,7 +4,7 @@
 // cell (and hand typing back to it), its close box only hides it, and "show"
 // brings it back in the normal state with the focus.
 
-#include "forms/ControlSpec.h"
+#include "forms/ControlRow.h"
 #include "sheet/GameSheet.h"
 
 #include <QHash>
@@ -19,7 +19,7 @@ class WindowRegistry;
 
 // A control as the window made it: its layout row and its widget.
 struct Placed {
-    ControlSpec spec;
+    ControlRow row;
     QWidget *widget = nullptr;
     sheet::CellId cell = sheet::NoCell;
 };
@@ -46,8 +46,8 @@ public:
 
     // Creates the controls of a layout table, in order; frames must come
     // before the controls they hold.
-    void build(std::span<const ControlSpec> table);
-    void build(const std::vector<ControlSpec> &table) { build(std::span<const ControlSpec>(table)); }
+    void build(std::span<const ControlRow> table);
+    void build(const std::vector<ControlRow> &table) { build(std::span<const ControlRow>(table)); }
 
     QWidget *control(const QString &name, int index = -1) const;
     template <class T> T *control(const QString &name, int index = -1) const
@@ -80,8 +80,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *make(const ControlSpec &spec, QWidget *parent);
-    void bind(QWidget *widget, const ControlSpec &spec, sheet::CellId cell);
+    QWidget *make(const ControlRow &row, QWidget *parent);
+    void bind(QWidget *widget, const ControlRow &row, sheet::CellId cell);
     void showCell(sheet::CellId cell);
 
     QString m_name;

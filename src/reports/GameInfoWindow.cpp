@@ -24,7 +24,7 @@ const FontSpec ButtonFont{s("Tahoma"), 9.75, true};
 const FontSpec ColumnHeadingFont{s("Tahoma"), 10, true};
 const FontSpec FieldHeadingFont{s("Tahoma"), 12, true};
 
-ControlSpec box(const QString &name, int left, int top, int width, Qt::Alignment align)
+ControlRow box(const QString &name, int left, int top, int width, Qt::Alignment align)
 {
     return textBox(name, -1, left, top, width, 495) | Open{} | BoxFont | Colours{White, Black}
            | Align{align};
@@ -32,9 +32,9 @@ ControlSpec box(const QString &name, int left, int top, int width, Qt::Alignment
 
 } // namespace
 
-std::vector<ControlSpec> GameInfoWindow::layout()
+std::vector<ControlRow> GameInfoWindow::layout()
 {
-    std::vector<ControlSpec> t;
+    std::vector<ControlRow> t;
     t.reserve(50);
 
     // ---- top strip: logo, buttons, banner

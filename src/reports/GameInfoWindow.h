@@ -17,7 +17,7 @@ public:
     static constexpr int ClientHeight = 9105;
 
     // Every control of the window as it is created, hidden ones included.
-    static std::vector<forms::ControlSpec> layout();
+    static std::vector<forms::ControlRow> layout();
 
     GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
 

@@ -31,18 +31,18 @@ const Colours WhiteBlack{White, Black};
 const Colours RedWhite{Red, White};
 
 // Cells hold numbers: centred, as the print-out prints them.
-ControlSpec cell(const QString &name, int index, int left, int top, int width = 375)
+ControlRow cell(const QString &name, int index, int left, int top, int width = 375)
 {
     return textBox(name, index, left, top, width) | Align{Qt::AlignCenter};
 }
 
-ControlSpec heading(const QString &name, int index, int left, int top, int width,
+ControlRow heading(const QString &name, int index, int left, int top, int width,
                     const char *caption)
 {
     return label(name, index, left, top, width, 255, s(caption)) | GreyWhite | HeadingFont;
 }
 
-ControlSpec pictureHeading(const QString &name, int left, int top, int width, int height,
+ControlRow pictureHeading(const QString &name, int left, int top, int width, int height,
                            const char *text)
 {
     return picture(name, -1, left, top, width, height, s(text)) | GreyWhite | PictureFont;
@@ -88,9 +88,9 @@ QString periodCellName(Period q, sheet::StatColumn column)
 
 } // namespace
 
-std::vector<ControlSpec> MoreStatsWindow::layout()
+std::vector<ControlRow> MoreStatsWindow::layout()
 {
-    std::vector<ControlSpec> t;
+    std::vector<ControlRow> t;
     t.reserve(330);
 
     // ---- buttons and banner
@@ -113,7 +113,7 @@ std::vector<ControlSpec> MoreStatsWindow::layout()
     t.push_back(pictureHeading(s("Picture15"), 8280, 240, 855, 255, "TOTAL"));
     // The period columns alternate: first, third and overtime grey, second
     // and fourth white in bold; the totals white in bold.
-    const auto periodStyle = [](ControlSpec c, int q) {
+    const auto periodStyle = [](ControlRow c, int q) {
         return q % 2 == 0 ? c | GreyWhite : c | WhiteBlack | BoldSans;
     };
     struct BlockRow {
@@ -139,13 +139,13 @@ std::vector<ControlSpec> MoreStatsWindow::layout()
         t.push_back(label(s(r.label), -1, r.labelLeft, r.top, r.labelWidth, 255, s(r.labelText))
                     | GreyWhite | BoldSans);
         for (int q = 0; q < sheet::PeriodCount; ++q) {
-            ControlSpec c = cell(s(r.prefix) + sheet::periodTag(Period(q)) + s(r.suffix), -1,
+            ControlRow c = cell(s(r.prefix) + sheet::periodTag(Period(q)) + s(r.suffix), -1,
                                  PeriodLefts[q], r.top);
             if (!r.cellsLocked)
                 c = c | Open{};
             t.push_back(periodStyle(c, q));
         }
-        ControlSpec total = cell(s(r.total), -1, TotalLeft, r.top, r.totalWidth) | WhiteBlack
+        ControlRow total = cell(s(r.total), -1, TotalLeft, r.top, r.totalWidth) | WhiteBlack
                             | BoldSans;
         if (!r.totalLocked)
             total = total | Open{};

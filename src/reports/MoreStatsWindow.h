@@ -21,7 +21,7 @@ public:
 
     // Every control of the window as it is created, hidden ones included,
     // in the order of the window's controls (the print-out relies on it).
-    static std::vector<forms::ControlSpec> layout();
+    static std::vector<forms::ControlRow> layout();
 
     MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
 

@@ -19,10 +19,10 @@ QColor colourOf(MarkerColour c)
     return c == MarkerColour::Green ? QColor(0, 255, 0) : QColor(255, 255, 0);
 }
 
-std::vector<ControlSpec> chartLayout()
+std::vector<ControlRow> chartLayout()
 {
     const auto s = [](const char *t) { return QString::fromLatin1(t); };
-    std::vector<ControlSpec> t;
+    std::vector<ControlRow> t;
     t.push_back(picture(s("pic1"), -1, 0, 240, 11710, 5895, QString()) | Colours{rgb(0xFFFFFF), {}});
     t.push_back(label(s("Label1"), -1, 120, 6120, 3375, 375,
                       s("Scene Name Must be different than file name without 3 letter extension---------->"))

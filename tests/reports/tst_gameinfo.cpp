@@ -74,7 +74,7 @@ private Q_SLOTS:
     {
         QMap<forms::Kind, int> kinds;
         for (const forms::Placed &p : info->placed())
-            ++kinds[p.spec.kind];
+            ++kinds[p.row.kind];
         QCOMPARE(kinds.value(forms::Kind::Picture), 18);
         QCOMPARE(kinds.value(forms::Kind::Label), 0);
         QCOMPARE(kinds.value(forms::Kind::TextBox), 20);
@@ -131,13 +131,13 @@ private Q_SLOTS:
         QVERIFY2(p, qPrintable(name));
         QCOMPARE(p->widget->property("twips").toRect(), twips);
         QCOMPARE(p->widget->geometry(), forms::pxRect(twips));
-        if (p->spec.kind == forms::Kind::TextBox) {
+        if (p->row.kind == forms::Kind::TextBox) {
             QVERIFY(p->cell != NoCell);
             QCOMPARE(GameSheet::table().name(p->cell).key(), caption);
         } else if (auto *b = qobject_cast<QPushButton *>(p->widget)) {
             QCOMPARE(b->text(), caption);
         } else {
-            QCOMPARE(p->spec.caption, caption);
+            QCOMPARE(p->row.caption, caption);
         }
         QCOMPARE(p->widget->isVisible(), visible);
         if (name == QLatin1String("Command1"))

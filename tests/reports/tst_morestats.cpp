@@ -33,7 +33,7 @@ class MoreStatsTest : public QObject {
     {
         const forms::Placed *p = nullptr;
         for (const forms::Placed &c : more->placed())
-            if (c.spec.objectName() == name)
+            if (c.row.objectName() == name)
                 p = &c;
         return p ? p->cell : NoCell;
     }
@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         QMap<forms::Kind, int> kinds;
         for (const forms::Placed &p : more->placed())
-            ++kinds[p.spec.kind];
+            ++kinds[p.row.kind];
         QCOMPARE(kinds.value(forms::Kind::Picture), 14);
         QCOMPARE(kinds.value(forms::Kind::Label), 64);
         QCOMPARE(kinds.value(forms::Kind::TextBox), 244);
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) <= e->width());
         // The cell keeps its place and the layout row keeps its font.
         QCOMPARE(e->property("twips").toRect(), QRect(2760, 8520, 375, 285));
-        QCOMPARE(more->placedControl(QStringLiteral("txt2ndfgper"))->spec.font.family, QString());
+        QCOMPARE(more->placedControl(QStringLiteral("txt2ndfgper"))->row.font.family, QString());
         // A short figure is drawn in the window's own face again.
         s.setText(id, QStringLiteral("0"));
         QCOMPARE(e->font(), more->font());

@@ -15,8 +15,8 @@ inline QStringList bindingGaps(const forms::FormWindow &window)
     QStringList gaps;
     QSet<sheet::CellId> shown;
     for (const forms::Placed &p : window.placed()) {
-        if (p.spec.kind == forms::Kind::TextBox && p.cell == sheet::NoCell)
-            gaps << QStringLiteral("no cell for ") + p.spec.objectName();
+        if (p.row.kind == forms::Kind::TextBox && p.cell == sheet::NoCell)
+            gaps << QStringLiteral("no cell for ") + p.row.objectName();
         if (p.cell != sheet::NoCell)
             shown.insert(p.cell);
     }

@@ -29,7 +29,7 @@ struct FontSpec {
     bool bold = false;
 };
 
-struct ControlSpec {
+struct ControlRow {
     QString name;
     int index = -1;            // the element of a control array; -1 for none
     Kind kind = Kind::Label;
@@ -52,74 +52,74 @@ struct ControlSpec {
 };
 
 // Builders that keep the layout tables short.
-inline ControlSpec label(const QString &name, int index, int l, int t, int w, int h,
+inline ControlRow label(const QString &name, int index, int l, int t, int w, int h,
                          const QString &caption)
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.index = index; s.kind = Kind::Label;
     s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
     return s;
 }
 
-inline ControlSpec textBox(const QString &name, int index, int l, int t, int w, int h = 285,
+inline ControlRow textBox(const QString &name, int index, int l, int t, int w, int h = 285,
                            bool locked = true)
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.index = index; s.kind = Kind::TextBox;
     s.left = l; s.top = t; s.width = w; s.height = h; s.locked = locked;
     s.back = rgb(0xFFFFFF); s.fore = rgb(0x000000);
     return s;
 }
 
-inline ControlSpec button(const QString &name, int index, int l, int t, int w, int h,
+inline ControlRow button(const QString &name, int index, int l, int t, int w, int h,
                           const QString &caption, std::optional<QColor> back = std::nullopt)
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.index = index; s.kind = Kind::Button;
     s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption; s.back = back;
     s.align = Qt::AlignCenter;
     return s;
 }
 
-inline ControlSpec checkBox(const QString &name, int index, int l, int t, int w, int h,
+inline ControlRow checkBox(const QString &name, int index, int l, int t, int w, int h,
                             const QString &caption = QString())
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.index = index; s.kind = Kind::CheckBox;
     s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
     return s;
 }
 
-inline ControlSpec option(const QString &name, int l, int t, int w, int h,
+inline ControlRow option(const QString &name, int l, int t, int w, int h,
                           const QString &caption = QString())
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.kind = Kind::Option;
     s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
     return s;
 }
 
-inline ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString &caption)
+inline ControlRow frame(const QString &name, int l, int t, int w, int h, const QString &caption)
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.kind = Kind::Frame;
     s.left = l; s.top = t; s.width = w; s.height = h; s.caption = caption;
     return s;
 }
 
-inline ControlSpec picture(const QString &name, int index, int l, int t, int w, int h,
+inline ControlRow picture(const QString &name, int index, int l, int t, int w, int h,
                            const QString &text)
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.index = index; s.kind = Kind::Picture;
     s.left = l; s.top = t; s.width = w; s.height = h; s.caption = text;
     s.align = Qt::AlignCenter;
     return s;
 }
 
-inline ControlSpec line(const QString &name, int x1, int y1, int x2, int y2)
+inline ControlRow line(const QString &name, int x1, int y1, int x2, int y2)
 {
-    ControlSpec s;
+    ControlRow s;
     s.name = name; s.kind = Kind::Line;
     s.left = x1; s.top = y1; s.width = x2 - x1; s.height = y2 - y1;
     return s;
@@ -127,43 +127,43 @@ inline ControlSpec line(const QString &name, int x1, int y1, int x2, int y2)
 
 // Fluent adjustments: `textBox(...) | colours(red, white)`.
 struct Colours { std::optional<QColor> back, fore; };
-inline ControlSpec operator|(ControlSpec s, const Colours &c)
+inline ControlRow operator|(ControlRow s, const Colours &c)
 {
     if (c.back) s.back = c.back;
     if (c.fore) s.fore = c.fore;
     return s;
 }
-inline ControlSpec operator|(ControlSpec s, const FontSpec &f)
+inline ControlRow operator|(ControlRow s, const FontSpec &f)
 {
     s.font = f;
     return s;
 }
 struct Hidden {};
-inline ControlSpec operator|(ControlSpec s, Hidden)
+inline ControlRow operator|(ControlRow s, Hidden)
 {
     s.visible = false;
     return s;
 }
 struct Disabled {};
-inline ControlSpec operator|(ControlSpec s, Disabled)
+inline ControlRow operator|(ControlRow s, Disabled)
 {
     s.enabled = false;
     return s;
 }
 struct Open {};   // a text box that accepts typing
-inline ControlSpec operator|(ControlSpec s, Open)
+inline ControlRow operator|(ControlRow s, Open)
 {
     s.locked = false;
     return s;
 }
 struct In { QString frame; };
-inline ControlSpec operator|(ControlSpec s, const In &in)
+inline ControlRow operator|(ControlRow s, const In &in)
 {
     s.parent = in.frame;
     return s;
 }
 struct Align { Qt::Alignment align; };
-inline ControlSpec operator|(ControlSpec s, Align a)
+inline ControlRow operator|(ControlRow s, Align a)
 {
     s.align = a.align;
     return s;

@@ -77,10 +77,8 @@ PlayMinderWindow::PlayMinderWindow(sheet::GameSheet *sheet, forms::WindowRegistr
     for (QCheckBox *box : client()->findChildren<QCheckBox *>())
         box->setBackgroundRole(QPalette::Window);
 
-    connect(toggleButton(), &QPushButton::clicked, this,
-            &PlayMinderWindow::cmdToggleAutoPlayMinder_Click);
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &PlayMinderWindow::Command1_Click);
+    onClick(QStringLiteral("cmdToggleAutoPlayMinder"), &PlayMinderWindow::cmdToggleAutoPlayMinder_Click);
+    onClick(QStringLiteral("Command1"), &PlayMinderWindow::Command1_Click);
     watchPlayMinderBoxes(*sheet, this);
 }
 

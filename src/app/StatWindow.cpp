@@ -96,7 +96,7 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
         {"cmdshotchart", &StatWindow::cmdshotchart_Click},
     };
     for (const auto &[name, handler] : handlers)
-        connect(statButton(QString::fromLatin1(name)), &QPushButton::clicked, this, handler);
+        onClick(QString::fromLatin1(name), handler);
 
     connect(sheet, &sheet::GameSheet::stateChanged, this, &StatWindow::showState);
     showState();

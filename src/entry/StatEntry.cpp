@@ -230,7 +230,6 @@ EntryOutcome enter(GameSheet &sheet, StatButton button, const OpponentSlotTest &
     for (const Booking &b : def.bookings)
         sheet.add(bookingCell(sheet, b, slot, period), b.amount);
     recomputeShot(sheet, def, slot, period);
-    out.booked = true;
     out.showChart = displayOn(sheet, def.display);
     out.stopClock = def.stopsClock && sheet.isChecked(sheet.automatic().statStopClock);
     frameEnd(sheet, !def.userStat());

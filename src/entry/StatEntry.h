@@ -100,7 +100,6 @@ void recomputeShot(sheet::GameSheet &sheet, const EntryDef &def, int slot, sheet
 
 // What an entry asks of the windows around the sheet.
 struct EntryOutcome {
-    bool booked = false;
     bool noPlayerMessage = false;              // "Please select player first."
     std::optional<shotchart::Marker> marker;   // put in the chart's hand
     bool showChart = false;                    // the automatic display

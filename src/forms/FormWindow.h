@@ -7,6 +7,7 @@
 #include "forms/ControlRow.h"
 #include "sheet/GameSheet.h"
 
+#include <QAbstractButton>
 #include <QHash>
 #include <QMainWindow>
 #include <optional>
@@ -66,6 +67,15 @@ public:
 
     // Whether the close box only hides the window (true for long-lived ones).
     void setHidesOnClose(bool on) { m_hidesOnClose = on; }
+
+    // Runs `handler` when the button `name` is clicked.
+    template <class W> void onClick(const QString &name, void (W::*handler)())
+    {
+        if (auto *b = control<QAbstractButton>(name))
+            connect(b, &QAbstractButton::clicked, static_cast<W *>(this), handler);
+        else
+            qWarning("No button %s on %s", qPrintable(name), qPrintable(objectName()));
+    }
 
     // Lets every cell narrower than `maxTwips` draw a text that does not fit
     // its box in a narrower, smaller face (down to a legible minimum), so a

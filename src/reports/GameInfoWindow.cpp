@@ -122,12 +122,9 @@ GameInfoWindow::GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *w
     if (auto *logo = control<QLabel>(QStringLiteral("Picture2")))
         logo->setPixmap(ballPicture(px(585), px(650)));
 
-    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &GameInfoWindow::Command2_Click);
-    connect(control<QPushButton>(QStringLiteral("Command4")), &QPushButton::clicked, this,
-            &GameInfoWindow::Command4_Click);
-    connect(control<QPushButton>(QStringLiteral("Command5")), &QPushButton::clicked, this,
-            &GameInfoWindow::Command5_Click);
+    onClick(QStringLiteral("Command2"), &GameInfoWindow::Command2_Click);
+    onClick(QStringLiteral("Command4"), &GameInfoWindow::Command4_Click);
+    onClick(QStringLiteral("Command5"), &GameInfoWindow::Command5_Click);
 }
 
 void GameInfoWindow::load()

@@ -291,10 +291,8 @@ MoreStatsWindow::MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry 
     drawPlayerTablePicture();
     fitCellTexts(2000);
 
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &MoreStatsWindow::Command1_Click);
-    connect(control<QPushButton>(QStringLiteral("cmdGameInfo")), &QPushButton::clicked, this,
-            &MoreStatsWindow::cmdGameInfo_Click);
+    onClick(QStringLiteral("Command1"), &MoreStatsWindow::Command1_Click);
+    onClick(QStringLiteral("cmdGameInfo"), &MoreStatsWindow::cmdGameInfo_Click);
 }
 
 void MoreStatsWindow::drawPlayerTablePicture()

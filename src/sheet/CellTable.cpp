@@ -75,17 +75,6 @@ QString formName(Form form)
     return QString::fromLatin1(FormNames[int(form)]);
 }
 
-bool formFromName(QStringView name, Form *form)
-{
-    for (int i = 0; i < FormCount; ++i) {
-        if (name == QLatin1String(FormNames[i])) {
-            *form = Form(i);
-            return true;
-        }
-    }
-    return false;
-}
-
 QString periodTag(Period period)
 {
     static const char *const Tags[PeriodCount] = {"1st", "2nd", "3rd", "4th", "ot"};

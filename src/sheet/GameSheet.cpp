@@ -104,14 +104,6 @@ void GameSheet::setTakeback(const QString &letter, int slot, Period period)
     changed();
 }
 
-void GameSheet::setOldPlayerNum(int slot)
-{
-    if (m_oldPlayerNum == slot)
-        return;
-    m_oldPlayerNum = slot;
-    changed();
-}
-
 bool GameSheet::selectPeriod(Period period)
 {
     if (m_period == period)

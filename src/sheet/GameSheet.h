@@ -85,7 +85,6 @@ public:
     int oldPlayerNum() const { return m_oldPlayerNum; }
     Period tbPeriod() const { return m_tbPeriod; }
     void setTakeback(const QString &letter, int slot, Period period);
-    void setOldPlayerNum(int slot);
 
     // The period options: which one is selected (none before the main
     // window's load) and which are enabled.

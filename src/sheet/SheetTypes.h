@@ -23,7 +23,6 @@ enum class Form : unsigned char {
 };
 inline constexpr int FormCount = 8;
 QString formName(Form form);
-bool formFromName(QStringView name, Form *form);
 
 // The 23 own-team columns in the order of the game data file.
 enum class StatColumn : unsigned char {

@@ -94,9 +94,12 @@ std::vector<ClearedFamily> buildFamilies()
 
     // Step 8: the opponent window.
     const OpponentLine &opp = t.opponent();
-    rows.push_back({8, "opponent totals", std::vector<CellId>(opp.cell.begin(), opp.cell.end()), Zero});
-    rows.push_back({8, "opponent's team name, location and date",
-                    {opp.teamName, opp.location, opp.date}, Zero});
+    rows.push_back(
+        {8, "opponent totals", std::vector<CellId>(opp.cell.begin(), opp.cell.end()), Zero});
+    rows.push_back({8,
+                    "opponent's team name, location and date",
+                    {opp.teamName, opp.location, opp.date},
+                    Zero});
 
     // Step 10: the main window's copies of the opponent totals.
     std::vector<CellId> copies;
@@ -125,10 +128,10 @@ std::vector<CellId> buildOwnTeamZeroCells()
     for (Period q : AllPeriods)
         cells.push_back(t.period(q).stat[size_t(StatColumn::TFl)]);
     // The main window's team totals.
-    for (StatColumn c : {StatColumn::Fgm, StatColumn::Fga, StatColumn::FgPer, StatColumn::Ftm,
-                         StatColumn::Fta, StatColumn::FtPer, StatColumn::Tpm, StatColumn::Tpa,
-                         StatColumn::TpPer, StatColumn::DReb, StatColumn::Ast, StatColumn::To,
-                         StatColumn::Stl, StatColumn::PFl, StatColumn::Points})
+    for (StatColumn c :
+         {StatColumn::Fgm, StatColumn::Fga, StatColumn::FgPer, StatColumn::Ftm, StatColumn::Fta,
+          StatColumn::FtPer, StatColumn::Tpm, StatColumn::Tpa, StatColumn::TpPer, StatColumn::DReb,
+          StatColumn::Ast, StatColumn::To, StatColumn::Stl, StatColumn::PFl, StatColumn::Points})
         cells.push_back(t.team().stat[size_t(c)]);
     // Nineteen cells of each period.
     for (Period q : AllPeriods)
@@ -143,14 +146,15 @@ std::vector<CellId> buildOwnTeamZeroCells()
         for (int p = 1; p <= PlayerCount; ++p)
             cells.push_back(t.player(p).stat[size_t(c)]);
     };
-    for (StatColumn c : {StatColumn::Fgm, StatColumn::Fga, StatColumn::FgPer, StatColumn::Ftm,
-                         StatColumn::Fta, StatColumn::FtPer, StatColumn::Tpm, StatColumn::Tpa,
-                         StatColumn::TpPer, StatColumn::DReb, StatColumn::Ast, StatColumn::To,
-                         StatColumn::Stl, StatColumn::PFl, StatColumn::TFl})
+    for (StatColumn c :
+         {StatColumn::Fgm, StatColumn::Fga, StatColumn::FgPer, StatColumn::Ftm, StatColumn::Fta,
+          StatColumn::FtPer, StatColumn::Tpm, StatColumn::Tpa, StatColumn::TpPer, StatColumn::DReb,
+          StatColumn::Ast, StatColumn::To, StatColumn::Stl, StatColumn::PFl, StatColumn::TFl})
         playerColumn(c);
     // More Stats' team technical fouls.
     cells.push_back(t.team().stat[size_t(StatColumn::TFl)]);
-    for (StatColumn c : {StatColumn::Points, StatColumn::Udef1, StatColumn::Udef2, StatColumn::Udef3})
+    for (StatColumn c :
+         {StatColumn::Points, StatColumn::Udef1, StatColumn::Udef2, StatColumn::Udef3})
         playerColumn(c);
     return cells;
 }

@@ -24,7 +24,7 @@ bool automaticPlayMinderSetting()
         return true; // no store at all: the setting is missing
     return store->read(setting(SettingApplication), setting(SettingSection), setting(SettingKey),
                        On)
-           == On;
+        == On;
 }
 
 void chkautostopclock_Click(GameSheet &sheet)
@@ -80,8 +80,8 @@ void watchPlayMinderBoxes(GameSheet &sheet, QObject *context)
 void setPlayMinderBoxes(GameSheet &sheet, bool on)
 {
     const sheet::AutoCells &a = sheet.automatic();
-    for (sheet::CellId box : {a.displayOppsChart, a.displayShotChart, a.returnOpp,
-                              a.returnShotChart, a.stopClock})
+    for (sheet::CellId box :
+         {a.displayOppsChart, a.displayShotChart, a.returnOpp, a.returnShotChart, a.stopClock})
         sheet.setChecked(box, on);
 }
 
@@ -95,8 +95,8 @@ QString toggleAutoPlayMinder(const QString &caption)
     const bool switchOn = caption == QLatin1String("&Enable");
     platform::SettingsStore *store = platform::services().settings;
     const bool stored = store
-                        && store->write(setting(SettingApplication), setting(SettingSection),
-                                        setting(SettingKey), switchOn ? On : QStringLiteral("0"));
+        && store->write(setting(SettingApplication), setting(SettingSection), setting(SettingKey),
+                        switchOn ? On : QStringLiteral("0"));
     if (!stored) {
         platform::message(QStringLiteral("The PlayMinder start-up setting could not be saved, so "
                                          "HoopLedger will start as it did before."),

@@ -15,7 +15,10 @@ using namespace forms;
 
 namespace {
 
-QString s(const char *text) { return QString::fromLatin1(text); }
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 std::vector<ControlRow> playMinderLayout()
 {
@@ -23,7 +26,8 @@ std::vector<ControlRow> playMinderLayout()
     const FontSpec boxFont{s("MS Sans Serif"), 12, true};
     const FontSpec bold{s("Tahoma"), 8.25, true};
     std::vector<ControlRow> t;
-    t.push_back(button(s("Command1"), -1, 720, 120, 1455, 495, s("Back to Main Screen"), Tan) | bold);
+    t.push_back(button(s("Command1"), -1, 720, 120, 1455, 495, s("Back to Main Screen"), Tan)
+                | bold);
     t.push_back(picture(s("Picture1"), -1, 2760, 840, 6975, 735, s("PlayMinder"))
                 | FontSpec{s("Tahoma"), 24, true} | Colours{std::nullopt, Navy});
     t.push_back(picture(s("Picture2"), -1, 2760, 1680, 6975, 1335,
@@ -49,9 +53,9 @@ std::vector<ControlRow> playMinderLayout()
                       s("PlayMinder can automatically be turned on when you start HoopLedger. "
                         "Use the button to the right to enable or disable this feature."))
                 | bold);
-    t.push_back(button(s("cmdToggleAutoPlayMinder"), -1, 6600, 6360, 1575, 375,
-                       s(ToggleWaitCaption))
-                | bold | Disabled{});
+    t.push_back(
+        button(s("cmdToggleAutoPlayMinder"), -1, 6600, 6360, 1575, 375, s(ToggleWaitCaption)) | bold
+        | Disabled{});
     return t;
 }
 
@@ -77,7 +81,8 @@ PlayMinderWindow::PlayMinderWindow(sheet::GameSheet *sheet, forms::WindowRegistr
     for (QCheckBox *box : client()->findChildren<QCheckBox *>())
         box->setBackgroundRole(QPalette::Window);
 
-    onClick(QStringLiteral("cmdToggleAutoPlayMinder"), &PlayMinderWindow::cmdToggleAutoPlayMinder_Click);
+    onClick(QStringLiteral("cmdToggleAutoPlayMinder"),
+            &PlayMinderWindow::cmdToggleAutoPlayMinder_Click);
     onClick(QStringLiteral("Command1"), &PlayMinderWindow::Command1_Click);
     watchPlayMinderBoxes(*sheet, this);
 }

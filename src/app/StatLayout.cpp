@@ -8,13 +8,17 @@ using namespace forms;
 
 namespace {
 
-const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Red = rgb(0xFF0000), Grey = rgb(0x808080),
-    Green = rgb(0x00FF00), Yellow = rgb(0xFFFF00), Peach = rgb(0xFFE0C0), LightGrey = rgb(0xE0E0E0);
+const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Red = rgb(0xFF0000),
+             Grey = rgb(0x808080), Green = rgb(0x00FF00), Yellow = rgb(0xFFFF00),
+             Peach = rgb(0xFFE0C0), LightGrey = rgb(0xE0E0E0);
 
 const FontSpec HeaderFont{QStringLiteral("Arial"), 8.25, true};
 const FontSpec PictureFont{QStringLiteral("Tahoma"), 8.25, true};
 
-QString s(const char *text) { return QString::fromLatin1(text); }
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 } // namespace
 
@@ -46,9 +50,9 @@ const std::vector<PlayerColumn> &playerColumns()
 const std::vector<QString> &statButtonNames()
 {
     static const std::vector<QString> names = {
-        s("cmdblk"), s("cmdTechFLS"), s("cmdast"), s("cmdto"), s("cmdpf"), s("cmdfgm"),
-        s("cmdftm"), s("cmd3pm"), s("cmdfgmiss"), s("cmdftmiss"), s("cmd3pmiss"), s("cmdreb"),
-        s("cmdtf"), s("cmdstl"), s("cmdUdef1"), s("cmdUdef2"), s("cmdUdef3"),
+        s("cmdblk"), s("cmdTechFLS"), s("cmdast"),    s("cmdto"),     s("cmdpf"),     s("cmdfgm"),
+        s("cmdftm"), s("cmd3pm"),     s("cmdfgmiss"), s("cmdftmiss"), s("cmd3pmiss"), s("cmdreb"),
+        s("cmdtf"),  s("cmdstl"),     s("cmdUdef1"),  s("cmdUdef2"),  s("cmdUdef3"),
     };
     return names;
 }
@@ -66,7 +70,8 @@ std::vector<ControlRow> statLayout()
                 | FontSpec{s("Tahoma"), 16, true} | Colours{White, rgb(0x000080)});
     t.push_back(button(s("cmdminplyd"), -1, 2760, 240, 1455, 615, s("Minutes Played")));
     t.push_back(button(s("cmdshotchart"), -1, 4320, 240, 1455, 615, s("View Shot Chart")));
-    t.push_back(button(s("Command3"), -1, 2760, 960, 1455, 735, s("Enter Opponent's Stat"), Yellow));
+    t.push_back(
+        button(s("Command3"), -1, 2760, 960, 1455, 735, s("Enter Opponent's Stat"), Yellow));
     t.push_back(picture(s("Picture3"), -1, 6000, 0, 1815, 275, s("Current QTR        OT"))
                 | PictureFont | Align{Qt::AlignLeft | Qt::AlignVCenter});
     const char *const options[] = {"opt1stqtr", "opt2ndqtr", "opt3rdqtr", "opt4thqtr", "optot"};
@@ -78,19 +83,23 @@ std::vector<ControlRow> statLayout()
     t.push_back(option(s("Option1"), 960, 240, 735, 255, s("Opp")) | In{s("Frame1")});
 
     // ---- time-outs used: ticked by hand, read by nothing
-    t.push_back(picture(s("Picture4"), -1, 7800, 720, 1935, 255, s("20-Second T.O.Used")) | PictureFont);
+    t.push_back(picture(s("Picture4"), -1, 7800, 720, 1935, 255, s("20-Second T.O.Used"))
+                | PictureFont);
     t.push_back(checkBox(s("Check4"), -1, 8400, 960, 255, 255));
     t.push_back(checkBox(s("Check5"), -1, 9000, 960, 255, 255));
-    t.push_back(picture(s("Picture5"), -1, 7800, 1200, 1935, 255, s("Full T.O. Used")) | PictureFont);
+    t.push_back(picture(s("Picture5"), -1, 7800, 1200, 1935, 255, s("Full T.O. Used"))
+                | PictureFont);
     t.push_back(checkBox(s("Check24"), -1, 8040, 1440, 255, 255));
     t.push_back(checkBox(s("Check23"), -1, 8760, 1440, 255, 255));
     t.push_back(checkBox(s("Check21"), -1, 9480, 1440, 255, 255));
     t.push_back(label(s("Label3"), -1, 11400, 2280, 3015, 255, s("Opponent's Time Outs Used"))
                 | PictureFont);
-    t.push_back(picture(s("Picture6"), -1, 12120, 2880, 1935, 255, s("20-Second T.O.Used")) | PictureFont);
+    t.push_back(picture(s("Picture6"), -1, 12120, 2880, 1935, 255, s("20-Second T.O.Used"))
+                | PictureFont);
     t.push_back(checkBox(s("Check1"), -1, 12720, 3120, 255, 255));
     t.push_back(checkBox(s("Check2"), -1, 13440, 3120, 255, 255));
-    t.push_back(picture(s("Picture8"), -1, 12120, 3360, 1935, 255, s("Full T.O. Used")) | PictureFont);
+    t.push_back(picture(s("Picture8"), -1, 12120, 3360, 1935, 255, s("Full T.O. Used"))
+                | PictureFont);
     t.push_back(checkBox(s("Check50"), -1, 12360, 3600, 255, 255));
     t.push_back(checkBox(s("Check51"), -1, 13080, 3600, 255, 255));
     t.push_back(checkBox(s("Check3"), -1, 13800, 3600, 255, 255));
@@ -98,7 +107,12 @@ std::vector<ControlRow> statLayout()
                 | FontSpec{s("Tahoma"), 8.25, true} | Colours{White, rgb(0x000080)});
 
     // ---- stat buttons
-    struct Btn { const char *name; const char *caption; int l, t, w, h; QColor back; };
+    struct Btn {
+        const char *name;
+        const char *caption;
+        int l, t, w, h;
+        QColor back;
+    };
     const Btn buttons[] = {
         {"cmdblk", "BLOCKED SHOT", 0, 600, 1215, 495, White},
         {"cmdTechFLS", "TechFoul", 1320, 600, 1095, 495, Red},
@@ -124,12 +138,16 @@ std::vector<ControlRow> statLayout()
 
     // ---- game clock
     t.push_back(frame(s("fClock"), 4320, 1800, 3615, 1455, s("Game Clock")));
-    t.push_back(label(s("lblNewClock"), -1, 1200, 360, 1335, 495, s("00:00:00"))
-                | In{s("fClock")} | FontSpec{s("Tahoma"), 14, true} | Align{Qt::AlignCenter});
-    t.push_back(button(s("cmdNewClockStartStop"), -1, 120, 960, 975, 375, s("Start")) | In{s("fClock")});
-    t.push_back(button(s("cmdNewClockReset"), -1, 1200, 960, 975, 375, s("Reset")) | In{s("fClock")});
-    t.push_back(button(s("cmdNewSetCounter"), -1, 2280, 960, 1215, 375, s("Set Counter")) | In{s("fClock")});
-    t.push_back(button(s("cmdResetMinutesPlayed"), -1, 4440, 3480, 2175, 375, s("Reset Minutes Played")));
+    t.push_back(label(s("lblNewClock"), -1, 1200, 360, 1335, 495, s("00:00:00")) | In{s("fClock")}
+                | FontSpec{s("Tahoma"), 14, true} | Align{Qt::AlignCenter});
+    t.push_back(button(s("cmdNewClockStartStop"), -1, 120, 960, 975, 375, s("Start"))
+                | In{s("fClock")});
+    t.push_back(button(s("cmdNewClockReset"), -1, 1200, 960, 975, 375, s("Reset"))
+                | In{s("fClock")});
+    t.push_back(button(s("cmdNewSetCounter"), -1, 2280, 960, 1215, 375, s("Set Counter"))
+                | In{s("fClock")});
+    t.push_back(
+        button(s("cmdResetMinutesPlayed"), -1, 4440, 3480, 2175, 375, s("Reset Minutes Played")));
     t.push_back(button(s("cmdtakeback"), -1, 6720, 3480, 1215, 375, s("Takeback"), Yellow));
     t.push_back(picture(s("Picture7"), -1, 8040, 2280, 1335, 255, s("No Takeback")) | PictureFont);
     for (int k = 1; k <= 3; ++k)
@@ -143,8 +161,8 @@ std::vector<ControlRow> statLayout()
                     | greyWhite | HeaderFont);
     t.push_back(label(s("Label11"), 19, 0, HeaderTop, 1695, 255, s("----------Player Name------"))
                 | greyWhite | HeaderFont);
-    t.push_back(label(s("Label11"), 18, 12480, HeaderTop, 1095, 255, s("MIN PLAYED"))
-                | greyWhite | HeaderFont);
+    t.push_back(label(s("Label11"), 18, 12480, HeaderTop, 1095, 255, s("MIN PLAYED")) | greyWhite
+                | HeaderFont);
     for (int p = 1; p <= 15; ++p) {
         const int top = FirstRowTop + RowPitch * (p - 1);
         const QString num = QString::number(p);
@@ -163,16 +181,17 @@ std::vector<ControlRow> statLayout()
 
     // ---- totals rows
     t.push_back(line(s("Line1"), 0, 9780, 12600, 9780));
-    t.push_back(label(s("Label10"), -1, 480, TeamTotalsTop, 1095, 255, s("Game Totals")) | greyWhite);
+    t.push_back(label(s("Label10"), -1, 480, TeamTotalsTop, 1095, 255, s("Game Totals"))
+                | greyWhite);
     const char *const teamTotals[] = {
-        "txttotfgm", "txtfgatot", "txtfgpertm", "txtftmtot", "txtftatot", "txtftpertm",
-        "txt3ptmtot", "txt3ptatot", "txt3ptpertm", "txtasttot", "txttotot", "txtstltot",
-        "txtrebtot", "txttftot", "txtTotRebTot", "txtpftot", "txttmptstot",
+        "txttotfgm",  "txtfgatot",  "txtfgpertm",   "txtftmtot", "txtftatot",   "txtftpertm",
+        "txt3ptmtot", "txt3ptatot", "txt3ptpertm",  "txtasttot", "txttotot",    "txtstltot",
+        "txtrebtot",  "txttftot",   "txtTotRebTot", "txtpftot",  "txttmptstot",
     };
     const char *const oppTotals[] = {
-        "txtoppfgm", "txtoppfga", "txtoppfgper", "txtoppftm", "txtoppfta", "txtoppftper",
-        "txtopp3ptm", "txtopp3pta", "txtopp3ptper", "txtoppast", "txtoppto", "txtoppstl",
-        "txtoppdreb", "txtopporeb", "txtopptotreb", "txtopppf", "txtopppoints",
+        "txtoppfgm",  "txtoppfga",  "txtoppfgper",  "txtoppftm", "txtoppfta",    "txtoppftper",
+        "txtopp3ptm", "txtopp3pta", "txtopp3ptper", "txtoppast", "txtoppto",     "txtoppstl",
+        "txtoppdreb", "txtopporeb", "txtopptotreb", "txtopppf",  "txtopppoints",
     };
     const auto &cols = playerColumns();
     for (int k = 0; k < 17; ++k) {
@@ -189,22 +208,24 @@ std::vector<ControlRow> statLayout()
 
     // ---- hidden controls
     t.push_back(frame(s("Frame2"), 13440, 6120, 1695, 1335, s("OLD Game Clock")) | Hidden{});
-    t.push_back(button(s("cmdclock_stopstart"), -1, 120, 240, 735, 375, s("Start")) | In{s("Frame2")});
+    t.push_back(button(s("cmdclock_stopstart"), -1, 120, 240, 735, 375, s("Start"))
+                | In{s("Frame2")});
     t.push_back(button(s("Command1"), -1, 120, 720, 1095, 375, s("Reset Clock")) | In{s("Frame2")});
     t.push_back(label(s("lblclock"), -1, 960, 240, 735, 255, s("00:00:00")) | In{s("Frame2")});
     const char *const mirrors[] = {"chkautostopclock", "chkautoreturn", "chkautodisplayshotchart",
                                    "chkautoreturnshotchart", "chkautooppshcart"};
-    const char *const mirrorCaptions[] = {"Auto-Stop Clock on Foul",
-                                          "Auto-Return from Opponent Data Entry",
-                                          "Auto-Display Shot Chart", "autoreturnshotchart",
-                                          "Auto-Display opp.shot chrt"};
+    const char *const mirrorCaptions[] = {
+        "Auto-Stop Clock on Foul", "Auto-Return from Opponent Data Entry",
+        "Auto-Display Shot Chart", "autoreturnshotchart", "Auto-Display opp.shot chrt"};
     for (int k = 0; k < 5; ++k)
-        t.push_back(checkBox(s(mirrors[k]), -1, 12480 + 480 * k, 10320, 255, 255, s(mirrorCaptions[k]))
-                    | Hidden{});
+        t.push_back(
+            checkBox(s(mirrors[k]), -1, 12480 + 480 * k, 10320, 255, 255, s(mirrorCaptions[k]))
+            | Hidden{});
     t.push_back(textBox(s("txtgameqtrs"), -1, 13440, 7560, 495) | Hidden{});
     t.push_back(textBox(s("txtoppgameqtrs"), -1, 13440, 7920, 495) | Hidden{});
     t.push_back(label(s("Label1"), -1, 13980, 7560, 1215, 255, s("txtgameqtrs.text")) | Hidden{});
-    t.push_back(label(s("Label2"), -1, 13980, 7920, 1215, 255, s("txtoppgameqtrs.text")) | Hidden{});
+    t.push_back(label(s("Label2"), -1, 13980, 7920, 1215, 255, s("txtoppgameqtrs.text"))
+                | Hidden{});
     return t;
 }
 

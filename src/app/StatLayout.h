@@ -9,8 +9,8 @@ namespace app {
 
 // The column of the player table: its header label and its cells.
 struct PlayerColumn {
-    const char *cell;      // the control array of the cells (index = slot - 1)
-    int headerIndex;       // `Label11` index
+    const char *cell; // the control array of the cells (index = slot - 1)
+    int headerIndex;  // `Label11` index
     const char *header;
     int headerLeft, headerWidth;
     int cellLeft, cellWidth;

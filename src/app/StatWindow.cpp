@@ -9,10 +9,10 @@
 #include "entry/StatEntry.h"
 #include "forms/Menus.h"
 #include "forms/WindowRegistry.h"
+#include "platform/Platform.h"
 #include "reports/ReportWindows.h"
 #include "shotchart/ChartWindow.h"
 #include "takeback/Takeback.h"
-#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -39,7 +39,7 @@ QString StatWindow::versionText()
 QString StatWindow::designCaption()
 {
     return QStringLiteral("HoopLedger VERSION") + QString(11, u' ')
-           + QStringLiteral("Courtside Game Sheet");
+        + QStringLiteral("Courtside Game Sheet");
 }
 
 StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
@@ -84,15 +84,24 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
     });
 
     const std::pair<const char *, void (StatWindow::*)()> handlers[] = {
-        {"cmdblk", &StatWindow::cmdblk_Click},       {"cmdTechFLS", &StatWindow::cmdTechFLS_Click},
-        {"cmdast", &StatWindow::cmdast_Click},       {"cmdto", &StatWindow::cmdto_Click},
-        {"cmdpf", &StatWindow::cmdpf_Click},         {"cmdfgm", &StatWindow::cmdfgm_Click},
-        {"cmdftm", &StatWindow::cmdftm_Click},       {"cmd3pm", &StatWindow::cmd3pm_Click},
-        {"cmdfgmiss", &StatWindow::cmdfgmiss_Click}, {"cmdftmiss", &StatWindow::cmdftmiss_Click},
-        {"cmd3pmiss", &StatWindow::cmd3pmiss_Click}, {"cmdreb", &StatWindow::cmdreb_Click},
-        {"cmdtf", &StatWindow::cmdtf_Click},         {"cmdstl", &StatWindow::cmdstl_Click},
-        {"cmdUdef1", &StatWindow::cmdUdef1_Click},   {"cmdUdef2", &StatWindow::cmdUdef2_Click},
-        {"cmdUdef3", &StatWindow::cmdUdef3_Click},   {"cmdtakeback", &StatWindow::cmdtakeback_Click},
+        {"cmdblk", &StatWindow::cmdblk_Click},
+        {"cmdTechFLS", &StatWindow::cmdTechFLS_Click},
+        {"cmdast", &StatWindow::cmdast_Click},
+        {"cmdto", &StatWindow::cmdto_Click},
+        {"cmdpf", &StatWindow::cmdpf_Click},
+        {"cmdfgm", &StatWindow::cmdfgm_Click},
+        {"cmdftm", &StatWindow::cmdftm_Click},
+        {"cmd3pm", &StatWindow::cmd3pm_Click},
+        {"cmdfgmiss", &StatWindow::cmdfgmiss_Click},
+        {"cmdftmiss", &StatWindow::cmdftmiss_Click},
+        {"cmd3pmiss", &StatWindow::cmd3pmiss_Click},
+        {"cmdreb", &StatWindow::cmdreb_Click},
+        {"cmdtf", &StatWindow::cmdtf_Click},
+        {"cmdstl", &StatWindow::cmdstl_Click},
+        {"cmdUdef1", &StatWindow::cmdUdef1_Click},
+        {"cmdUdef2", &StatWindow::cmdUdef2_Click},
+        {"cmdUdef3", &StatWindow::cmdUdef3_Click},
+        {"cmdtakeback", &StatWindow::cmdtakeback_Click},
         {"cmdshotchart", &StatWindow::cmdshotchart_Click},
     };
     for (const auto &[name, handler] : handlers)
@@ -198,20 +207,62 @@ QColor StatWindow::backgroundColour() const
     return client()->palette().color(QPalette::Window);
 }
 
-void StatWindow::colorblack() { setBackgroundColour(0x000000); }
-void StatWindow::colorlightblue() { setBackgroundColour(0x8080FF); }
-void StatWindow::colornavy() { setBackgroundColour(0x000080); }
-void StatWindow::colordarkgreen() { setBackgroundColour(0x008000); }
-void StatWindow::colorbrown() { setBackgroundColour(0xC04000); }
-void StatWindow::colorpurple() { setBackgroundColour(0x800080); }
-void StatWindow::colordarkred() { setBackgroundColour(0xC00000); }
-void StatWindow::coloryellow() { setBackgroundColour(0xFFFF00); }
-void StatWindow::colorgreen() { setBackgroundColour(0x00FF00); }
-void StatWindow::colororange() { setBackgroundColour(0xFF8000); }
-void StatWindow::colormagenta() { setBackgroundColour(0xFF00FF); }
-void StatWindow::colorred() { setBackgroundColour(0xFF0000); }
-void StatWindow::colorwhite() { setBackgroundColour(0xFFFFFF); }
-void StatWindow::coloryellow2() { setBackgroundColour(0xFFFF00); }
+void StatWindow::colorblack()
+{
+    setBackgroundColour(0x000000);
+}
+void StatWindow::colorlightblue()
+{
+    setBackgroundColour(0x8080FF);
+}
+void StatWindow::colornavy()
+{
+    setBackgroundColour(0x000080);
+}
+void StatWindow::colordarkgreen()
+{
+    setBackgroundColour(0x008000);
+}
+void StatWindow::colorbrown()
+{
+    setBackgroundColour(0xC04000);
+}
+void StatWindow::colorpurple()
+{
+    setBackgroundColour(0x800080);
+}
+void StatWindow::colordarkred()
+{
+    setBackgroundColour(0xC00000);
+}
+void StatWindow::coloryellow()
+{
+    setBackgroundColour(0xFFFF00);
+}
+void StatWindow::colorgreen()
+{
+    setBackgroundColour(0x00FF00);
+}
+void StatWindow::colororange()
+{
+    setBackgroundColour(0xFF8000);
+}
+void StatWindow::colormagenta()
+{
+    setBackgroundColour(0xFF00FF);
+}
+void StatWindow::colorred()
+{
+    setBackgroundColour(0xFF0000);
+}
+void StatWindow::colorwhite()
+{
+    setBackgroundColour(0xFFFFFF);
+}
+void StatWindow::coloryellow2()
+{
+    setBackgroundColour(0xFFFF00);
+}
 
 QPushButton *StatWindow::statButton(const QString &name) const
 {
@@ -268,7 +319,8 @@ void StatWindow::buildMenus()
     addItem(print, s("mnuprintshotchart"), s("Print Shot Chart"), this,
             &StatWindow::mnuprintshotchart_Click);
     addSeparator(file, s("mnusep2"));
-    addItem(file, s("mnusaveshotchart"), s("Save Shot Chart"), this, &StatWindow::mnusaveshotchart_Click);
+    addItem(file, s("mnusaveshotchart"), s("Save Shot Chart"), this,
+            &StatWindow::mnusaveshotchart_Click);
     addItem(file, s("mnufilesave"), s("Save"), this, &StatWindow::mnufilesave_Click);
     addSeparator(file, s("mnubar"));
     addItem(file, s("mnuFileExit"), s("E&xit"), this, &StatWindow::mnuFileExit_Click);
@@ -277,7 +329,8 @@ void StatWindow::buildMenus()
     addItem(roster, s("mnuRosterEdit"), s("&Edit Roster"), this, &StatWindow::mnuRosterEdit_Click);
     addItem(roster, s("mnuloadroster"), s("&Load Roster"), this, &StatWindow::mnuloadroster_Click);
     addItem(roster, s("mnusaveroster"), s("&Save Roster"), this, &StatWindow::mnusaveroster_Click);
-    addItem(roster, s("mnuclearroster"), s("&Clear Roster"), this, &StatWindow::mnuclearroster_Click);
+    addItem(roster, s("mnuclearroster"), s("&Clear Roster"), this,
+            &StatWindow::mnuclearroster_Click);
     addSeparator(roster, s("mnuseparator(1)"));
     addItem(roster, s("mnuclear"), s("Clear Roster &Data"), this, &StatWindow::mnuclear_Click);
 
@@ -288,7 +341,8 @@ void StatWindow::buildMenus()
     addItem(view, s("mnuViewMinsPlayed"), s("M&inutes Played"), this,
             &StatWindow::mnuViewMinsPlayed_Click);
     addSeparator(view, s("mnuSeperator2"));
-    addItem(view, s("mnusetalltozero"), s("&Reset Stats"), this, &StatWindow::mnusetalltozero_Click);
+    addItem(view, s("mnusetalltozero"), s("&Reset Stats"), this,
+            &StatWindow::mnusetalltozero_Click);
 
     QMenu *tools = addMenu(bar, s("mnuTools"), s("&Tools"));
     addItem(tools, s("mnushowplayminder"), s("&PlayMinder Settings"), this,
@@ -320,18 +374,18 @@ void StatWindow::buildMenus()
 
 // The commands below belong to the subsystems that handle them; each is
 // wired here and does nothing until its subsystem is in place.
-void StatWindow::mnuFileOpen_Click() {}
-void StatWindow::mnuprintyourstats_Click() {}
-void StatWindow::mnuprinthiddenstats_Click() {}
-void StatWindow::mnuprintgameinfo_Click() {}
-void StatWindow::mnuprintshotchart_Click() {}
-void StatWindow::mnusaveshotchart_Click() {}
-void StatWindow::mnufilesave_Click() {}
-void StatWindow::mnuFileExit_Click() {}
-void StatWindow::mnuRosterEdit_Click() {}
-void StatWindow::mnuloadroster_Click() {}
-void StatWindow::mnusaveroster_Click() {}
-void StatWindow::mnuclearroster_Click() {}
+void StatWindow::mnuFileOpen_Click() { }
+void StatWindow::mnuprintyourstats_Click() { }
+void StatWindow::mnuprinthiddenstats_Click() { }
+void StatWindow::mnuprintgameinfo_Click() { }
+void StatWindow::mnuprintshotchart_Click() { }
+void StatWindow::mnusaveshotchart_Click() { }
+void StatWindow::mnufilesave_Click() { }
+void StatWindow::mnuFileExit_Click() { }
+void StatWindow::mnuRosterEdit_Click() { }
+void StatWindow::mnuloadroster_Click() { }
+void StatWindow::mnusaveroster_Click() { }
+void StatWindow::mnuclearroster_Click() { }
 void StatWindow::mnuclear_Click()
 {
     clearGameData(*sheet());
@@ -349,7 +403,7 @@ void StatWindow::mnushowhidden_Click()
 {
     reports::showMoreStats(*windows());
 }
-void StatWindow::mnuViewMinsPlayed_Click() {}
+void StatWindow::mnuViewMinsPlayed_Click() { }
 void StatWindow::mnusetalltozero_Click()
 {
     if (m_clock)
@@ -362,14 +416,14 @@ void StatWindow::mnushowplayminder_Click()
         playMinder->showNormalAndFocus();
 }
 
-void StatWindow::mnuexcelworkbook_Click() {}
-void StatWindow::mnuexcelgraphone_Click() {}
-void StatWindow::mnupurchaseworkbook4_Click() {}
-void StatWindow::mnuHelpContents_Click() {}
-void StatWindow::mnumaininstructions_Click() {}
-void StatWindow::mnutimerinstructions_Click() {}
-void StatWindow::mnushotchartinstructions_Click() {}
-void StatWindow::mnuAbout_Click() {}
+void StatWindow::mnuexcelworkbook_Click() { }
+void StatWindow::mnuexcelgraphone_Click() { }
+void StatWindow::mnupurchaseworkbook4_Click() { }
+void StatWindow::mnuHelpContents_Click() { }
+void StatWindow::mnumaininstructions_Click() { }
+void StatWindow::mnutimerinstructions_Click() { }
+void StatWindow::mnushotchartinstructions_Click() { }
+void StatWindow::mnuAbout_Click() { }
 
 } // namespace app
 
@@ -383,15 +437,14 @@ QTimer *StatWindow::tmrtimeouttimesk() const
 void StatWindow::runEntry(int button)
 {
     sheet::GameSheet &s = *sheet();
-    const entry::EntryOutcome out =
-        entry::enter(s, entry::StatButton(button), [&s](int chartSlot) {
-            const int k = chartSlot - 5;
-            return k >= 1 && k <= sheet::ShooterCount
-                   && s.isChecked(s.numbers().opponentNumber[size_t(k - 1)]);
-        });
+    const entry::EntryOutcome out = entry::enter(s, entry::StatButton(button), [&s](int chartSlot) {
+        const int k = chartSlot - 5;
+        return k >= 1 && k <= sheet::ShooterCount
+            && s.isChecked(s.numbers().opponentNumber[size_t(k - 1)]);
+    });
     auto *chart = (out.marker || out.showChart) && windows()
-                      ? windows()->get<shotchart::ChartWindow>()
-                      : nullptr;
+        ? windows()->get<shotchart::ChartWindow>()
+        : nullptr;
     if (out.marker && chart)
         chart->MarkerToHand(*out.marker);
     if (out.noPlayerMessage)
@@ -403,23 +456,74 @@ void StatWindow::runEntry(int button)
         m_clock->stopClocks();
 }
 
-void StatWindow::cmdblk_Click() { runEntry(int(entry::StatButton::Blk)); }
-void StatWindow::cmdTechFLS_Click() { runEntry(int(entry::StatButton::TechFoul)); }
-void StatWindow::cmdast_Click() { runEntry(int(entry::StatButton::Ast)); }
-void StatWindow::cmdto_Click() { runEntry(int(entry::StatButton::To)); }
-void StatWindow::cmdpf_Click() { runEntry(int(entry::StatButton::PFoul)); }
-void StatWindow::cmdfgm_Click() { runEntry(int(entry::StatButton::Fgm)); }
-void StatWindow::cmdftm_Click() { runEntry(int(entry::StatButton::Ftm)); }
-void StatWindow::cmd3pm_Click() { runEntry(int(entry::StatButton::Tpm)); }
-void StatWindow::cmdfgmiss_Click() { runEntry(int(entry::StatButton::FgMiss)); }
-void StatWindow::cmdftmiss_Click() { runEntry(int(entry::StatButton::FtMiss)); }
-void StatWindow::cmd3pmiss_Click() { runEntry(int(entry::StatButton::TpMiss)); }
-void StatWindow::cmdreb_Click() { runEntry(int(entry::StatButton::DReb)); }
-void StatWindow::cmdtf_Click() { runEntry(int(entry::StatButton::OReb)); }
-void StatWindow::cmdstl_Click() { runEntry(int(entry::StatButton::Stl)); }
-void StatWindow::cmdUdef1_Click() { runEntry(int(entry::StatButton::Udef1)); }
-void StatWindow::cmdUdef2_Click() { runEntry(int(entry::StatButton::Udef2)); }
-void StatWindow::cmdUdef3_Click() { runEntry(int(entry::StatButton::Udef3)); }
+void StatWindow::cmdblk_Click()
+{
+    runEntry(int(entry::StatButton::Blk));
+}
+void StatWindow::cmdTechFLS_Click()
+{
+    runEntry(int(entry::StatButton::TechFoul));
+}
+void StatWindow::cmdast_Click()
+{
+    runEntry(int(entry::StatButton::Ast));
+}
+void StatWindow::cmdto_Click()
+{
+    runEntry(int(entry::StatButton::To));
+}
+void StatWindow::cmdpf_Click()
+{
+    runEntry(int(entry::StatButton::PFoul));
+}
+void StatWindow::cmdfgm_Click()
+{
+    runEntry(int(entry::StatButton::Fgm));
+}
+void StatWindow::cmdftm_Click()
+{
+    runEntry(int(entry::StatButton::Ftm));
+}
+void StatWindow::cmd3pm_Click()
+{
+    runEntry(int(entry::StatButton::Tpm));
+}
+void StatWindow::cmdfgmiss_Click()
+{
+    runEntry(int(entry::StatButton::FgMiss));
+}
+void StatWindow::cmdftmiss_Click()
+{
+    runEntry(int(entry::StatButton::FtMiss));
+}
+void StatWindow::cmd3pmiss_Click()
+{
+    runEntry(int(entry::StatButton::TpMiss));
+}
+void StatWindow::cmdreb_Click()
+{
+    runEntry(int(entry::StatButton::DReb));
+}
+void StatWindow::cmdtf_Click()
+{
+    runEntry(int(entry::StatButton::OReb));
+}
+void StatWindow::cmdstl_Click()
+{
+    runEntry(int(entry::StatButton::Stl));
+}
+void StatWindow::cmdUdef1_Click()
+{
+    runEntry(int(entry::StatButton::Udef1));
+}
+void StatWindow::cmdUdef2_Click()
+{
+    runEntry(int(entry::StatButton::Udef2));
+}
+void StatWindow::cmdUdef3_Click()
+{
+    runEntry(int(entry::StatButton::Udef3));
+}
 
 void StatWindow::cmdtakeback_Click()
 {

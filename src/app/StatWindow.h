@@ -22,7 +22,8 @@ public:
     static QString designCaption();
     static QString versionText();
 
-    StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows, gameclock::GameClock *clock);
+    StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
+               gameclock::GameClock *clock);
 
     // `Form_Load`: the caption with the version, the automatic behaviours
     // from the setting, the stat buttons and "Takeback" disabled, players 1
@@ -138,9 +139,9 @@ public:
     // becomes empty.
     void setsavefilename() { m_savefilename.clear(); }
     // These showed windows that no longer exist; they do nothing.
-    void showempty1() {}
-    void showempty2() {}
-    void showempty3() {}
+    void showempty1() { }
+    void showempty2() { }
+    void showempty3() { }
     // `timeouttime` (days) := itself + 0.00001.
     void addtimeouttime() { m_timeouttime += 0.00001; }
     QString fnamepart2() const { return m_fnamepart2; }

@@ -9,11 +9,13 @@ namespace gameclock {
 
 using sheet::Period;
 
-GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet) {
+GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet)
+{
     m_tmrtimeouttimesk.setObjectName(QStringLiteral("tmrtimeouttimesk"));
     m_tmrtimeouttimesk.setInterval(1000);
     m_tmrtimeouttime.setObjectName(QStringLiteral("tmrtimeouttime"));
-    m_tmrtimeouttime.setInterval(1000);}
+    m_tmrtimeouttime.setInterval(1000);
+}
 
 void GameClock::setCountermin(int minutes)
 {
@@ -41,9 +43,9 @@ void GameClock::cmdNewClockReset_Click()
     m_clockremain = qint64(m_countermin) * 60;
 
     if (m_nonstartup == 1) {
-        const platform::Answer answer = platform::message(
-            QStringLiteral("Advance to next quarter?"), platform::Buttons::YesNo,
-            platform::Icon::None, QStringLiteral("Go to next Quarter?"));
+        const platform::Answer answer =
+            platform::message(QStringLiteral("Advance to next quarter?"), platform::Buttons::YesNo,
+                              platform::Icon::None, QStringLiteral("Go to next Quarter?"));
         if (answer == platform::Answer::Yes) {
             const Period current = m_sheet.currentPeriod();
             if (current == Period::Ot) {

@@ -27,16 +27,20 @@ std::vector<Booking> madeShot(StatColumn made, StatColumn attempts, int points,
                               bool attemptsFirstInTeam)
 {
     std::vector<Booking> b = {
-        {S::Period, made, 1}, {S::Period, attempts, 1}, {S::Period, C::Points, points},
+        {S::Period, made, 1},
+        {S::Period, attempts, 1},
+        {S::Period, C::Points, points},
         {S::MoreStatsPoints, C::Points, points},
     };
     if (attemptsFirstInTeam)
         b.insert(b.end(), {{S::Team, attempts, 1}, {S::Team, made, 1}});
     else
         b.insert(b.end(), {{S::Team, made, 1}, {S::Team, attempts, 1}});
-    b.insert(b.end(), {{S::Team, C::Points, points},
-                       {S::Player, made, 1}, {S::Player, C::Points, points},
-                       {S::Player, attempts, 1}});
+    b.insert(b.end(),
+             {{S::Team, C::Points, points},
+              {S::Player, made, 1},
+              {S::Player, C::Points, points},
+              {S::Player, attempts, 1}});
     return b;
 }
 
@@ -61,20 +65,57 @@ std::vector<EntryDef> buildEntries()
     e[3] = {StatButton::To, "cmdto", "Turn Over", "n", counting({C::To})};
     // A personal foul counts in the main window's totals and player line
     // first, then in the period and in More Stats' own total.
-    e[4] = {StatButton::PFoul, "cmdpf", "P Foul", "m",
-            {{S::Team, C::PFl, 1}, {S::Player, C::PFl, 1}, {S::Period, C::PFl, 1},
+    e[4] = {StatButton::PFoul,
+            "cmdpf",
+            "P Foul",
+            "m",
+            {{S::Team, C::PFl, 1},
+             {S::Player, C::PFl, 1},
+             {S::Period, C::PFl, 1},
              {S::MoreStatsFouls, C::PFl, 1}}};
     e[4].stopsClock = true;
-    e[5] = {StatButton::Fgm, "cmdfgm", "FGM", "g", madeShot(C::Fgm, C::Fga, 2, false), fg, true,
-            green, ChartDisplay::MainMirror, NoPlayerEnd::Stop};
+    e[5] = {StatButton::Fgm,
+            "cmdfgm",
+            "FGM",
+            "g",
+            madeShot(C::Fgm, C::Fga, 2, false),
+            fg,
+            true,
+            green,
+            ChartDisplay::MainMirror,
+            NoPlayerEnd::Stop};
     e[6] = {StatButton::Ftm, "cmdftm", "FTM", "d", madeShot(C::Ftm, C::Fta, 1, true), ft, true};
-    e[7] = {StatButton::Tpm, "cmd3pm", "3PTM ", "e", madeShot(C::Tpm, C::Tpa, 3, false), tp, true,
-            green, ChartDisplay::MainMirror, NoPlayerEnd::Stop};
-    e[8] = {StatButton::FgMiss, "cmdfgmiss", "FGA ", "v", missedShot(C::Fga), fg, false, yellow,
-            ChartDisplay::MainMirror, NoPlayerEnd::DisplayThenEnd};
+    e[7] = {StatButton::Tpm,
+            "cmd3pm",
+            "3PTM ",
+            "e",
+            madeShot(C::Tpm, C::Tpa, 3, false),
+            tp,
+            true,
+            green,
+            ChartDisplay::MainMirror,
+            NoPlayerEnd::Stop};
+    e[8] = {StatButton::FgMiss,
+            "cmdfgmiss",
+            "FGA ",
+            "v",
+            missedShot(C::Fga),
+            fg,
+            false,
+            yellow,
+            ChartDisplay::MainMirror,
+            NoPlayerEnd::DisplayThenEnd};
     e[9] = {StatButton::FtMiss, "cmdftmiss", "FTA", "f", missedShot(C::Fta), ft};
-    e[10] = {StatButton::TpMiss, "cmd3pmiss", "3PTA", "r", missedShot(C::Tpa), tp, false, yellow,
-             ChartDisplay::PlayMinderBox, NoPlayerEnd::EndThenDisplay};
+    e[10] = {StatButton::TpMiss,
+             "cmd3pmiss",
+             "3PTA",
+             "r",
+             missedShot(C::Tpa),
+             tp,
+             false,
+             yellow,
+             ChartDisplay::PlayMinderBox,
+             NoPlayerEnd::EndThenDisplay};
     e[11] = {StatButton::DReb, "cmdreb", "DEF Rebound", "h", counting({C::DReb, C::TotReb})};
     e[12] = {StatButton::OReb, "cmdtf", "OFF Rebound", "t", counting({C::OReb, C::TotReb})};
     e[13] = {StatButton::Stl, "cmdstl", "STEAL", "o", counting({C::Stl})};
@@ -245,9 +286,18 @@ void nameChanged(GameSheet &sheet, int k)
 }
 } // namespace
 
-void Text1_Change(GameSheet &sheet) { nameChanged(sheet, 0); }
-void Text2_Change(GameSheet &sheet) { nameChanged(sheet, 1); }
-void Text3_Change(GameSheet &sheet) { nameChanged(sheet, 2); }
+void Text1_Change(GameSheet &sheet)
+{
+    nameChanged(sheet, 0);
+}
+void Text2_Change(GameSheet &sheet)
+{
+    nameChanged(sheet, 1);
+}
+void Text3_Change(GameSheet &sheet)
+{
+    nameChanged(sheet, 2);
+}
 
 void watchUserStatNames(GameSheet &sheet, QObject *context)
 {

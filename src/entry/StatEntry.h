@@ -22,8 +22,23 @@ namespace entry {
 
 // The seventeen stat buttons in the order they are enabled and disabled.
 enum class StatButton : unsigned char {
-    Blk, TechFoul, Ast, To, PFoul, Fgm, Ftm, Tpm, FgMiss, FtMiss, TpMiss,
-    DReb, OReb, Stl, Udef1, Udef2, Udef3,
+    Blk,
+    TechFoul,
+    Ast,
+    To,
+    PFoul,
+    Fgm,
+    Ftm,
+    Tpm,
+    FgMiss,
+    FtMiss,
+    TpMiss,
+    DReb,
+    OReb,
+    Stl,
+    Udef1,
+    Udef2,
+    Udef3,
 };
 inline constexpr int StatButtonCount = 17;
 
@@ -49,31 +64,31 @@ struct ShotColumns {
 
 // What the entry does when no player is selected, after the message.
 enum class NoPlayerEnd : unsigned char {
-    FrameEnd,        // clear the selection, disable the stat buttons, enable "Takeback"
-    Stop,            // nothing more: buttons and "Takeback" keep their state
-    DisplayThenEnd,  // the chart display check, then the frame's end
-    EndThenDisplay,  // the frame's end, then the chart display check
+    FrameEnd,       // clear the selection, disable the stat buttons, enable "Takeback"
+    Stop,           // nothing more: buttons and "Takeback" keep their state
+    DisplayThenEnd, // the chart display check, then the frame's end
+    EndThenDisplay, // the frame's end, then the chart display check
 };
 
 // Which box decides the automatic display of the shot chart.
 enum class ChartDisplay : unsigned char {
     None,
-    MainMirror,      // the main window's hidden chkautodisplayshotchart
-    PlayMinderBox,   // the automatic-behaviours window's own box
+    MainMirror,    // the main window's hidden chkautodisplayshotchart
+    PlayMinderBox, // the automatic-behaviours window's own box
 };
 
 struct EntryDef {
     StatButton button;
-    const char *control;      // "cmdfgm"
-    const char *caption;      // "FGM"
-    const char *code;         // take-back code; empty for the user-defined stats
+    const char *control;           // "cmdfgm"
+    const char *caption;           // "FGM"
+    const char *code;              // take-back code; empty for the user-defined stats
     std::vector<Booking> bookings; // in booking order
     std::optional<ShotColumns> shot{};
-    bool scores = false;      // made shot: the period's running score is rebuilt
+    bool scores = false; // made shot: the period's running score is rebuilt
     std::optional<shotchart::MarkerColour> marker{};
     ChartDisplay display = ChartDisplay::None;
     NoPlayerEnd noPlayer = NoPlayerEnd::FrameEnd;
-    bool stopsClock = false;  // the fouls: the automatic clock stop
+    bool stopsClock = false; // the fouls: the automatic clock stop
     bool userStat() const { return *code == '\0'; }
 };
 
@@ -100,10 +115,10 @@ void recomputeShot(sheet::GameSheet &sheet, const EntryDef &def, int slot, sheet
 
 // What an entry asks of the windows around the sheet.
 struct EntryOutcome {
-    bool noPlayerMessage = false;              // "Please select player first."
-    std::optional<shotchart::Marker> marker;   // put in the chart's hand
-    bool showChart = false;                    // the automatic display
-    bool stopClock = false;                    // the automatic clock stop
+    bool noPlayerMessage = false;            // "Please select player first."
+    std::optional<shotchart::Marker> marker; // put in the chart's hand
+    bool showChart = false;                  // the automatic display
+    bool stopClock = false;                  // the automatic clock stop
 };
 
 // Reads whether chart slot k + 5 (k = 1..10) belongs to an opponent shooter

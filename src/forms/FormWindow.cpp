@@ -5,16 +5,16 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QStyle>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -112,8 +112,8 @@ void FormWindow::setColours(QWidget *widget, std::optional<QColor> back, std::op
     }
     if (fore) {
         const QPalette::ColorRole role = editable ? QPalette::Text
-                                         : isButton ? QPalette::ButtonText
-                                                    : QPalette::WindowText;
+            : isButton                            ? QPalette::ButtonText
+                                                  : QPalette::WindowText;
         pal.setColor(role, *fore);
         // Read-only and disabled cells keep their colours.
         pal.setColor(QPalette::Disabled, role, *fore);
@@ -312,8 +312,8 @@ namespace {
 int textRoom(const QLineEdit *edit)
 {
     const int frame = edit->hasFrame()
-                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
-                          : 0;
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+        : 0;
     const QMargins m = edit->textMargins();
     return edit->width() - 2 * frame - 4 - m.left() - m.right();
 }

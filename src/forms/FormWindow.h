@@ -35,7 +35,7 @@ public:
     ~FormWindow() override;
 
     // The load routine, run once right after the window is created.
-    virtual void load() {}
+    virtual void load() { }
 
     sheet::GameSheet *sheet() const { return m_sheet; }
     WindowRegistry *windows() const { return m_windows; }

@@ -30,7 +30,8 @@ QAction *addItem(QMenu *menu, const QString &name, const QString &caption, Recei
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(name);
-    QObject::connect(action, &QAction::triggered, receiver, [receiver, slot] { (receiver->*slot)(); });
+    QObject::connect(action, &QAction::triggered, receiver,
+                     [receiver, slot] { (receiver->*slot)(); });
     return action;
 }
 

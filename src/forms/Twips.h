@@ -14,7 +14,10 @@ constexpr int px(int twips)
                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
-constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 inline QRect pxRect(const QRect &twipsRect)
 {

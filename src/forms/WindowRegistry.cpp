@@ -6,7 +6,7 @@
 
 namespace forms {
 
-WindowRegistry::WindowRegistry(QObject *parent) : QObject(parent) {}
+WindowRegistry::WindowRegistry(QObject *parent) : QObject(parent) { }
 
 WindowRegistry::~WindowRegistry()
 {

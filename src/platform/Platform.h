@@ -47,9 +47,9 @@ struct FileDialogRequest {
     // Filter in the classic "Description|pattern|Description|pattern" form,
     // e.g. "Text files (*.txt)|*.txt|All files (*.*)|*.*".
     QString filter;
-    int filterIndex = 1;          // 1-based, as the classic dialog counts
-    QString defaultExtension;     // without the dot; added when the name has none
-    QString initialName;          // file name or path shown at first
+    int filterIndex = 1;      // 1-based, as the classic dialog counts
+    QString defaultExtension; // without the dot; added when the name has none
+    QString initialName;      // file name or path shown at first
     QString initialDirectory;
 };
 

@@ -190,7 +190,7 @@ Answer answerFor(QMessageBox::StandardButton button)
 
 class QtPrintJob : public PrintJob {
 public:
-    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) { }
 
     ~QtPrintJob() override
     {
@@ -254,9 +254,8 @@ public:
             widthTwips = image.width() * 15;
         if (heightTwips <= 0)
             heightTwips = image.height() * 15;
-        m_painter.drawImage(QRectF(device(xTwips), device(yTwips), device(widthTwips),
-                                   device(heightTwips)),
-                            image);
+        m_painter.drawImage(
+            QRectF(device(xTwips), device(yTwips), device(widthTwips), device(heightTwips)), image);
     }
 
     void newPage() override
@@ -277,10 +276,10 @@ public:
         const bool ended = m_painter.end();
         if (!ended || m_printer->printerState() == QPrinter::Error) {
             m_error = m_printer->outputFileName().isEmpty()
-                          ? translated("The document could not be sent to the printer %1.")
-                                .arg(m_printer->printerName())
-                          : translated("The document could not be written to %1.")
-                                .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
+                ? translated("The document could not be sent to the printer %1.")
+                      .arg(m_printer->printerName())
+                : translated("The document could not be written to %1.")
+                      .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
             return false;
         }
         return true;
@@ -367,8 +366,8 @@ QUrl helpUrl(const QString &programFolder, const QString &helpFile, const QStrin
     if (!helpPath.isEmpty() && QFileInfo(helpPath).isDir())
         helpFolders.append(helpPath);
     const QStringList pages = page.isEmpty()
-                                  ? QStringList{QStringLiteral("index.html"), QStringLiteral("index.htm")}
-                                  : QStringList{page};
+        ? QStringList{QStringLiteral("index.html"), QStringLiteral("index.htm")}
+        : QStringList{page};
     for (const QString &helpFolder : helpFolders) {
         for (const QString &candidate : pages) {
             const QFileInfo info(QDir(helpFolder).filePath(candidate));
@@ -410,9 +409,9 @@ std::optional<QString> QtMessageBoxes::input(const QString &prompt, const QStrin
                                              const QString &defaultText)
 {
     bool accepted = false;
-    const QString text = QInputDialog::getText(dialogParent(),
-                                               title.isEmpty() ? applicationTitle() : title,
-                                               prompt, QLineEdit::Normal, defaultText, &accepted);
+    const QString text =
+        QInputDialog::getText(dialogParent(), title.isEmpty() ? applicationTitle() : title, prompt,
+                              QLineEdit::Normal, defaultText, &accepted);
     if (!accepted)
         return std::nullopt;
     return text;
@@ -420,7 +419,7 @@ std::optional<QString> QtMessageBoxes::input(const QString &prompt, const QStrin
 
 // ------------------------------------------------------------- file dialogs
 
-QtFileDialogs::QtFileDialogs(QtPrinter *printer) : m_printer(printer) {}
+QtFileDialogs::QtFileDialogs(QtPrinter *printer) : m_printer(printer) { }
 
 std::optional<QString> QtFileDialogs::openFile(const FileDialogRequest &request)
 {
@@ -451,8 +450,8 @@ bool QtFileDialogs::choosePrinter()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (m_printer) {
-        const bool toFile = printer.outputFormat() == QPrinter::PdfFormat
-                            && !printer.outputFileName().isEmpty();
+        const bool toFile =
+            printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
         m_printer->choose(printer.printerName(), toFile ? printer.outputFileName() : QString());
     }
     return true;
@@ -486,8 +485,8 @@ QString QtSettingsStore::read(const QString &application, const QString &section
     return value.toString();
 }
 
-bool QtSettingsStore::write(const QString &application, const QString &section,
-                            const QString &key, const QString &value)
+bool QtSettingsStore::write(const QString &application, const QString &section, const QString &key,
+                            const QString &value)
 {
     if (key.isEmpty())
         return false;
@@ -531,15 +530,14 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
         printer->setOutputFileName(pdfFile);
     }
     printer->setDocName(options.documentName);
-    printer->setPageOrientation(options.landscape ? QPageLayout::Landscape
-                                                  : QPageLayout::Portrait);
+    printer->setPageOrientation(options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
     auto job = std::make_unique<QtPrintJob>(std::move(printer));
     if (!job->start()) {
         m_error = pdfFile.isEmpty()
-                      ? translated("The printer %1 could not be opened.").arg(printerName)
-                      : translated("The file %1 could not be written.")
-                            .arg(QDir::toNativeSeparators(pdfFile));
+            ? translated("The printer %1 could not be opened.").arg(printerName)
+            : translated("The file %1 could not be written.")
+                  .arg(QDir::toNativeSeparators(pdfFile));
         return nullptr;
     }
     return job;
@@ -600,8 +598,8 @@ OsFacts QtSystemInfo::facts() const
     // The headless platforms draw no windows at all, let alone see-through ones.
     const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     const QString name = gui ? QGuiApplication::platformName() : QString();
-    facts.translucentWindows = !name.isEmpty() && name != QLatin1String("offscreen")
-                               && name != QLatin1String("minimal");
+    facts.translucentWindows =
+        !name.isEmpty() && name != QLatin1String("offscreen") && name != QLatin1String("minimal");
 
     if (QCoreApplication::instance())
         facts.programFolder = QCoreApplication::applicationDirPath();

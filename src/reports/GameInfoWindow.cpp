@@ -17,7 +17,10 @@ namespace {
 const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Yellow = rgb(0xFFFF00),
              LightGrey = rgb(0xE0E0E0), Navy = rgb(0x000080);
 
-QString s(const char *text) { return QString::fromLatin1(text); }
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 const FontSpec BoxFont{s("Tahoma"), 14.25, true};
 const FontSpec ButtonFont{s("Tahoma"), 9.75, true};
@@ -27,7 +30,7 @@ const FontSpec FieldHeadingFont{s("Tahoma"), 12, true};
 ControlRow box(const QString &name, int left, int top, int width, Qt::Alignment align)
 {
     return textBox(name, -1, left, top, width, 495) | Open{} | BoxFont | Colours{White, Black}
-           | Align{align};
+    | Align{align};
 }
 
 } // namespace
@@ -52,11 +55,15 @@ std::vector<ControlRow> GameInfoWindow::layout()
                 | Colours{White, Navy} | FontSpec{s("Tahoma"), 8.25, true});
 
     // ---- score table
-    struct Column { const char *heading; const char *text; int headingLeft, headingWidth, left, width; };
+    struct Column {
+        const char *heading;
+        const char *text;
+        int headingLeft, headingWidth, left, width;
+    };
     const Column columns[] = {
-        {"Picture3", "QTR1", 3120, 735, 3120, 735},   {"Picture4", "QTR2", 4200, 735, 4200, 735},
-        {"Picture5", "QTR3", 5160, 735, 5160, 735},   {"Picture6", "QTR4", 6240, 735, 6240, 735},
-        {"Picture7", "O.T.", 7320, 735, 7320, 735},   {"Picture8", "TOTALS", 8280, 1095, 8160, 1215},
+        {"Picture3", "QTR1", 3120, 735, 3120, 735}, {"Picture4", "QTR2", 4200, 735, 4200, 735},
+        {"Picture5", "QTR3", 5160, 735, 5160, 735}, {"Picture6", "QTR4", 6240, 735, 6240, 735},
+        {"Picture7", "O.T.", 7320, 735, 7320, 735}, {"Picture8", "TOTALS", 8280, 1095, 8160, 1215},
     };
     for (const Column &c : columns)
         t.push_back(picture(s(c.heading), -1, c.headingLeft, 2640, c.headingWidth, 375, s(c.text))
@@ -74,8 +81,12 @@ std::vector<ControlRow> GameInfoWindow::layout()
 
     // ---- typed fields, each under its heading picture
     struct Field {
-        const char *heading; int hl, ht, hw, hh; const char *text; Qt::Alignment headingAlign;
-        const char *box; int left, top, width;
+        const char *heading;
+        int hl, ht, hw, hh;
+        const char *text;
+        Qt::Alignment headingAlign;
+        const char *box;
+        int left, top, width;
     };
     const Qt::Alignment centred = Qt::AlignCenter, right = Qt::AlignRight | Qt::AlignVCenter;
     const Field fields[] = {
@@ -86,14 +97,14 @@ std::vector<ControlRow> GameInfoWindow::layout()
          6000, 2295},
         {"Picture14", 840, 6480, 2535, 495, "Game Location:       ", right, "txtgameinfolocation",
          3360, 6480, 5295},
-        {"Picture15", 720, 6960, 2655, 495, "Official #1:       ", right, "txtofficial1", 3360, 6960,
-         4815},
-        {"Picture16", 720, 7440, 2655, 495, "Official #2:       ", right, "txtofficial2", 3360, 7440,
-         4815},
-        {"Picture17", 720, 7920, 2655, 495, "Official #3:       ", right, "txtofficial3", 3360, 7920,
-         4815},
-        {"Picture18", 720, 8400, 2655, 495, "Attendance:       ", right, "txtattendance", 3360, 8400,
-         2655},
+        {"Picture15", 720, 6960, 2655, 495, "Official #1:       ", right, "txtofficial1", 3360,
+         6960, 4815},
+        {"Picture16", 720, 7440, 2655, 495, "Official #2:       ", right, "txtofficial2", 3360,
+         7440, 4815},
+        {"Picture17", 720, 7920, 2655, 495, "Official #3:       ", right, "txtofficial3", 3360,
+         7920, 4815},
+        {"Picture18", 720, 8400, 2655, 495, "Attendance:       ", right, "txtattendance", 3360,
+         8400, 2655},
     };
     for (const Field &f : fields) {
         t.push_back(picture(s(f.heading), -1, f.hl, f.ht, f.hw, f.hh, s(f.text))

@@ -19,7 +19,10 @@ const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Grey = rgb(0x808080),
              Red = rgb(0xFF0000), Peach = rgb(0xFFE0C0), Yellow = rgb(0xFFFF00),
              Silver = rgb(0xC0C0C0), Navy = rgb(0x000080);
 
-QString s(const char *text) { return QString::fromLatin1(text); }
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
 
 const FontSpec HeadingFont{s("Arial Narrow"), 8.25, true};
 const FontSpec BoldSans{s("MS Sans Serif"), 8.25, true};
@@ -37,13 +40,13 @@ ControlRow cell(const QString &name, int index, int left, int top, int width = 3
 }
 
 ControlRow heading(const QString &name, int index, int left, int top, int width,
-                    const char *caption)
+                   const char *caption)
 {
     return label(name, index, left, top, width, 255, s(caption)) | GreyWhite | HeadingFont;
 }
 
 ControlRow pictureHeading(const QString &name, int left, int top, int width, int height,
-                           const char *text)
+                          const char *text)
 {
     return picture(name, -1, left, top, width, height, s(text)) | GreyWhite | PictureFont;
 }
@@ -96,9 +99,9 @@ std::vector<ControlRow> MoreStatsWindow::layout()
     // ---- buttons and banner
     t.push_back(button(s("Command1"), -1, 600, 0, 1815, 615, s("Back to Main Screen"), Yellow)
                 | ButtonFont);
-    t.push_back(button(s("cmdGameInfo"), -1, 9240, 1320, 1335, 615, s("View/Enter Game Info"),
-                       Silver)
-                | ButtonFont);
+    t.push_back(
+        button(s("cmdGameInfo"), -1, 9240, 1320, 1335, 615, s("View/Enter Game Info"), Silver)
+        | ButtonFont);
     t.push_back(picture(s("Picture2"), -1, 11280, 1560, 3500, 290, s("HoopLedger Basketball Stats"))
                 | Colours{White, Navy} | PictureFont);
 
@@ -127,7 +130,8 @@ std::vector<ControlRow> MoreStatsWindow::layout()
         bool cellsLocked, totalLocked;
     };
     const BlockRow rows[] = {
-        {480, "Label28", "Your Team P-Fouls", 3720, 1695, "txt", "pf", "txttotpfs", 375, false, true},
+        {480, "Label28", "Your Team P-Fouls", 3720, 1695, "txt", "pf", "txttotpfs", 375, false,
+         true},
         {960, "Label9", "Opponent P-Fouls", 3720, 1695, "txtopp", "pf", "txtopptotpf", 375, false,
          true},
         {1440, "Label6", "-----Your Points Scored---", 3240, 2175, "txt", "pts",
@@ -140,13 +144,13 @@ std::vector<ControlRow> MoreStatsWindow::layout()
                     | GreyWhite | BoldSans);
         for (int q = 0; q < sheet::PeriodCount; ++q) {
             ControlRow c = cell(s(r.prefix) + sheet::periodTag(Period(q)) + s(r.suffix), -1,
-                                 PeriodLefts[q], r.top);
+                                PeriodLefts[q], r.top);
             if (!r.cellsLocked)
                 c = c | Open{};
             t.push_back(periodStyle(c, q));
         }
-        ControlRow total = cell(s(r.total), -1, TotalLeft, r.top, r.totalWidth) | WhiteBlack
-                            | BoldSans;
+        ControlRow total =
+            cell(s(r.total), -1, TotalLeft, r.top, r.totalWidth) | WhiteBlack | BoldSans;
         if (!r.totalLocked)
             total = total | Open{};
         t.push_back(total);
@@ -159,8 +163,8 @@ std::vector<ControlRow> MoreStatsWindow::layout()
                 | Colours{Navy, White} | FontSpec{s("MS Sans Serif"), 9.75, true});
     static const char *const ScoreHeadings[] = {"QTR1", "QTR2", "QTR3", "QTR4", "O.T."};
     for (int q = 0; q < sheet::PeriodCount; ++q)
-        t.push_back(pictureHeading(s("Picture") + QString::number(9 + q),
-                                   ScoreLefts[q], 1080, 495, 375, ScoreHeadings[q]));
+        t.push_back(pictureHeading(s("Picture") + QString::number(9 + q), ScoreLefts[q], 1080, 495,
+                                   375, ScoreHeadings[q]));
     static const char *const OwnRunning[] = {"txt1", "txt12", "Txt123", "txt1234", "txt1234ot"};
     static const char *const OppRunning[] = {"txtopp1", "txtopp12", "txtopp123", "txtopp1234",
                                              "txtopp1234ot"};
@@ -174,13 +178,17 @@ std::vector<ControlRow> MoreStatsWindow::layout()
     // ---- player table: names, blocked shots, technical fouls, user stats
     constexpr int PlayerHeaderTop = 2160;
     t.push_back(heading(s("Label11"), 19, 0, PlayerHeaderTop, 1695, "----------Player Name------"));
-    struct Head { int index; const char *caption; int left, width; };
+    struct Head {
+        int index;
+        const char *caption;
+        int left, width;
+    };
     const Head heads[] = {
-        {0, "FGM", 1680, 495},         {1, "FGA", 2160, 495},     {2, "FG%", 2640, 495},
-        {3, "FTM", 3120, 495},         {4, "FTA", 3600, 495},     {5, "FT%", 4080, 615},
-        {6, "3PTM", 4680, 495},        {7, "3PTA", 5160, 495},    {8, "3PT%", 5640, 615},
-        {9, "   AST", 6240, 615},      {10, "   TO", 6840, 735},  {11, "STL", 7560, 615},
-        {12, "  DEF-REB", 8160, 855},  {13, "OFF-REB", 9000, 615}, {15, "   TOTREB", 9600, 975},
+        {0, "FGM", 1680, 495},        {1, "FGA", 2160, 495},      {2, "FG%", 2640, 495},
+        {3, "FTM", 3120, 495},        {4, "FTA", 3600, 495},      {5, "FT%", 4080, 615},
+        {6, "3PTM", 4680, 495},       {7, "3PTA", 5160, 495},     {8, "3PT%", 5640, 615},
+        {9, "   AST", 6240, 615},     {10, "   TO", 6840, 735},   {11, "STL", 7560, 615},
+        {12, "  DEF-REB", 8160, 855}, {13, "OFF-REB", 9000, 615}, {15, "   TOTREB", 9600, 975},
         {14, "    BLK", 10560, 495},
     };
     for (const Head &h : heads)
@@ -203,8 +211,8 @@ std::vector<ControlRow> MoreStatsWindow::layout()
         const int i = p - 1;
         // Odd slots white, even slots grey with white text.
         const Colours band = p % 2 == 1 ? WhiteBlack : GreyWhite;
-        t.push_back(label(s("lblp") + QString::number(p), -1, 120, top, 1575, 255, s("Player #")
-                                                                                  + QString::number(p))
+        t.push_back(label(s("lblp") + QString::number(p), -1, 120, top, 1575, 255,
+                          s("Player #") + QString::number(p))
                     | band);
         t.push_back(cell(s("txtblk"), i, 10680, top) | band);
         t.push_back(cell(s("txtpoints"), i, 11280, top) | RedWhite | Hidden{});
@@ -216,8 +224,8 @@ std::vector<ControlRow> MoreStatsWindow::layout()
 
     // ---- period table: the own figures of each period and the game totals
     constexpr int PeriodHeaderTop = 7920;
-    t.push_back(label(s("Label10"), -1, 120, PeriodHeaderTop, 1575, 255, s("TOTALS"))
-                | RedWhite | FontSpec{s("MS Sans Serif"), 12, true});
+    t.push_back(label(s("Label10"), -1, 120, PeriodHeaderTop, 1575, 255, s("TOTALS")) | RedWhite
+                | FontSpec{s("MS Sans Serif"), 12, true});
     int index = FirstPeriodHeading;
     for (const PeriodColumn &c : PeriodColumns)
         t.push_back(heading(s("Label11"), index++, c.headingLeft, PeriodHeaderTop, c.headingWidth,
@@ -233,11 +241,11 @@ std::vector<ControlRow> MoreStatsWindow::layout()
     t.push_back(label(s("Label26"), -1, 14640, PeriodHeaderTop, 495, 255, s("T-FLS")) | GreyWhite
                 | BoldSans);
 
-    static const char *const RowLabels[sheet::PeriodCount] = {"Label2", "Label3", "Label1", "Label4",
-                                                              "Label7"};
-    static const char *const RowTexts[sheet::PeriodCount] = {
-        "First quarter  ", "Second Quarter  ", "Third Quarter ", "Fourth Quarter  ",
-        "Overtime Totals"};
+    static const char *const RowLabels[sheet::PeriodCount] = {"Label2", "Label3", "Label1",
+                                                              "Label4", "Label7"};
+    static const char *const RowTexts[sheet::PeriodCount] = {"First quarter  ", "Second Quarter  ",
+                                                             "Third Quarter ", "Fourth Quarter  ",
+                                                             "Overtime Totals"};
     for (int q = 0; q < sheet::PeriodCount; ++q) {
         const Period period = Period(q);
         const int top = 8160 + 360 * q;
@@ -262,8 +270,8 @@ std::vector<ControlRow> MoreStatsWindow::layout()
     }
 
     constexpr int GameTotalsTop = 9960;
-    t.push_back(label(s("Label27"), -1, 120, GameTotalsTop, 1575, 255, s("Game Totals"))
-                | GreyWhite | BoldSans);
+    t.push_back(label(s("Label27"), -1, 120, GameTotalsTop, 1575, 255, s("Game Totals")) | GreyWhite
+                | BoldSans);
     t.push_back(textBox(s("Text35"), -1, 1800, GameTotalsTop, 8655) | GreyWhite
                 | Align{Qt::AlignCenter});
     t.push_back(cell(s("txtblktot"), -1, 10680, GameTotalsTop) | GreyWhite);
@@ -313,8 +321,8 @@ void MoreStatsWindow::drawPlayerTablePicture()
     for (int r = 1; r < 15; ++r)
         p.drawLine(QPointF(0, r * row), QPointF(size.width(), r * row));
     // Column rules under the headings of the columns the table leaves out.
-    for (const int x : {2160, 2640, 3120, 3600, 4080, 4680, 5160, 5640, 6240, 6840, 7560, 8160,
-                        9000, 9600})
+    for (const int x :
+         {2160, 2640, 3120, 3600, 4080, 4680, 5160, 5640, 6240, 6840, 7560, 8160, 9000, 9600})
         p.drawLine(QPointF(px(x - 1680), row), QPointF(px(x - 1680), size.height()));
     p.setPen(rgb(0x808080));
     p.drawRect(QRect(0, 0, size.width() - 1, size.height() - 1));

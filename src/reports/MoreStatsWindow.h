@@ -26,7 +26,7 @@ public:
     MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
 
     // Form_Load does nothing: the main window's load writes the sheet.
-    void load() override {}
+    void load() override { }
 
 public Q_SLOTS:
     // "Back to Main Screen": hides this window and focuses the main window.

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyle>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 
 namespace reports {
 

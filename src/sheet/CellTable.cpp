@@ -7,8 +7,8 @@ namespace sheet {
 namespace {
 
 const char *const FormNames[FormCount] = {
-    "stat", "frmHiddenStats", "frmOpponentsStats", "frmGameInfo", "frmminplyd", "frmChart",
-    "frmplayminder", "frmNumbers",
+    "stat",       "frmHiddenStats", "frmOpponentsStats", "frmGameInfo",
+    "frmminplyd", "frmChart",       "frmplayminder",     "frmNumbers",
 };
 
 const StatColumnNames ColumnNames[StatColumnCount] = {
@@ -38,10 +38,10 @@ const StatColumnNames ColumnNames[StatColumnCount] = {
 };
 
 const char *const OppNames[OppColumnCount] = {
-    "txtoppfgm", "txtoppfga", "txtoppfgper", "txtoppftm", "txtoppfta", "txtoppftper",
-    "txtopp3ptm", "txtopp3pta", "txtopp3ptper", "txtoppast", "txtoppto", "txtoppstl",
-    "txtoppdreb", "txtopporeb", "txtopptotreb", "txtopppoints", "txtoppblk", "txtopppf",
-    "txtopptf",
+    "txtoppfgm",    "txtoppfga",  "txtoppfgper", "txtoppftm",    "txtoppfta",
+    "txtoppftper",  "txtopp3ptm", "txtopp3pta",  "txtopp3ptper", "txtoppast",
+    "txtoppto",     "txtoppstl",  "txtoppdreb",  "txtopporeb",   "txtopptotreb",
+    "txtopppoints", "txtoppblk",  "txtopppf",    "txtopptf",
 };
 
 const char *const OwnRunning[PeriodCount] = {"txt1", "txt12", "Txt123", "txt1234", "txt1234ot"};
@@ -168,22 +168,22 @@ CellTable::CellTable()
         p.onCourt = add(Form::Stat, QStringLiteral("chkp") + num, -1, Zero);
         alias(Form::MinPlyd, QStringLiteral("Check") + num, -1, p.onCourt);
         p.mainMinutes = add(Form::Stat, QStringLiteral("lblclock") + num, -1, Empty);
-        p.minutes = add(Form::MinPlyd, QStringLiteral("lblclock") + num, -1,
-                        QStringLiteral("00:00:00"));
+        p.minutes =
+            add(Form::MinPlyd, QStringLiteral("lblclock") + num, -1, QStringLiteral("00:00:00"));
         p.seconds = add(Form::MinPlyd, QStringLiteral("ptime") + num, -1, Zero);
         for (int q = 0; q < PeriodCount; ++q)
-            p.periodMarks[size_t(q)] = add(Form::MinPlyd,
-                                           QStringLiteral("chkp") + num + s(MarkSuffix[q]), -1, Zero);
+            p.periodMarks[size_t(q)] =
+                add(Form::MinPlyd, QStringLiteral("chkp") + num + s(MarkSuffix[q]), -1, Zero);
     }
 
     // ---- team totals
     for (int c = 0; c < StatColumnCount; ++c) {
         const StatColumnNames &n = ColumnNames[c];
         const bool open = StatColumn(c) == StatColumn::Udef1 || StatColumn(c) == StatColumn::Udef2
-                          || StatColumn(c) == StatColumn::Udef3;
+            || StatColumn(c) == StatColumn::Udef3;
         m_team.stat[size_t(c)] = add(n.teamForm, s(n.team), -1,
                                      StatColumn(c) == StatColumn::Qtrs ? s("Text4")
-                                     : open                            ? Blank
+                                         : open                        ? Blank
                                                                        : Empty);
     }
     m_team.hiddenPoints = add(Form::HiddenStats, s("txthiddentotpoints"), -1, Blank);
@@ -192,11 +192,10 @@ CellTable::CellTable()
     m_team.hiddenTotal = add(Form::HiddenStats, s("txtutotalscore"), -1, Blank);
     for (int k = 0; k < 3; ++k) {
         const QString num = QString::number(k + 1);
-        m_team.udefName[k] = add(Form::Stat, QStringLiteral("Text") + num, -1,
-                                 s("type stat name"));
+        m_team.udefName[k] = add(Form::Stat, QStringLiteral("Text") + num, -1, s("type stat name"));
         m_team.udefButton[k] = add(Form::Stat, QStringLiteral("cmdUdef") + num, -1, Blank);
-        m_team.udefHeading[k] = add(Form::HiddenStats, QStringLiteral("Text") + num, -1,
-                                    QStringLiteral("udef") + num);
+        m_team.udefHeading[k] =
+            add(Form::HiddenStats, QStringLiteral("Text") + num, -1, QStringLiteral("udef") + num);
     }
 
     // ---- periods
@@ -211,11 +210,10 @@ CellTable::CellTable()
                 pc.stat[size_t(c)] = NoCell;
                 continue;
             }
-            const QString name = col == StatColumn::TotReb ? s("txtTotReb") + tag
-                                                           : s("txt") + tag + s(suffix);
+            const QString name =
+                col == StatColumn::TotReb ? s("txtTotReb") + tag : s("txt") + tag + s(suffix);
             const bool open = col == StatColumn::Udef1 || col == StatColumn::Udef2
-                              || col == StatColumn::Udef3 || col == StatColumn::TFl
-                              || col == StatColumn::PFl;
+                || col == StatColumn::Udef3 || col == StatColumn::TFl || col == StatColumn::PFl;
             pc.stat[size_t(c)] = add(Form::HiddenStats, name, -1, open ? Blank : Empty);
         }
         pc.pointsCopy = add(Form::HiddenStats, s("txtpoints") + tag, -1, Empty);
@@ -230,15 +228,15 @@ CellTable::CellTable()
     m_team.scoreTotal = add(Form::GameInfo, s("Text6"), -1, Blank);
 
     // ---- opponent
-    m_opponent.teamName = add(Form::OpponentsStats, s("txtoppteamname"), -1,
-                              s("Opponent's Stat Totals"));
+    m_opponent.teamName =
+        add(Form::OpponentsStats, s("txtoppteamname"), -1, s("Opponent's Stat Totals"));
     m_opponent.location = add(Form::OpponentsStats, s("txtopplocation"), -1, Blank);
     m_opponent.date = add(Form::OpponentsStats, s("txtoppdate"), -1, Blank);
     for (int c = 0; c < OppColumnCount; ++c) {
         m_opponent.cell[size_t(c)] = add(Form::OpponentsStats, s(OppNames[c]), -1, Blank);
         const bool copied = OppColumn(c) != OppColumn::Blk && OppColumn(c) != OppColumn::TFl;
-        m_opponent.mainCopy[size_t(c)] = copied ? add(Form::Stat, s(OppNames[c]), -1, Empty)
-                                                : NoCell;
+        m_opponent.mainCopy[size_t(c)] =
+            copied ? add(Form::Stat, s(OppNames[c]), -1, Empty) : NoCell;
     }
     m_opponent.gameQtrs = add(Form::Stat, s("txtoppgameqtrs"), -1, s("Text4"));
     m_opponent.totalPoints = add(Form::HiddenStats, s("txtopptotscore"), -1, Empty);
@@ -247,8 +245,8 @@ CellTable::CellTable()
     m_opponent.scoreTotal = add(Form::GameInfo, s("Text12"), -1, Blank);
     m_opponent.tbLetterBox = add(Form::OpponentsStats, s("txttbletter"), -1, Blank);
     for (int k = 0; k < ShooterCount; ++k)
-        m_opponent.shooter[size_t(k)] = add(Form::OpponentsStats,
-                                            s("cmdp") + QString::number(k + 1), -1, s("00"));
+        m_opponent.shooter[size_t(k)] =
+            add(Form::OpponentsStats, s("cmdp") + QString::number(k + 1), -1, s("00"));
 
     // ---- game information
     m_gameInfo.homeTeam = add(Form::GameInfo, s("txthometeam"), -1, Blank);
@@ -256,8 +254,8 @@ CellTable::CellTable()
     m_gameInfo.date = add(Form::GameInfo, s("txtgameinfodate"), -1, Blank);
     m_gameInfo.location = add(Form::GameInfo, s("txtgameinfolocation"), -1, Blank);
     for (int k = 0; k < 3; ++k)
-        m_gameInfo.officials[size_t(k)] = add(Form::GameInfo,
-                                              s("txtofficial") + QString::number(k + 1), -1, Blank);
+        m_gameInfo.officials[size_t(k)] =
+            add(Form::GameInfo, s("txtofficial") + QString::number(k + 1), -1, Blank);
     m_gameInfo.attendance = add(Form::GameInfo, s("txtattendance"), -1, Blank);
     for (int q = 0; q < PeriodCount; ++q) {
         m_gameInfo.score[size_t(q)] = m_periods[size_t(q)].scoreOwn;

@@ -25,28 +25,28 @@ struct CellName {
 
 // The cells of one player slot.
 struct PlayerLine {
-    CellId name = NoCell;           // caption of `stat` cmdp<p>; `frmminplyd` txtp<p> shows the same cell
+    CellId name = NoCell; // caption of `stat` cmdp<p>; `frmminplyd` txtp<p> shows the same cell
     std::array<CellId, StatColumnCount> stat{}; // by StatColumn
-    CellId pointsCopy = NoCell;     // `frmHiddenStats` txtpoints(i), the print copy of the points
-    CellId nameLabel = NoCell;      // `frmHiddenStats` lblp<p>
-    CellId onCourt = NoCell;        // `stat` chkp<p>; `frmminplyd` Check<p> is the same cell
-    CellId mainMinutes = NoCell;    // `stat` lblclock<p>, the main window's minutes column
-    CellId minutes = NoCell;        // `frmminplyd` lblclock<p>, "hh:mm:ss"
-    CellId seconds = NoCell;        // `frmminplyd` ptime<p>, minutes played in whole seconds
+    CellId pointsCopy = NoCell;  // `frmHiddenStats` txtpoints(i), the print copy of the points
+    CellId nameLabel = NoCell;   // `frmHiddenStats` lblp<p>
+    CellId onCourt = NoCell;     // `stat` chkp<p>; `frmminplyd` Check<p> is the same cell
+    CellId mainMinutes = NoCell; // `stat` lblclock<p>, the main window's minutes column
+    CellId minutes = NoCell;     // `frmminplyd` lblclock<p>, "hh:mm:ss"
+    CellId seconds = NoCell;     // `frmminplyd` ptime<p>, minutes played in whole seconds
     std::array<CellId, PeriodCount> periodMarks{}; // `frmminplyd` chkp<p>qtr1..qtr4, qtrot1
 };
 
 // The cells of one period.
 struct PeriodLine {
     std::array<CellId, StatColumnCount> stat{}; // `frmHiddenStats` txt<q><col>; NoCell for Qtrs
-    CellId pointsCopy = NoCell;     // txtpoints<q>
-    CellId ownRunning = NoCell;     // txt1, txt12, Txt123, txt1234, txt1234ot
-    CellId oppRunning = NoCell;     // txtopp1 .. txtopp1234ot
-    CellId oppPoints = NoCell;      // txtopp<q>pts
-    CellId oppFouls = NoCell;       // txtopp<q>pf
-    CellId oppHiddenBox = NoCell;   // `frmOpponentsStats` Text1..Text5
-    CellId scoreOwn = NoCell;       // `frmGameInfo` Text1..Text5
-    CellId scoreOpp = NoCell;       // `frmGameInfo` Text7..Text11
+    CellId pointsCopy = NoCell;                 // txtpoints<q>
+    CellId ownRunning = NoCell;                 // txt1, txt12, Txt123, txt1234, txt1234ot
+    CellId oppRunning = NoCell;                 // txtopp1 .. txtopp1234ot
+    CellId oppPoints = NoCell;                  // txtopp<q>pts
+    CellId oppFouls = NoCell;                   // txtopp<q>pf
+    CellId oppHiddenBox = NoCell;               // `frmOpponentsStats` Text1..Text5
+    CellId scoreOwn = NoCell;                   // `frmGameInfo` Text1..Text5
+    CellId scoreOpp = NoCell;                   // `frmGameInfo` Text7..Text11
 };
 
 // The own team's totals by StatColumn: the main window's totals row, with
@@ -54,12 +54,12 @@ struct PeriodLine {
 // Qtrs is the periods of the game, `stat` txtgameqtrs.
 struct TeamCells {
     std::array<CellId, StatColumnCount> stat{};
-    CellId hiddenPoints = NoCell;   // `frmHiddenStats` txthiddentotpoints
-    CellId hiddenFouls = NoCell;    // `frmHiddenStats` txttotpfs
-    CellId pointsCopy = NoCell;     // `frmHiddenStats` txtpointstot
-    CellId hiddenTotal = NoCell;    // `frmHiddenStats` txtutotalscore (written by nothing)
-    CellId scoreTotal = NoCell;     // `frmGameInfo` Text6
-    CellId udefName[3]{NoCell, NoCell, NoCell};    // `stat` Text1..Text3, the user-defined stat names
+    CellId hiddenPoints = NoCell; // `frmHiddenStats` txthiddentotpoints
+    CellId hiddenFouls = NoCell;  // `frmHiddenStats` txttotpfs
+    CellId pointsCopy = NoCell;   // `frmHiddenStats` txtpointstot
+    CellId hiddenTotal = NoCell;  // `frmHiddenStats` txtutotalscore (written by nothing)
+    CellId scoreTotal = NoCell;   // `frmGameInfo` Text6
+    CellId udefName[3]{NoCell, NoCell, NoCell}; // `stat` Text1..Text3, the user-defined stat names
     CellId udefButton[3]{NoCell, NoCell, NoCell};  // captions of `stat` cmdUdef1..3
     CellId udefHeading[3]{NoCell, NoCell, NoCell}; // `frmHiddenStats` Text1..Text3
 };
@@ -68,12 +68,12 @@ struct OpponentLine {
     CellId teamName = NoCell, location = NoCell, date = NoCell;
     std::array<CellId, OppColumnCount> cell{};     // `frmOpponentsStats`
     std::array<CellId, OppColumnCount> mainCopy{}; // `stat`; NoCell for Blk and TFl
-    CellId gameQtrs = NoCell;       // `stat` txtoppgameqtrs
-    CellId totalPoints = NoCell;    // `frmHiddenStats` txtopptotscore
-    CellId totalFouls = NoCell;     // `frmHiddenStats` txtopptotpf
-    CellId hiddenTotal = NoCell;    // `frmHiddenStats` txtopptotalscore (written by nothing)
-    CellId scoreTotal = NoCell;     // `frmGameInfo` Text12
-    CellId tbLetterBox = NoCell;    // `frmOpponentsStats` txttbletter
+    CellId gameQtrs = NoCell;                      // `stat` txtoppgameqtrs
+    CellId totalPoints = NoCell;                   // `frmHiddenStats` txtopptotscore
+    CellId totalFouls = NoCell;                    // `frmHiddenStats` txtopptotpf
+    CellId hiddenTotal = NoCell; // `frmHiddenStats` txtopptotalscore (written by nothing)
+    CellId scoreTotal = NoCell;  // `frmGameInfo` Text12
+    CellId tbLetterBox = NoCell; // `frmOpponentsStats` txttbletter
     std::array<CellId, ShooterCount> shooter{}; // captions of `frmOpponentsStats` cmdp1..cmdp10
 };
 
@@ -97,10 +97,10 @@ struct AutoCells {
 };
 
 struct ClockCells {
-    CellId newClock = NoCell;       // `stat` lblNewClock
-    CellId oldClock = NoCell;       // `stat` lblclock (hidden old clock)
-    CellId startStop = NoCell;      // caption of `stat` cmdNewClockStartStop: "Start" or "Stop"
-    CellId oldStartStop = NoCell;   // caption of `stat` cmdclock_stopstart (hidden old clock)
+    CellId newClock = NoCell;     // `stat` lblNewClock
+    CellId oldClock = NoCell;     // `stat` lblclock (hidden old clock)
+    CellId startStop = NoCell;    // caption of `stat` cmdNewClockStartStop: "Start" or "Stop"
+    CellId oldStartStop = NoCell; // caption of `stat` cmdclock_stopstart (hidden old clock)
 };
 
 // The player-numbers window's "Opponent number?" boxes ("0"/"1"): box k
@@ -154,10 +154,10 @@ private:
 // Control names of the own-team columns on the windows that hold them.
 struct StatColumnNames {
     Form playerForm;
-    const char *player;      // the control array of the player cells
+    const char *player; // the control array of the player cells
     Form teamForm;
-    const char *team;        // the team total
-    const char *period;      // the period cell's suffix (txt<q><suffix>), null for Qtrs
+    const char *team;   // the team total
+    const char *period; // the period cell's suffix (txt<q><suffix>), null for Qtrs
 };
 const StatColumnNames &statColumnNames(StatColumn column);
 const char *oppColumnName(OppColumn column);

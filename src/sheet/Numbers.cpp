@@ -54,7 +54,8 @@ namespace {
 // binary value keeps 28.5 from turning into 28.499999... first.
 QString roundTwoDecimals(double nonNegative)
 {
-    const QString fifteen = QString::number(nonNegative, 'f', 15 - 1 - int(std::floor(std::log10(std::max(nonNegative, 1.0)))));
+    const QString fifteen = QString::number(
+        nonNegative, 'f', 15 - 1 - int(std::floor(std::log10(std::max(nonNegative, 1.0)))));
     const qsizetype dot = fifteen.indexOf(u'.');
     QString whole = dot < 0 ? fifteen : fifteen.left(dot);
     QString frac = dot < 0 ? QString() : fifteen.mid(dot + 1);

@@ -11,7 +11,7 @@ using namespace forms;
 
 namespace {
 
-const int PaletteLefts[15] = {360, 1080, 1800, 2520, 3240, 4200, 4920, 5640,
+const int PaletteLefts[15] = {360,  1080, 1800, 2520, 3240, 4200,  4920, 5640,
                               6360, 7080, 8040, 8760, 9480, 10200, 10920};
 
 QColor colourOf(MarkerColour c)
@@ -23,16 +23,21 @@ std::vector<ControlRow> chartLayout()
 {
     const auto s = [](const char *t) { return QString::fromLatin1(t); };
     std::vector<ControlRow> t;
-    t.push_back(picture(s("pic1"), -1, 0, 240, 11710, 5895, QString()) | Colours{rgb(0xFFFFFF), {}});
-    t.push_back(label(s("Label1"), -1, 120, 6120, 3375, 375,
-                      s("Scene Name Must be different than file name without 3 letter extension---------->"))
-                | FontSpec{QString(), 8.25, true});
+    t.push_back(picture(s("pic1"), -1, 0, 240, 11710, 5895, QString())
+                | Colours{rgb(0xFFFFFF), {}});
+    t.push_back(
+        label(
+            s("Label1"), -1, 120, 6120, 3375, 375,
+            s("Scene Name Must be different than file name without 3 letter extension---------->"))
+        | FontSpec{QString(), 8.25, true});
     t.push_back(textBox(s("txteamname"), -1, 3480, 6120, 2055, 375) | Open{});
     t.push_back(picture(s("picmonitor"), -1, 5640, 6120, 735, 735, QString())
                 | Colours{rgb(0xFFFFFF), {}} | Align{Qt::AlignLeft | Qt::AlignTop});
-    t.push_back(label(s("Label2"), -1, 6600, 6120, 1455, 375, s("Point Score")) | FontSpec{QString(), 12, true});
+    t.push_back(label(s("Label2"), -1, 6600, 6120, 1455, 375, s("Point Score"))
+                | FontSpec{QString(), 12, true});
     t.push_back(textBox(s("txscore"), -1, 8280, 6120, 975, 375) | Open{});
-    t.push_back(label(s("Label3"), -1, 9600, 6120, 735, 375, s("Date")) | FontSpec{QString(), 12, true});
+    t.push_back(label(s("Label3"), -1, 9600, 6120, 735, 375, s("Date"))
+                | FontSpec{QString(), 12, true});
     t.push_back(textBox(s("txdate"), -1, 10440, 6120, 1335, 375) | Open{});
     t.push_back(button(s("Command2"), -1, 120, 6600, 975, 375, s("UNDO")));
     t.push_back(label(s("Label4"), -1, 6600, 6600, 495, 255, s("Count")));
@@ -44,9 +49,11 @@ std::vector<ControlRow> chartLayout()
         t.push_back(picture(s("gpic"), k, PaletteLefts[k - 1], 7800, 735, 735, QString())
                     | Align{Qt::AlignLeft | Qt::AlignTop});
     }
-    t.push_back(label(s("Label5"), -1, 240, 8640, 3015, 375, s("Team name for the left end of the court:")));
+    t.push_back(label(s("Label5"), -1, 240, 8640, 3015, 375,
+                      s("Team name for the left end of the court:")));
     t.push_back(textBox(s("txtleftteamname"), -1, 3360, 8640, 2175, 375) | Open{});
-    t.push_back(label(s("Label6"), -1, 5760, 8640, 3135, 375, s("Team name for the right end of the court:")));
+    t.push_back(label(s("Label6"), -1, 5760, 8640, 3135, 375,
+                      s("Team name for the right end of the court:")));
     t.push_back(textBox(s("txtrightteamname"), -1, 9000, 8640, 2655, 375) | Open{});
     t.push_back(picture(s("greenpic"), -1, 11760, 240, 480, 480, QString()) | Hidden{});
     t.push_back(picture(s("yellowpic"), -1, 12360, 240, 480, 480, QString()) | Hidden{});
@@ -81,7 +88,9 @@ QPixmap ChartWindow::drawCourt()
         const int dir = side == 0 ? 1 : -1;
         // The key, the free-throw circle, the three-point line and the basket.
         const int keyDepth = 140, keyHalf = 45;
-        p.drawRect(QRect(QPoint(edge, midY - keyHalf), QPoint(edge + dir * keyDepth, midY + keyHalf)).normalized());
+        p.drawRect(
+            QRect(QPoint(edge, midY - keyHalf), QPoint(edge + dir * keyDepth, midY + keyHalf))
+                .normalized());
         p.drawEllipse(QPoint(edge + dir * keyDepth, midY), keyHalf, keyHalf);
         const QPoint hoop(edge + dir * 40, midY);
         p.drawEllipse(hoop, 7, 7);
@@ -126,7 +135,8 @@ QPixmap ChartWindow::markerPicture(const Marker &marker) const
         return box(marker.colour == MarkerColour::Green ? QStringLiteral("greenpic")
                                                         : QStringLiteral("yellowpic"))
             ->pixmap();
-    return box(marker.colour == MarkerColour::Green ? QStringLiteral("gpic") : QStringLiteral("ypic"),
+    return box(marker.colour == MarkerColour::Green ? QStringLiteral("gpic")
+                                                    : QStringLiteral("ypic"),
                marker.slot)
         ->pixmap();
 }

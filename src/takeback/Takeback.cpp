@@ -15,7 +15,10 @@ using sheet::Period;
 
 namespace {
 
-bool isMadeShot(const EntryDef &def) { return def.shot && def.scores; }
+bool isMadeShot(const EntryDef &def)
+{
+    return def.shot && def.scores;
+}
 
 // The take-back of a made three-pointer leaves the second quarter's
 // percentage at the plain "0" when no attempts are left there; every other
@@ -45,7 +48,7 @@ bool cellsHoldEntry(const GameSheet &sheet, const QString &code, int slot)
     const auto first = std::find_if(def->bookings.begin(), def->bookings.end(),
                                     [](const Booking &b) { return b.scope == Scope::Player; });
     return first != def->bookings.end()
-           && sheet.number(sheet.playerCell(slot, first->column)) >= first->amount;
+        && sheet.number(sheet.playerCell(slot, first->column)) >= first->amount;
 }
 
 TakebackOutcome takeBack(GameSheet &sheet)

@@ -16,7 +16,7 @@ inline const char *const NothingText =
     "Nothing was taken back: the last entry is no longer on the game sheet.";
 
 struct TakebackOutcome {
-    bool reversed = false;   // cells were changed
+    bool reversed = false; // cells were changed
 };
 
 // `cmdtakeback_Click` on the sheet: the reversal and the common end (the

@@ -188,7 +188,10 @@ protected:
         choosePlayer(slot);
         click(buttonName);
     }
-    static CellId cell(const char *key) { return GameSheet::table().find(QString::fromLatin1(key)); }
+    static CellId cell(const char *key)
+    {
+        return GameSheet::table().find(QString::fromLatin1(key));
+    }
     QString text(const char *key) { return sheet().text(cell(key)); }
     const QList<platform::Message> &boxes() { return desk->fake.messages.shown; }
 };

@@ -81,7 +81,8 @@ private Q_SLOTS:
         QVERIFY(!stat->findChild<QCheckBox *>(QStringLiteral("chkp6"))->isChecked());
         QCOMPARE(stat->findChild<QCheckBox *>(QStringLiteral("chkautostopclock"))->isChecked(),
                  automatic);
-        QCOMPARE(stat->windowTitle(), QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
+        QCOMPARE(stat->windowTitle(),
+                 QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
         QVERIFY(!stat->isVisible());
 
         // The automatic behaviours' window exists, hidden, with its toggle
@@ -111,20 +112,20 @@ private Q_SLOTS:
         GameSheet &s = session.sheet();
         const AutoCells &a = s.automatic();
         const QSet<CellId> automaticCells{
-            a.stopClock, a.returnOpp, a.displayShotChart, a.displayOppsChart, a.returnShotChart,
-            a.statStopClock, a.statReturn, a.statDisplayShotChart, a.statReturnShotChart,
-            a.statOppsChart, a.oppStopClock, a.oppDisplayShotChart, a.chartReturn};
+            a.stopClock,           a.returnOpp,     a.displayShotChart, a.displayOppsChart,
+            a.returnShotChart,     a.statStopClock, a.statReturn,       a.statDisplayShotChart,
+            a.statReturnShotChart, a.statOppsChart, a.oppStopClock,     a.oppDisplayShotChart,
+            a.chartReturn};
         QList<CellId> order;
         connect(&s, &GameSheet::cellChanged, this, [&](CellId id) {
             if (automaticCells.contains(id))
                 order << id;
         });
         session.stat();
-        const QList<CellId> expected{a.displayOppsChart,
-                                     a.displayShotChart, a.statDisplayShotChart,
-                                     a.returnOpp, a.statReturn,
-                                     a.returnShotChart, a.statReturnShotChart, a.chartReturn,
-                                     a.stopClock, a.statStopClock, a.oppStopClock};
+        const QList<CellId> expected{
+            a.displayOppsChart, a.displayShotChart, a.statDisplayShotChart, a.returnOpp,
+            a.statReturn,       a.returnShotChart,  a.statReturnShotChart,  a.chartReturn,
+            a.stopClock,        a.statStopClock,    a.oppStopClock};
         QCOMPARE(order, expected);
     }
 
@@ -136,13 +137,20 @@ private Q_SLOTS:
             void (app::StatWindow::*procedure)();
             unsigned rgb;
         } colours[] = {
-            {&app::StatWindow::colorblack, 0x000000},     {&app::StatWindow::colorlightblue, 0x8080FF},
-            {&app::StatWindow::colornavy, 0x000080},      {&app::StatWindow::colordarkgreen, 0x008000},
-            {&app::StatWindow::colorbrown, 0xC04000},     {&app::StatWindow::colorpurple, 0x800080},
-            {&app::StatWindow::colordarkred, 0xC00000},   {&app::StatWindow::coloryellow, 0xFFFF00},
-            {&app::StatWindow::colorgreen, 0x00FF00},     {&app::StatWindow::colororange, 0xFF8000},
-            {&app::StatWindow::colormagenta, 0xFF00FF},   {&app::StatWindow::colorred, 0xFF0000},
-            {&app::StatWindow::colorwhite, 0xFFFFFF},     {&app::StatWindow::coloryellow2, 0xFFFF00},
+            {&app::StatWindow::colorblack, 0x000000},
+            {&app::StatWindow::colorlightblue, 0x8080FF},
+            {&app::StatWindow::colornavy, 0x000080},
+            {&app::StatWindow::colordarkgreen, 0x008000},
+            {&app::StatWindow::colorbrown, 0xC04000},
+            {&app::StatWindow::colorpurple, 0x800080},
+            {&app::StatWindow::colordarkred, 0xC00000},
+            {&app::StatWindow::coloryellow, 0xFFFF00},
+            {&app::StatWindow::colorgreen, 0x00FF00},
+            {&app::StatWindow::colororange, 0xFF8000},
+            {&app::StatWindow::colormagenta, 0xFF00FF},
+            {&app::StatWindow::colorred, 0xFF0000},
+            {&app::StatWindow::colorwhite, 0xFFFFFF},
+            {&app::StatWindow::coloryellow2, 0xFFFF00},
         };
         for (const auto &c : colours) {
             (stat->*c.procedure)();
@@ -174,7 +182,8 @@ private Q_SLOTS:
         QCOMPARE(s.currentPeriod(), Period::First);
         QCOMPARE(s.playerNum(), 0);
         QCOMPARE(s.text(s.playerCell(3, StatColumn::Fgm)), QStringLiteral("0"));
-        QCOMPARE(stat->windowTitle(), QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
+        QCOMPARE(stat->windowTitle(),
+                 QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
     }
 };
 

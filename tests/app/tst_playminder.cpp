@@ -70,9 +70,15 @@ private Q_SLOTS:
         } controls[] = {
             {"chkautostopclock", {2760, 3600, 6975, 375}, "Auto-Stop Clock on Foul"},
             {"chkautoreturnopp", {2760, 4080, 6975, 375}, "Auto-Return from Opponent Data Entry"},
-            {"chkautodisplayshotchart", {2760, 4680, 6975, 375}, "Auto-Display Shot Chart after your made shot"},
-            {"chkautodisplayoppschart", {2760, 5160, 6975, 375}, "Auto-Display Shot Chart after opp. made shot"},
-            {"chkautoreturnshotchart", {2760, 5640, 6975, 375}, "Auto-Return after clicking on shot chart"},
+            {"chkautodisplayshotchart",
+             {2760, 4680, 6975, 375},
+             "Auto-Display Shot Chart after your made shot"},
+            {"chkautodisplayoppschart",
+             {2760, 5160, 6975, 375},
+             "Auto-Display Shot Chart after opp. made shot"},
+            {"chkautoreturnshotchart",
+             {2760, 5640, 6975, 375},
+             "Auto-Return after clicking on shot chart"},
             {"cmdToggleAutoPlayMinder", {6600, 6360, 1575, 375}, "(Please Wait)"},
             {"Command1", {720, 120, 1455, 495}, "Back to Main Screen"},
         };
@@ -87,8 +93,10 @@ private Q_SLOTS:
             QCOMPARE(b->font().pointSizeF(), 12.0);
             QVERIFY(b->font().bold());
         }
-        QVERIFY(w->control<QLabel>(QStringLiteral("lblPlayMinderAuto"))->text().startsWith(
-            QStringLiteral("PlayMinder can automatically be turned on when you start HoopLedger.")));
+        QVERIFY(w->control<QLabel>(QStringLiteral("lblPlayMinderAuto"))
+                    ->text()
+                    .startsWith(QStringLiteral(
+                        "PlayMinder can automatically be turned on when you start HoopLedger.")));
     }
 
     void toggleStoresTheOppositeEachPress()
@@ -134,7 +142,8 @@ private Q_SLOTS:
         QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
         QCOMPARE(desk->fake.messages.shown.size(), 1);
         QCOMPARE(desk->fake.messages.shown.at(0).icon, platform::Icon::Exclamation);
-        QVERIFY(desk->fake.messages.shown.at(0).text.contains(QStringLiteral("could not be saved")));
+        QVERIFY(
+            desk->fake.messages.shown.at(0).text.contains(QStringLiteral("could not be saved")));
         QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("1")));
     }
 
@@ -158,9 +167,8 @@ private Q_SLOTS:
         QTest::newRow("display chart after opp. made shot")
             << "chkautodisplayoppschart" << QStringList{"chart return"}
             << QStringList{"stat return chart", "stat display chart"};
-        QTest::newRow("return after the chart")
-            << "chkautoreturnshotchart" << QStringList{}
-            << QStringList{"stat return chart", "chart return"};
+        QTest::newRow("return after the chart") << "chkautoreturnshotchart" << QStringList{}
+                                                << QStringList{"stat return chart", "chart return"};
     }
     void untickingABehaviour()
     {

@@ -92,7 +92,8 @@ private Q_SLOTS:
         QFETCH(int, slot);
         GameSheet &s = sheet();
         const CellId main = GameSheet::table().find(QStringLiteral("stat/chkp%1").arg(slot));
-        const CellId minutes = GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(slot));
+        const CellId minutes =
+            GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(slot));
         auto *box = stat->findChild<QCheckBox *>(QStringLiteral("chkp%1").arg(slot));
         QSignalSpy cells(&s, &GameSheet::cellChanged);
 
@@ -122,7 +123,8 @@ private Q_SLOTS:
         for (int p = 1; p <= PlayerCount; ++p)
             s.setChecked(s.player(p).onCourt, false);
         for (int p = 1; p <= PlayerCount; ++p)
-            QVERIFY(!s.isChecked(GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(p))));
+            QVERIFY(
+                !s.isChecked(GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(p))));
     }
 
     // ---- periods
@@ -132,10 +134,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("current");
         QTest::addColumn<QList<bool>>("enabled");
         QTest::addColumn<QString>("otQuestion");
-        QTest::newRow("third from the first") << QList<int>{2} << 2
-                                              << QList<bool>{true, false, true, true, true} << "";
-        QTest::newRow("back to the first") << QList<int>{2, 0} << 0
-                                           << QList<bool>{true, false, true, true, true} << "";
+        QTest::newRow("third from the first")
+            << QList<int>{2} << 2 << QList<bool>{true, false, true, true, true} << "";
+        QTest::newRow("back to the first")
+            << QList<int>{2, 0} << 0 << QList<bool>{true, false, true, true, true} << "";
         QTest::newRow("step by step to the fourth")
             << QList<int>{1, 2, 3} << 3 << QList<bool>{false, false, false, true, true} << "";
         QTest::newRow("on to overtime")
@@ -153,7 +155,8 @@ private Q_SLOTS:
         QFETCH(QString, otQuestion);
         for (int q : clicks) {
             QRadioButton *option = stat->periodOption(Period(q));
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() / 2, option->height() / 2));
+            QTest::mouseClick(option, Qt::LeftButton, {},
+                              QPoint(option->width() / 2, option->height() / 2));
         }
         GameSheet &s = sheet();
         QCOMPARE(int(s.currentPeriod()), current);
@@ -172,7 +175,7 @@ private Q_SLOTS:
         stat->periodOption(Period::Ot)->click();
         s.setOtQuestion(QStringLiteral("2"));
         QSignalSpy states(&s, &GameSheet::stateChanged);
-        stat->periodOption(Period::Ot)->click();   // already current: nothing
+        stat->periodOption(Period::Ot)->click(); // already current: nothing
         QCOMPARE(states.count(), 0);
         QCOMPARE(s.otQuestion(), QStringLiteral("2"));
         stat->mnuclear_Click();

@@ -77,12 +77,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("3PTM keeps its blank") << "cmd3pm" << "3PTM ";
-        QTest::newRow("FGA keeps its blank") << "cmdfgmiss" << "FGA ";
-        QTest::newRow("TechFoul") << "cmdTechFLS" << "TechFoul";
-        QTest::newRow("opponent") << "Command3" << "Enter Opponent's Stat";
-        QTest::newRow("reset minutes") << "cmdResetMinutesPlayed" << "Reset Minutes Played";
-        QTest::newRow("old clock") << "cmdclock_stopstart" << "Start";
+        QTest::newRow("3PTM keeps its blank") << "cmd3pm"
+                                              << "3PTM ";
+        QTest::newRow("FGA keeps its blank") << "cmdfgmiss"
+                                             << "FGA ";
+        QTest::newRow("TechFoul") << "cmdTechFLS"
+                                  << "TechFoul";
+        QTest::newRow("opponent") << "Command3"
+                                  << "Enter Opponent's Stat";
+        QTest::newRow("reset minutes") << "cmdResetMinutesPlayed"
+                                       << "Reset Minutes Played";
+        QTest::newRow("old clock") << "cmdclock_stopstart"
+                                   << "Start";
     }
     void captions()
     {
@@ -184,21 +190,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("file") << "mnufile" << "&File";
-        QTest::newRow("import") << "mnuFileOpen" << "Import Game File";
-        QTest::newRow("print stats") << "mnuprintyourstats" << "Print Your Stats w/ Opp. Stat Totals";
-        QTest::newRow("print chart") << "mnuprintshotchart" << "Print Shot Chart";
-        QTest::newRow("save") << "mnufilesave" << "Save";
-        QTest::newRow("exit") << "mnuFileExit" << "E&xit";
-        QTest::newRow("roster") << "mnuRoster" << "Roster";
-        QTest::newRow("clear data") << "mnuclear" << "Clear Roster &Data";
-        QTest::newRow("minutes") << "mnuViewMinsPlayed" << "M&inutes Played";
-        QTest::newRow("reset stats") << "mnusetalltozero" << "&Reset Stats";
-        QTest::newRow("playminder") << "mnushowplayminder" << "&PlayMinder Settings";
-        QTest::newRow("workbook") << "mnupurchaseworkbook4" << "&Purchase Excel 2000 Basketball Workbook";
-        QTest::newRow("help") << "mnuHelp" << "He&lp";
-        QTest::newRow("timer help") << "mnutimerinstructions" << "Using &Minutes Played Timer";
-        QTest::newRow("about") << "mnuAbout" << "&About";
+        QTest::newRow("file") << "mnufile"
+                              << "&File";
+        QTest::newRow("import") << "mnuFileOpen"
+                                << "Import Game File";
+        QTest::newRow("print stats") << "mnuprintyourstats"
+                                     << "Print Your Stats w/ Opp. Stat Totals";
+        QTest::newRow("print chart") << "mnuprintshotchart"
+                                     << "Print Shot Chart";
+        QTest::newRow("save") << "mnufilesave"
+                              << "Save";
+        QTest::newRow("exit") << "mnuFileExit"
+                              << "E&xit";
+        QTest::newRow("roster") << "mnuRoster"
+                                << "Roster";
+        QTest::newRow("clear data") << "mnuclear"
+                                    << "Clear Roster &Data";
+        QTest::newRow("minutes") << "mnuViewMinsPlayed"
+                                 << "M&inutes Played";
+        QTest::newRow("reset stats") << "mnusetalltozero"
+                                     << "&Reset Stats";
+        QTest::newRow("playminder") << "mnushowplayminder"
+                                    << "&PlayMinder Settings";
+        QTest::newRow("workbook") << "mnupurchaseworkbook4"
+                                  << "&Purchase Excel 2000 Basketball Workbook";
+        QTest::newRow("help") << "mnuHelp"
+                              << "He&lp";
+        QTest::newRow("timer help") << "mnutimerinstructions"
+                                    << "Using &Minutes Played Timer";
+        QTest::newRow("about") << "mnuAbout"
+                               << "&About";
     }
     void menuBar()
     {
@@ -214,13 +235,15 @@ private Q_SLOTS:
         QStringList top;
         for (QAction *a : stat->menuBar()->actions())
             top << a->objectName();
-        QCOMPARE(top, (QStringList{"mnufile", "mnuRoster", "mnuView", "mnuTools", "mnuexcel",
-                                   "mnuHelp", "mnuAbout"}));
+        QCOMPARE(top,
+                 (QStringList{"mnufile", "mnuRoster", "mnuView", "mnuTools", "mnuexcel", "mnuHelp",
+                              "mnuAbout"}));
         QStringList roster;
         for (QAction *a : stat->findChild<QMenu *>("mnuRoster")->actions())
             roster << a->objectName();
-        QCOMPARE(roster, (QStringList{"mnuRosterEdit", "mnuloadroster", "mnusaveroster",
-                                      "mnuclearroster", "mnuseparator(1)", "mnuclear"}));
+        QCOMPARE(roster,
+                 (QStringList{"mnuRosterEdit", "mnuloadroster", "mnusaveroster", "mnuclearroster",
+                              "mnuseparator(1)", "mnuclear"}));
     }
 
     void captionCarriesTheVersion()
@@ -254,9 +277,8 @@ private Q_SLOTS:
         fakes::FakePlatform fake;
         fake.install();
         fake.messages.answers = {platform::Answer::No};
-        const platform::Answer a = platform::message(QStringLiteral("Exit anyway?"),
-                                                     platform::Buttons::YesNo,
-                                                     platform::Icon::Question);
+        const platform::Answer a = platform::message(
+            QStringLiteral("Exit anyway?"), platform::Buttons::YesNo, platform::Icon::Question);
         QCOMPARE(a, platform::Answer::No);
         QCOMPARE(fake.messages.shown.size(), 1);
         QCOMPARE(fake.messages.shown.at(0).text, QStringLiteral("Exit anyway?"));

@@ -80,7 +80,8 @@ private Q_SLOTS:
 
         QCOMPARE(fake.messages.shown.size(), boxes);
         QCOMPARE(fake.messages.shown.at(0).text, QStringLiteral("Advance to next quarter?"));
-        QCOMPARE(fake.messages.shown.at(0).title, std::optional<QString>(QStringLiteral("Go to next Quarter?")));
+        QCOMPARE(fake.messages.shown.at(0).title,
+                 std::optional<QString>(QStringLiteral("Go to next Quarter?")));
         QCOMPARE(fake.messages.shown.at(0).buttons, platform::Buttons::YesNo);
         if (boxes == 2)
             QCOMPARE(fake.messages.shown.at(1).text,
@@ -99,7 +100,8 @@ private Q_SLOTS:
         GameClock clock(sheet);
         clock.ResetClock();
         for (int p = 1; p <= PlayerCount; ++p) {
-            sheet.setText(sheet.player(p).minutes, QStringLiteral("00:03:%1").arg(p, 2, 10, QLatin1Char('0')));
+            sheet.setText(sheet.player(p).minutes,
+                          QStringLiteral("00:03:%1").arg(p, 2, 10, QLatin1Char('0')));
             sheet.setNumber(sheet.player(p).seconds, 180 + p);
         }
         sheet.setChecked(sheet.player(6).periodMarks[0], true);

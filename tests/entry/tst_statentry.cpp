@@ -18,10 +18,7 @@ class StatEntryTest : public MainWindowTest {
     shotchart::ChartWindow *chart() { return session->windows().get<shotchart::ChartWindow>(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        start();
-    }
+    void init() { start(); }
     void cleanup() { stop(); }
 
     void eachButtonBooksExactlyItsCells_data()
@@ -37,7 +34,8 @@ private Q_SLOTS:
         row("assist", "cmdast", Period::Second, 3,
             {"frmHiddenStats/txt2ndast=1", "stat/txtasttot=1", "stat/txtast(2)=1"});
         row("blocked shot", "cmdblk", Period::Ot, 15,
-            {"frmHiddenStats/txtotblk=1", "frmHiddenStats/txtblktot=1", "frmHiddenStats/txtblk(14)=1"});
+            {"frmHiddenStats/txtotblk=1", "frmHiddenStats/txtblktot=1",
+             "frmHiddenStats/txtblk(14)=1"});
         row("steal", "cmdstl", Period::Third, 1,
             {"frmHiddenStats/txt3rdstl=1", "stat/txtstltot=1", "stat/txtstl(0)=1"});
         row("turnover", "cmdto", Period::Fourth, 2,
@@ -52,22 +50,28 @@ private Q_SLOTS:
             {"stat/txtpftot=1", "stat/txtpf(3)=1", "frmHiddenStats/txt2ndpf=1",
              "frmHiddenStats/txttotpfs=1"});
         row("technical foul", "cmdTechFLS", Period::First, 9,
-            {"frmHiddenStats/txt1sttfls=1", "frmHiddenStats/txttftot=1", "frmHiddenStats/txtTfls(8)=1"});
+            {"frmHiddenStats/txt1sttfls=1", "frmHiddenStats/txttftot=1",
+             "frmHiddenStats/txtTfls(8)=1"});
         row("user stat 1", "cmdUdef1", Period::Fourth, 8,
-            {"frmHiddenStats/txt4thudef1=1", "frmHiddenStats/txttotudef1=1", "frmHiddenStats/txtudef1(7)=1"});
+            {"frmHiddenStats/txt4thudef1=1", "frmHiddenStats/txttotudef1=1",
+             "frmHiddenStats/txtudef1(7)=1"});
         row("user stat 2 in overtime", "cmdUdef2", Period::Ot, 1,
-            {"frmHiddenStats/txtotudef2=1", "frmHiddenStats/txttotudef2=1", "frmHiddenStats/txtudef2(0)=1"});
+            {"frmHiddenStats/txtotudef2=1", "frmHiddenStats/txttotudef2=1",
+             "frmHiddenStats/txtudef2(0)=1"});
         row("user stat 3", "cmdUdef3", Period::Second, 12,
-            {"frmHiddenStats/txt2ndudef3=1", "frmHiddenStats/txttotudef3=1", "frmHiddenStats/txtudef3(11)=1"});
+            {"frmHiddenStats/txt2ndudef3=1", "frmHiddenStats/txttotudef3=1",
+             "frmHiddenStats/txtudef3(11)=1"});
         row("field goal made", "cmdfgm", Period::First, 4,
-            {"stat/txtfgm(3)=1", "stat/txtpnts(3)=2", "stat/txtfga(3)=1", "stat/txtfgper(3)=100.00%",
-             "stat/txttotfgm=1", "stat/txtfgatot=1", "stat/txttmptstot=2", "stat/txtfgpertm=100.00%",
-             "frmHiddenStats/txt1stfgm=1", "frmHiddenStats/txt1stfga=1",
-             "frmHiddenStats/txt1stfgper=100.00%", "frmHiddenStats/txt1stpts=2",
-             "frmHiddenStats/txt1=2", "frmHiddenStats/txthiddentotpoints=2"});
+            {"stat/txtfgm(3)=1", "stat/txtpnts(3)=2", "stat/txtfga(3)=1",
+             "stat/txtfgper(3)=100.00%", "stat/txttotfgm=1", "stat/txtfgatot=1",
+             "stat/txttmptstot=2", "stat/txtfgpertm=100.00%", "frmHiddenStats/txt1stfgm=1",
+             "frmHiddenStats/txt1stfga=1", "frmHiddenStats/txt1stfgper=100.00%",
+             "frmHiddenStats/txt1stpts=2", "frmHiddenStats/txt1=2",
+             "frmHiddenStats/txthiddentotpoints=2"});
         row("field goal missed", "cmdfgmiss", Period::Second, 5,
             {"stat/txtfga(4)=1", "stat/txtfgper(4)=0.00%", "stat/txtfgatot=1",
-             "stat/txtfgpertm=0.00%", "frmHiddenStats/txt2ndfga=1", "frmHiddenStats/txt2ndfgper=0.00%"});
+             "stat/txtfgpertm=0.00%", "frmHiddenStats/txt2ndfga=1",
+             "frmHiddenStats/txt2ndfgper=0.00%"});
         row("three made in overtime", "cmd3pm", Period::Ot, 12,
             {"stat/txt3ptm(11)=1", "stat/txtpnts(11)=3", "stat/txt3pta(11)=1",
              "stat/txt3ptper(11)=100.00%", "stat/txt3ptmtot=1", "stat/txt3ptatot=1",
@@ -77,16 +81,19 @@ private Q_SLOTS:
              "frmHiddenStats/txthiddentotpoints=3"});
         row("three missed", "cmd3pmiss", Period::Third, 10,
             {"stat/txt3pta(9)=1", "stat/txt3ptper(9)=0.00%", "stat/txt3ptatot=1",
-             "stat/txt3ptpertm=0.00%", "frmHiddenStats/txt3rd3pta=1", "frmHiddenStats/txt3rd3ptper=0.00%"});
+             "stat/txt3ptpertm=0.00%", "frmHiddenStats/txt3rd3pta=1",
+             "frmHiddenStats/txt3rd3ptper=0.00%"});
         row("free throw made", "cmdftm", Period::Fourth, 7,
-            {"stat/txtftm(6)=1", "stat/txtpnts(6)=1", "stat/txtfta(6)=1", "stat/txtftper(6)=100.00%",
-             "stat/txtftmtot=1", "stat/txtftatot=1", "stat/txttmptstot=1", "stat/txtftpertm=100.00%",
-             "frmHiddenStats/txt4thftm=1", "frmHiddenStats/txt4thfta=1",
-             "frmHiddenStats/txt4thftper=100.00%", "frmHiddenStats/txt4thpts=1",
-             "frmHiddenStats/txt1234=1", "frmHiddenStats/txthiddentotpoints=1"});
+            {"stat/txtftm(6)=1", "stat/txtpnts(6)=1", "stat/txtfta(6)=1",
+             "stat/txtftper(6)=100.00%", "stat/txtftmtot=1", "stat/txtftatot=1",
+             "stat/txttmptstot=1", "stat/txtftpertm=100.00%", "frmHiddenStats/txt4thftm=1",
+             "frmHiddenStats/txt4thfta=1", "frmHiddenStats/txt4thftper=100.00%",
+             "frmHiddenStats/txt4thpts=1", "frmHiddenStats/txt1234=1",
+             "frmHiddenStats/txthiddentotpoints=1"});
         row("free throw missed", "cmdftmiss", Period::First, 14,
             {"stat/txtfta(13)=1", "stat/txtftper(13)=0.00%", "stat/txtftatot=1",
-             "stat/txtftpertm=0.00%", "frmHiddenStats/txt1stfta=1", "frmHiddenStats/txt1stftper=0.00%"});
+             "stat/txtftpertm=0.00%", "frmHiddenStats/txt1stfta=1",
+             "frmHiddenStats/txt1stftper=0.00%"});
     }
     void eachButtonBooksExactlyItsCells()
     {
@@ -120,7 +127,8 @@ private Q_SLOTS:
         click("cmdfgm");
         choosePlayer(4);
         click("cmdfgmiss");
-        for (const char *key : {"stat/txtfgper(3)", "stat/txtfgpertm", "frmHiddenStats/txt1stfgper"})
+        for (const char *key :
+             {"stat/txtfgper(3)", "stat/txtfgpertm", "frmHiddenStats/txt1stfgper"})
             QCOMPARE(sheet().text(cell(key)), QStringLiteral("50.00%"));
         QCOMPARE(sheet().text(cell("frmHiddenStats/txt1")), QStringLiteral("2"));
 
@@ -161,11 +169,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("one blank") << " " << "1";
-        QTest::newRow("empty") << "" << "1";
-        QTest::newRow("nine") << "9" << "10";
-        QTest::newRow("minus one") << "-1" << "0";
-        QTest::newRow("typed words") << "lots" << "1";
+        QTest::newRow("one blank") << " "
+                                   << "1";
+        QTest::newRow("empty") << ""
+                               << "1";
+        QTest::newRow("nine") << "9"
+                              << "10";
+        QTest::newRow("minus one") << "-1"
+                                   << "0";
+        QTest::newRow("typed words") << "lots"
+                                     << "1";
     }
     void cellsCountFromWhatTheyHold()
     {
@@ -216,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(m.icon, platform::Icon::Exclamation);
         QCOMPARE(m.title, std::optional<QString>(QStringLiteral("Error!")));
         QCOMPARE(m.buttons, platform::Buttons::Ok);
-        QCOMPARE(sheet().redSlot(), 0);   // the player buttons are white
+        QCOMPARE(sheet().redSlot(), 0); // the player buttons are white
         QCOMPARE(button(QStringLiteral("cmdast"))->isEnabled(), buttonsStayEnabled);
         QVERIFY(!chart()->markerInHand().has_value());
         // Nothing was booked, so the assist can still be taken back.
@@ -240,7 +253,8 @@ private Q_SLOTS:
         QTest::newRow("FGM slot 9, opponent's number") << "cmdfgm" << 9 << true << green << 0;
         QTest::newRow("FGA slot 9, opponent's number") << "cmdfgmiss" << 9 << true << yellow << 0;
         QTest::newRow("FGM slot 9, own number") << "cmdfgm" << 9 << false << green << 9;
-        QTest::newRow("3PTA slot 15, opponent's number") << "cmd3pmiss" << 15 << true << yellow << 0;
+        QTest::newRow("3PTA slot 15, opponent's number")
+            << "cmd3pmiss" << 15 << true << yellow << 0;
         QTest::newRow("3PTA slot 15, own number") << "cmd3pmiss" << 15 << false << yellow << 15;
         QTest::newRow("3PTM slot 6, opponent's number") << "cmd3pm" << 6 << true << green << 0;
     }
@@ -257,11 +271,13 @@ private Q_SLOTS:
                                k + 5 == slot ? opponentBox : !opponentBox);
         choosePlayer(slot);
         click(buttonName);
-        QCOMPARE(chart()->markerInHand(), std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
+        QCOMPARE(chart()->markerInHand(),
+                 std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
         // Free throws and counting stats leave the marker alone.
         choosePlayer(slot);
         click("cmdftm");
-        QCOMPARE(chart()->markerInHand(), std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
+        QCOMPARE(chart()->markerInHand(),
+                 std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
     }
 
     void chartShownWhenAutomaticDisplayIsOn_data()
@@ -282,7 +298,7 @@ private Q_SLOTS:
         QFETCH(bool, on);
         const CellId box = sheet().automatic().displayShotChart;
         sheet().setChecked(box, !on);
-        sheet().setChecked(box, on);   // its handler sets the main window's copy
+        sheet().setChecked(box, on); // its handler sets the main window's copy
         chart()->showMinimized();
         chart()->hide();
         choosePlayer(2);
@@ -339,15 +355,15 @@ private Q_SLOTS:
     {
         auto *name = stat->findChild<QLineEdit *>(QStringLiteral("Text1"));
         name->selectAll();
-        QTest::keyClicks(name, "Deflections");   // eleven characters
+        QTest::keyClicks(name, "Deflections"); // eleven characters
         QCOMPARE(button(QStringLiteral("cmdUdef1"))->text(), QStringLiteral("Deflect"));
         QCOMPARE(sheet().text(sheet().team().udefHeading[0]), QStringLiteral("Defle"));
         name->selectAll();
-        QTest::keyClicks(name, "Charge");        // six: whole on the button, five in the heading
+        QTest::keyClicks(name, "Charge"); // six: whole on the button, five in the heading
         QCOMPARE(button(QStringLiteral("cmdUdef1"))->text(), QStringLiteral("Charge"));
         QCOMPARE(sheet().text(sheet().team().udefHeading[0]), QStringLiteral("Charg"));
         name->selectAll();
-        QTest::keyClick(name, Qt::Key_Backspace);   // deleting the whole name
+        QTest::keyClick(name, Qt::Key_Backspace); // deleting the whole name
         QCOMPARE(button(QStringLiteral("cmdUdef1"))->text(), QString());
         // Code that writes a name runs the same change.
         sheet().setText(sheet().team().udefName[2], QStringLiteral("Loose balls"));

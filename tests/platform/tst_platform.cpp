@@ -29,8 +29,7 @@ namespace {
 // Waits (from the event loop the dialog runs) until a modal T is showing and
 // hands it to act, which must close it. Gives up, closing whatever modal
 // window is up, after a few seconds so that a wrong dialog cannot hang the run.
-template <typename T>
-void whenShown(std::function<void(T *)> act)
+template <typename T> void whenShown(std::function<void(T *)> act)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
@@ -56,7 +55,7 @@ void whenShown(std::function<void(T *)> act)
 bool sameServices(const platform::Services &a, const platform::Services &b)
 {
     return a.messages == b.messages && a.files == b.files && a.settings == b.settings
-           && a.printer == b.printer && a.desktop == b.desktop && a.system == b.system;
+        && a.printer == b.printer && a.desktop == b.desktop && a.system == b.system;
 }
 
 // Sets an environment variable for the life of the guard.
@@ -173,26 +172,39 @@ void PlatformTest::settingsKeepApplicationSectionAndKeyApart()
     const QString app = QStringLiteral("HoopLedger");
     const QString other = QStringLiteral("HoopLedger Viewer");
 
-    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("-1")),
-             QStringLiteral("-1"));
+    QCOMPARE(
+        store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("-1")),
+        QStringLiteral("-1"));
 
-    QVERIFY(store.write(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("10")));
-    QVERIFY(store.write(app, QStringLiteral("Printing"), QStringLiteral("Left"), QStringLiteral("20")));
-    QVERIFY(store.write(other, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("30")));
-    QVERIFY(store.write(app, QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("40")));
+    QVERIFY(
+        store.write(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("10")));
+    QVERIFY(
+        store.write(app, QStringLiteral("Printing"), QStringLiteral("Left"), QStringLiteral("20")));
+    QVERIFY(
+        store.write(other, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("30")));
+    QVERIFY(
+        store.write(app, QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("40")));
 
-    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), {}), QStringLiteral("10"));
-    QCOMPARE(store.read(app, QStringLiteral("Printing"), QStringLiteral("Left"), {}), QStringLiteral("20"));
-    QCOMPARE(store.read(other, QStringLiteral("Window"), QStringLiteral("Left"), {}), QStringLiteral("30"));
-    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Top"), {}), QStringLiteral("40"));
-    QCOMPARE(store.read(other, QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("none")),
-             QStringLiteral("none"));
-    QCOMPARE(store.read(app, QStringLiteral("Printing"), QStringLiteral("Top"), QStringLiteral("none")),
-             QStringLiteral("none"));
+    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), {}),
+             QStringLiteral("10"));
+    QCOMPARE(store.read(app, QStringLiteral("Printing"), QStringLiteral("Left"), {}),
+             QStringLiteral("20"));
+    QCOMPARE(store.read(other, QStringLiteral("Window"), QStringLiteral("Left"), {}),
+             QStringLiteral("30"));
+    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Top"), {}),
+             QStringLiteral("40"));
+    QCOMPARE(
+        store.read(other, QStringLiteral("Window"), QStringLiteral("Top"), QStringLiteral("none")),
+        QStringLiteral("none"));
+    QCOMPARE(
+        store.read(app, QStringLiteral("Printing"), QStringLiteral("Top"), QStringLiteral("none")),
+        QStringLiteral("none"));
 
     // Overwriting replaces.
-    QVERIFY(store.write(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("11")));
-    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), {}), QStringLiteral("11"));
+    QVERIFY(
+        store.write(app, QStringLiteral("Window"), QStringLiteral("Left"), QStringLiteral("11")));
+    QCOMPARE(store.read(app, QStringLiteral("Window"), QStringLiteral("Left"), {}),
+             QStringLiteral("11"));
 }
 
 void PlatformTest::settingsReportRefusedWrite()
@@ -255,15 +267,30 @@ void PlatformTest::defaultExtension_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no suffix") << "/games/final" << "hlg" << "/games/final.hlg";
-    QTest::newRow("same suffix") << "/games/final.hlg" << "hlg" << "/games/final.hlg";
-    QTest::newRow("other suffix kept") << "/games/final.txt" << "hlg" << "/games/final.txt";
-    QTest::newRow("dot in the folder only") << "/games/2024.v2/final" << "hlg"
+    QTest::newRow("no suffix") << "/games/final"
+                               << "hlg"
+                               << "/games/final.hlg";
+    QTest::newRow("same suffix") << "/games/final.hlg"
+                                 << "hlg"
+                                 << "/games/final.hlg";
+    QTest::newRow("other suffix kept") << "/games/final.txt"
+                                       << "hlg"
+                                       << "/games/final.txt";
+    QTest::newRow("dot in the folder only") << "/games/2024.v2/final"
+                                            << "hlg"
                                             << "/games/2024.v2/final.hlg";
-    QTest::newRow("extension given with its dot") << "final" << ".hlg" << "final.hlg";
-    QTest::newRow("name ending in a dot") << "final." << "hlg" << "final.hlg";
-    QTest::newRow("no extension to add") << "final" << "" << "final";
-    QTest::newRow("no path") << "" << "hlg" << "";
+    QTest::newRow("extension given with its dot") << "final"
+                                                  << ".hlg"
+                                                  << "final.hlg";
+    QTest::newRow("name ending in a dot") << "final."
+                                          << "hlg"
+                                          << "final.hlg";
+    QTest::newRow("no extension to add") << "final"
+                                         << ""
+                                         << "final";
+    QTest::newRow("no path") << ""
+                             << "hlg"
+                             << "";
 }
 
 void PlatformTest::defaultExtension()
@@ -276,21 +303,30 @@ void PlatformTest::defaultExtension()
 
 void PlatformTest::helpUrl_data()
 {
-    QTest::addColumn<QStringList>("files");   // made under the program folder
+    QTest::addColumn<QStringList>("files"); // made under the program folder
     QTest::addColumn<QString>("helpFile");
     QTest::addColumn<QString>("topic");
-    QTest::addColumn<QString>("expected");    // relative to the program folder, "" = none
+    QTest::addColumn<QString>("expected"); // relative to the program folder, "" = none
 
     const QStringList all{"help/duringgame.htm", "help/index.html", "HoopLedger.chm"};
-    QTest::newRow("page with fragment") << all << "HoopLedger.chm" << "duringgame.htm#fouls"
+    QTest::newRow("page with fragment") << all << "HoopLedger.chm"
+                                        << "duringgame.htm#fouls"
                                         << "help/duringgame.htm#fouls";
-    QTest::newRow("page") << all << "HoopLedger.chm" << "duringgame.htm" << "help/duringgame.htm";
-    QTest::newRow("no topic opens the index") << all << "HoopLedger.chm" << "" << "help/index.html";
-    QTest::newRow("unknown page falls back to the help file")
-        << all << "HoopLedger.chm" << "missing.htm#x" << "HoopLedger.chm";
+    QTest::newRow("page") << all << "HoopLedger.chm"
+                          << "duringgame.htm"
+                          << "help/duringgame.htm";
+    QTest::newRow("no topic opens the index") << all << "HoopLedger.chm"
+                                              << ""
+                                              << "help/index.html";
+    QTest::newRow("unknown page falls back to the help file") << all << "HoopLedger.chm"
+                                                              << "missing.htm#x"
+                                                              << "HoopLedger.chm";
     QTest::newRow("help file as a folder") << QStringList{"manual/stats.htm"} << "manual"
-                                           << "stats.htm" << "manual/stats.htm";
-    QTest::newRow("nothing there") << QStringList{} << "HoopLedger.chm" << "duringgame.htm" << "";
+                                           << "stats.htm"
+                                           << "manual/stats.htm";
+    QTest::newRow("nothing there") << QStringList{} << "HoopLedger.chm"
+                                   << "duringgame.htm"
+                                   << "";
 }
 
 void PlatformTest::helpUrl()
@@ -324,8 +360,8 @@ void PlatformTest::messageBox_data()
 {
     QTest::addColumn<platform::Buttons>("buttons");
     QTest::addColumn<platform::Icon>("icon");
-    QTest::addColumn<QString>("title");         // empty = the box has no title of its own
-    QTest::addColumn<int>("press");             // a StandardButton; NoButton = Escape
+    QTest::addColumn<QString>("title"); // empty = the box has no title of its own
+    QTest::addColumn<int>("press");     // a StandardButton; NoButton = Escape
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<int>("shownIcon");
     QTest::addColumn<int>("shownButtons");
@@ -346,21 +382,21 @@ void PlatformTest::messageBox_data()
     QTest::newRow("Critical OkCancel, Cancel")
         << Buttons::OkCancel << Icon::Critical << "" << cancel << "HoopLedger"
         << int(QMessageBox::Critical) << (ok | cancel) << ok << Answer::Cancel;
-    QTest::newRow("Question YesNo, No") << Buttons::YesNo << Icon::Question << "Clock" << no
-                                        << "Clock" << int(QMessageBox::Question) << (yes | no)
-                                        << yes << Answer::No;
+    QTest::newRow("Question YesNo, No")
+        << Buttons::YesNo << Icon::Question << "Clock" << no << "Clock"
+        << int(QMessageBox::Question) << (yes | no) << yes << Answer::No;
     QTest::newRow("Information YesNoCancel, Yes")
         << Buttons::YesNoCancel << Icon::Information << "" << yes << "HoopLedger"
         << int(QMessageBox::Information) << (yes | no | cancel) << yes << Answer::Yes;
-    QTest::newRow("Escape on OkCancel") << Buttons::OkCancel << Icon::None << "" << escape
-                                        << "HoopLedger" << int(QMessageBox::NoIcon)
-                                        << (ok | cancel) << ok << Answer::Cancel;
-    QTest::newRow("Escape on YesNo") << Buttons::YesNo << Icon::Question << "" << escape
-                                     << "HoopLedger" << int(QMessageBox::Question) << (yes | no)
-                                     << yes << Answer::No;
-    QTest::newRow("Escape on YesNoCancel") << Buttons::YesNoCancel << Icon::Question << "" << escape
-                                           << "HoopLedger" << int(QMessageBox::Question)
-                                           << (yes | no | cancel) << yes << Answer::Cancel;
+    QTest::newRow("Escape on OkCancel")
+        << Buttons::OkCancel << Icon::None << "" << escape << "HoopLedger"
+        << int(QMessageBox::NoIcon) << (ok | cancel) << ok << Answer::Cancel;
+    QTest::newRow("Escape on YesNo")
+        << Buttons::YesNo << Icon::Question << "" << escape << "HoopLedger"
+        << int(QMessageBox::Question) << (yes | no) << yes << Answer::No;
+    QTest::newRow("Escape on YesNoCancel")
+        << Buttons::YesNoCancel << Icon::Question << "" << escape << "HoopLedger"
+        << int(QMessageBox::Question) << (yes | no | cancel) << yes << Answer::Cancel;
 }
 
 void PlatformTest::messageBox()
@@ -386,7 +422,8 @@ void PlatformTest::messageBox()
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = int(box->standardButtons());
-        seen.defaultButton = box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
+        seen.defaultButton =
+            box->defaultButton() ? int(box->standardButton(box->defaultButton())) : 0;
         if (press == QMessageBox::NoButton)
             QTest::keyClick(box, Qt::Key_Escape);
         else
@@ -415,7 +452,7 @@ void PlatformTest::messageBox()
 void PlatformTest::inputBox_data()
 {
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("typed");          // null = leave the default text
+    QTest::addColumn<QString>("typed"); // null = leave the default text
     QTest::addColumn<bool>("accept");
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<bool>("answered");
@@ -423,9 +460,12 @@ void PlatformTest::inputBox_data()
 
     QTest::newRow("default text accepted")
         << "Scorer" << QString() << true << "Scorer" << true << "Smith";
-    QTest::newRow("typed text, no title") << "" << "Jones" << true << "HoopLedger" << true << "Jones";
-    QTest::newRow("cleared text is an answer") << "Scorer" << "" << true << "Scorer" << true << "";
-    QTest::newRow("cancelled") << "Scorer" << "Jones" << false << "Scorer" << false << "";
+    QTest::newRow("typed text, no title") << ""
+                                          << "Jones" << true << "HoopLedger" << true << "Jones";
+    QTest::newRow("cleared text is an answer") << "Scorer"
+                                               << "" << true << "Scorer" << true << "";
+    QTest::newRow("cancelled") << "Scorer"
+                               << "Jones" << false << "Scorer" << false << "";
 }
 
 void PlatformTest::inputBox()
@@ -468,20 +508,26 @@ void PlatformTest::fileDialog_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<int>("filterIndex");
     QTest::addColumn<QString>("extension");
-    QTest::addColumn<QString>("choose");          // null = cancel
+    QTest::addColumn<QString>("choose"); // null = cancel
     QTest::addColumn<QString>("selectedFilter");
-    QTest::addColumn<QString>("expected");        // in the folder; null = nullopt
+    QTest::addColumn<QString>("expected"); // in the folder; null = nullopt
 
     const QString games = QStringLiteral("Text files (*.txt)|*.txt|Game files (*.hlg)|*.hlg");
-    QTest::newRow("save adds the extension") << true << games << 2 << "hlg" << "final"
-                                             << "Game files (*.hlg)" << "final.hlg";
-    QTest::newRow("save keeps a typed suffix") << true << games << 1 << "hlg" << "notes.txt"
-                                               << "Text files (*.txt)" << "notes.txt";
-    QTest::newRow("save cancelled") << true << games << 2 << "hlg" << QString()
-                                    << "Game files (*.hlg)" << QString();
+    QTest::newRow("save adds the extension") << true << games << 2 << "hlg"
+                                             << "final"
+                                             << "Game files (*.hlg)"
+                                             << "final.hlg";
+    QTest::newRow("save keeps a typed suffix") << true << games << 1 << "hlg"
+                                               << "notes.txt"
+                                               << "Text files (*.txt)"
+                                               << "notes.txt";
+    QTest::newRow("save cancelled")
+        << true << games << 2 << "hlg" << QString() << "Game files (*.hlg)" << QString();
     QTest::newRow("open an existing file")
-        << false << "All files (*.*)|*.*|Text files|*.txt" << 2 << "" << "existing.txt"
-        << "Text files (*.txt)" << "existing.txt";
+        << false << "All files (*.*)|*.*|Text files|*.txt" << 2 << ""
+        << "existing.txt"
+        << "Text files (*.txt)"
+        << "existing.txt";
     QTest::newRow("open, index out of range selects the first")
         << false << "All files (*.*)|*.*|Text files|*.txt" << 7 << "" << QString()
         << "All files (*)" << QString();
@@ -537,7 +583,8 @@ void PlatformTest::fileDialog()
     });
 
     platform::QtFileDialogs dialogs;
-    const std::optional<QString> chosen = save ? dialogs.saveFile(request) : dialogs.openFile(request);
+    const std::optional<QString> chosen =
+        save ? dialogs.saveFile(request) : dialogs.openFile(request);
 
     QVERIFY(seen.shown);
     QCOMPARE(seen.title, request.title);
@@ -765,10 +812,10 @@ void PlatformTest::recordingPrinterRecordsInOrder()
         job->drawText(0, 0, QStringLiteral("Page two"));
         QVERIFY(job->finish());
     }
-    QCOMPARE(printer.calls, (QStringList{"begin landscape Shot chart", "font Arial 10 bold",
-                                         "text 1440 720 Tigers 52", "line 0 0 1440 0",
-                                         "image 0 1440 2880 1440 32x16", "page",
-                                         "text 0 0 Page two", "finish"}));
+    QCOMPARE(printer.calls,
+             (QStringList{"begin landscape Shot chart", "font Arial 10 bold",
+                          "text 1440 720 Tigers 52", "line 0 0 1440 0",
+                          "image 0 1440 2880 1440 32x16", "page", "text 0 0 Page two", "finish"}));
     QCOMPARE(printer.texts(), (QStringList{"Tigers 52", "Page two"}));
     QCOMPARE(printer.pageCount(), 2);
 

@@ -91,32 +91,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption"); // pictures and buttons; boxes: their cell's key
         QTest::addColumn<bool>("visible");
 
-        QTest::newRow("main screen") << "Command2" << QRect(720, 120, 1575, 495) << " Main Screen" << true;
-        QTest::newRow("more stats") << "Command4" << QRect(8520, 120, 1455, 615) << "View More Stats" << true;
+        QTest::newRow("main screen")
+            << "Command2" << QRect(720, 120, 1575, 495) << " Main Screen" << true;
+        QTest::newRow("more stats")
+            << "Command4" << QRect(8520, 120, 1455, 615) << "View More Stats" << true;
         QTest::newRow("opponent") << "Command5" << QRect(8520, 840, 1455, 615)
                                   << "Opponent's Stat Screen" << true;
-        QTest::newRow("refresh, never shown") << "Command3" << QRect(720, 720, 1575, 615)
-                                              << "Refresh QTR's Scores" << false;
-        QTest::newRow("print, never shown") << "Command1" << QRect(8880, 4200, 1215, 495) << "PRINT" << false;
+        QTest::newRow("refresh, never shown")
+            << "Command3" << QRect(720, 720, 1575, 615) << "Refresh QTR's Scores" << false;
+        QTest::newRow("print, never shown")
+            << "Command1" << QRect(8880, 4200, 1215, 495) << "PRINT" << false;
         QTest::newRow("logo box") << "Picture2" << QRect(0, 0, 585, 650) << "" << true;
         QTest::newRow("QTR1") << "Picture3" << QRect(3120, 2640, 735, 375) << "QTR1" << true;
         QTest::newRow("O.T.") << "Picture7" << QRect(7320, 2640, 735, 375) << "O.T." << true;
         QTest::newRow("TOTALS") << "Picture8" << QRect(8280, 2640, 1095, 375) << "TOTALS" << true;
-        QTest::newRow("own row") << "Picture11" << QRect(360, 3000, 2775, 495) << "HoopLedger Team" << true;
-        QTest::newRow("opponent row") << "Picture10" << QRect(360, 3600, 2775, 495) << "Opponent's Team" << true;
-        QTest::newRow("visiting heading") << "Picture12" << QRect(840, 4920, 2775, 615) << "Visiting Team" << true;
-        QTest::newRow("date heading") << "Picture13" << QRect(960, 6000, 2415, 495)
-                                      << "Date of Game:       " << true;
-        QTest::newRow("attendance heading") << "Picture18" << QRect(720, 8400, 2655, 495)
-                                            << "Attendance:       " << true;
-        QTest::newRow("own 1st") << "Text1" << QRect(3120, 3000, 735, 495) << "frmGameInfo/Text1" << true;
-        QTest::newRow("own total") << "Text6" << QRect(8160, 3000, 1215, 495) << "frmGameInfo/Text6" << true;
-        QTest::newRow("opp 3rd") << "Text9" << QRect(5160, 3600, 735, 495) << "frmGameInfo/Text9" << true;
-        QTest::newRow("opp total") << "Text12" << QRect(8160, 3600, 1215, 495) << "frmGameInfo/Text12" << true;
+        QTest::newRow("own row") << "Picture11" << QRect(360, 3000, 2775, 495) << "HoopLedger Team"
+                                 << true;
+        QTest::newRow("opponent row")
+            << "Picture10" << QRect(360, 3600, 2775, 495) << "Opponent's Team" << true;
+        QTest::newRow("visiting heading")
+            << "Picture12" << QRect(840, 4920, 2775, 615) << "Visiting Team" << true;
+        QTest::newRow("date heading")
+            << "Picture13" << QRect(960, 6000, 2415, 495) << "Date of Game:       " << true;
+        QTest::newRow("attendance heading")
+            << "Picture18" << QRect(720, 8400, 2655, 495) << "Attendance:       " << true;
+        QTest::newRow("own 1st") << "Text1" << QRect(3120, 3000, 735, 495) << "frmGameInfo/Text1"
+                                 << true;
+        QTest::newRow("own total")
+            << "Text6" << QRect(8160, 3000, 1215, 495) << "frmGameInfo/Text6" << true;
+        QTest::newRow("opp 3rd") << "Text9" << QRect(5160, 3600, 735, 495) << "frmGameInfo/Text9"
+                                 << true;
+        QTest::newRow("opp total")
+            << "Text12" << QRect(8160, 3600, 1215, 495) << "frmGameInfo/Text12" << true;
         QTest::newRow("visiting team") << "txtvisitingteam" << QRect(3600, 5040, 5175, 495)
                                        << "frmGameInfo/txtvisitingteam" << true;
-        QTest::newRow("official 2") << "txtofficial2" << QRect(3360, 7440, 4815, 495)
-                                    << "frmGameInfo/txtofficial2" << true;
+        QTest::newRow("official 2")
+            << "txtofficial2" << QRect(3360, 7440, 4815, 495) << "frmGameInfo/txtofficial2" << true;
         QTest::newRow("attendance") << "txtattendance" << QRect(3360, 8400, 2655, 495)
                                     << "frmGameInfo/txtattendance" << true;
     }
@@ -191,8 +201,9 @@ private Q_SLOTS:
         sheet().selectPeriod(Period::Ot);
         setRunningScores({"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "", "40"});
         info = windows().get<GameInfoWindow>();
-        QCOMPARE(table(), (QStringList{"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "",
-                                       "40"}));
+        QCOMPARE(
+            table(),
+            (QStringList{"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "", "40"}));
         QCOMPARE(sheet().text(sheet().period(Period::Ot).oppRunning), QString());
     }
 

@@ -78,92 +78,110 @@ private Q_SLOTS:
         QTest::addColumn<bool>("visible");
 
         // buttons and pictures
-        QTest::newRow("back") << "Command1" << QRect(600, 0, 1815, 615) << "Back to Main Screen" << true;
-        QTest::newRow("game info") << "cmdGameInfo" << QRect(9240, 1320, 1335, 615)
-                                   << "View/Enter Game Info" << true;
+        QTest::newRow("back") << "Command1" << QRect(600, 0, 1815, 615) << "Back to Main Screen"
+                              << true;
+        QTest::newRow("game info")
+            << "cmdGameInfo" << QRect(9240, 1320, 1335, 615) << "View/Enter Game Info" << true;
         QTest::newRow("QTR1 block") << "Picture3" << QRect(5400, 240, 615, 255) << "QTR1" << true;
-        QTest::newRow("TOTAL block") << "Picture15" << QRect(8280, 240, 855, 255) << "TOTAL" << true;
-        QTest::newRow("score heading") << "Picture8" << QRect(120, 720, 2655, 333)
-                                       << "Team Score by QTR" << true;
+        QTest::newRow("TOTAL block")
+            << "Picture15" << QRect(8280, 240, 855, 255) << "TOTAL" << true;
+        QTest::newRow("score heading")
+            << "Picture8" << QRect(120, 720, 2655, 333) << "Team Score by QTR" << true;
         QTest::newRow("score O.T.") << "Picture13" << QRect(2280, 1080, 495, 375) << "O.T." << true;
-        QTest::newRow("player picture") << "Picture1" << QRect(1680, 2520, 8775, 5415)
-                                        << "SEE MAIN SCREEN FOR THESE STATS NOT LISTED HERE" << true;
+        QTest::newRow("player picture")
+            << "Picture1" << QRect(1680, 2520, 8775, 5415)
+            << "SEE MAIN SCREEN FOR THESE STATS NOT LISTED HERE" << true;
         QTest::newRow("banner") << "Picture2" << QRect(11280, 1560, 3500, 290)
                                 << "HoopLedger Basketball Stats" << true;
         // per-period block
-        QTest::newRow("fouls label") << "Label28" << QRect(3720, 480, 1695, 255) << "Your Team P-Fouls" << true;
-        QTest::newRow("opp points label") << "Label5" << QRect(3240, 1800, 2175, 255)
-                                          << "--Opponet'sPointsScored-" << true;
-        QTest::newRow("own 1st fouls") << "txt1stpf" << QRect(5520, 480, 375, 285)
-                                       << "frmHiddenStats/txt1stpf" << true;
-        QTest::newRow("opp ot points") << "txtoppotpts" << QRect(7920, 1800, 375, 285)
-                                       << "frmHiddenStats/txtoppotpts" << true;
-        QTest::newRow("own fouls total") << "txttotpfs" << QRect(8520, 480, 375, 285)
-                                         << "frmHiddenStats/txttotpfs" << true;
+        QTest::newRow("fouls label")
+            << "Label28" << QRect(3720, 480, 1695, 255) << "Your Team P-Fouls" << true;
+        QTest::newRow("opp points label")
+            << "Label5" << QRect(3240, 1800, 2175, 255) << "--Opponet'sPointsScored-" << true;
+        QTest::newRow("own 1st fouls")
+            << "txt1stpf" << QRect(5520, 480, 375, 285) << "frmHiddenStats/txt1stpf" << true;
+        QTest::newRow("opp ot points")
+            << "txtoppotpts" << QRect(7920, 1800, 375, 285) << "frmHiddenStats/txtoppotpts" << true;
+        QTest::newRow("own fouls total")
+            << "txttotpfs" << QRect(8520, 480, 375, 285) << "frmHiddenStats/txttotpfs" << true;
         QTest::newRow("own points total") << "txthiddentotpoints" << QRect(8520, 1440, 495, 285)
                                           << "frmHiddenStats/txthiddentotpoints" << true;
         QTest::newRow("opp points total") << "txtopptotscore" << QRect(8520, 1800, 495, 285)
                                           << "frmHiddenStats/txtopptotscore" << true;
         QTest::newRow("line") << "Line1" << QRect(3360, 1320, 5640, 0) << "" << true;
         // score by period
-        QTest::newRow("own 1st") << "txt1" << QRect(120, 1440, 375, 285) << "frmHiddenStats/txt1" << true;
-        QTest::newRow("own 3rd") << "Txt123" << QRect(1320, 1440, 375, 285) << "frmHiddenStats/Txt123" << true;
+        QTest::newRow("own 1st") << "txt1" << QRect(120, 1440, 375, 285) << "frmHiddenStats/txt1"
+                                 << true;
+        QTest::newRow("own 3rd") << "Txt123" << QRect(1320, 1440, 375, 285)
+                                 << "frmHiddenStats/Txt123" << true;
         QTest::newRow("opp ot") << "txtopp1234ot" << QRect(2280, 1800, 375, 285)
                                 << "frmHiddenStats/txtopp1234ot" << true;
         QTest::newRow("hidden own total") << "txtutotalscore" << QRect(2760, 1440, 495, 285)
                                           << "frmHiddenStats/txtutotalscore" << false;
         // player table
-        QTest::newRow("name heading") << "Label11(19)" << QRect(0, 2160, 1695, 255)
-                                      << "----------Player Name------" << true;
-        QTest::newRow("DEF-REB heading") << "Label11(12)" << QRect(8160, 2160, 855, 255) << "  DEF-REB" << true;
-        QTest::newRow("BLK heading") << "Label11(14)" << QRect(10560, 2160, 495, 255) << "    BLK" << true;
-        QTest::newRow("hidden heading") << "Label11(16)" << QRect(11040, 2160, 855, 255) << " " << false;
-        QTest::newRow("user heading 2") << "Text2" << QRect(12720, 2160, 975, 285)
-                                        << "frmHiddenStats/Text2" << true;
-        QTest::newRow("T-FLS heading") << "Label22" << QRect(14520, 2160, 495, 255) << "T-FLS" << true;
-        QTest::newRow("name 15") << "lblp15" << QRect(120, 7560, 1575, 255) << "frmHiddenStats/lblp15" << true;
-        QTest::newRow("blocks 15") << "txtblk(14)" << QRect(10680, 7560, 375, 285)
-                                   << "frmHiddenStats/txtblk(14)" << true;
+        QTest::newRow("name heading")
+            << "Label11(19)" << QRect(0, 2160, 1695, 255) << "----------Player Name------" << true;
+        QTest::newRow("DEF-REB heading")
+            << "Label11(12)" << QRect(8160, 2160, 855, 255) << "  DEF-REB" << true;
+        QTest::newRow("BLK heading")
+            << "Label11(14)" << QRect(10560, 2160, 495, 255) << "    BLK" << true;
+        QTest::newRow("hidden heading")
+            << "Label11(16)" << QRect(11040, 2160, 855, 255) << " " << false;
+        QTest::newRow("user heading 2")
+            << "Text2" << QRect(12720, 2160, 975, 285) << "frmHiddenStats/Text2" << true;
+        QTest::newRow("T-FLS heading")
+            << "Label22" << QRect(14520, 2160, 495, 255) << "T-FLS" << true;
+        QTest::newRow("name 15") << "lblp15" << QRect(120, 7560, 1575, 255)
+                                 << "frmHiddenStats/lblp15" << true;
+        QTest::newRow("blocks 15")
+            << "txtblk(14)" << QRect(10680, 7560, 375, 285) << "frmHiddenStats/txtblk(14)" << true;
         QTest::newRow("points copy 1") << "txtpoints(0)" << QRect(11280, 2520, 375, 285)
                                        << "frmHiddenStats/txtpoints(0)" << false;
         QTest::newRow("user 2 of slot 8") << "txtudef2(7)" << QRect(13080, 5040, 375, 285)
                                           << "frmHiddenStats/txtudef2(7)" << true;
-        QTest::newRow("tech fouls 1") << "txtTfls(0)" << QRect(14640, 2520, 375, 285)
-                                      << "frmHiddenStats/txtTfls(0)" << true;
+        QTest::newRow("tech fouls 1")
+            << "txtTfls(0)" << QRect(14640, 2520, 375, 285) << "frmHiddenStats/txtTfls(0)" << true;
         // period table
         QTest::newRow("TOTALS") << "Label10" << QRect(120, 7920, 1575, 255) << "TOTALS" << true;
-        QTest::newRow("FGM heading") << "Label11(20)" << QRect(1800, 7920, 495, 255) << "FGM" << true;
-        QTest::newRow("DEF-REB period heading") << "Label11(32)" << QRect(8160, 7920, 855, 255)
-                                                << "     DEF-REB" << true;
-        QTest::newRow("BLK period heading") << "Label11(35)" << QRect(10680, 7920, 495, 255) << "BLK" << true;
-        QTest::newRow("hidden period heading") << "Label11(18)" << QRect(11160, 7920, 615, 255) << " " << false;
-        QTest::newRow("user heading 6") << "Text6" << QRect(13920, 7920, 615, 285)
-                                        << "frmHiddenStats/Text6" << true;
+        QTest::newRow("FGM heading")
+            << "Label11(20)" << QRect(1800, 7920, 495, 255) << "FGM" << true;
+        QTest::newRow("DEF-REB period heading")
+            << "Label11(32)" << QRect(8160, 7920, 855, 255) << "     DEF-REB" << true;
+        QTest::newRow("BLK period heading")
+            << "Label11(35)" << QRect(10680, 7920, 495, 255) << "BLK" << true;
+        QTest::newRow("hidden period heading")
+            << "Label11(18)" << QRect(11160, 7920, 615, 255) << " " << false;
+        QTest::newRow("user heading 6")
+            << "Text6" << QRect(13920, 7920, 615, 285) << "frmHiddenStats/Text6" << true;
         QTest::newRow("T-FLS twin") << "Label26" << QRect(14640, 7920, 495, 255) << "T-FLS" << true;
-        QTest::newRow("overtime label") << "Label7" << QRect(120, 9600, 1575, 255) << "Overtime Totals" << true;
-        QTest::newRow("third label") << "Label1" << QRect(120, 8880, 1575, 255) << "Third Quarter " << true;
-        QTest::newRow("1st FGM") << "txt1stfgm" << QRect(1800, 8160, 375, 285) << "frmHiddenStats/txt1stfgm" << true;
+        QTest::newRow("overtime label")
+            << "Label7" << QRect(120, 9600, 1575, 255) << "Overtime Totals" << true;
+        QTest::newRow("third label")
+            << "Label1" << QRect(120, 8880, 1575, 255) << "Third Quarter " << true;
+        QTest::newRow("1st FGM") << "txt1stfgm" << QRect(1800, 8160, 375, 285)
+                                 << "frmHiddenStats/txt1stfgm" << true;
         QTest::newRow("4th 3PT%") << "txt4th3ptper" << QRect(5760, 9240, 375, 285)
                                   << "frmHiddenStats/txt4th3ptper" << true;
-        QTest::newRow("2nd def reb") << "txt2ndreb" << QRect(8520, 8520, 375, 285)
-                                     << "frmHiddenStats/txt2ndreb" << true;
-        QTest::newRow("ot total reb") << "txtTotRebot" << QRect(9840, 9600, 375, 285)
-                                      << "frmHiddenStats/txtTotRebot" << true;
+        QTest::newRow("2nd def reb")
+            << "txt2ndreb" << QRect(8520, 8520, 375, 285) << "frmHiddenStats/txt2ndreb" << true;
+        QTest::newRow("ot total reb")
+            << "txtTotRebot" << QRect(9840, 9600, 375, 285) << "frmHiddenStats/txtTotRebot" << true;
         QTest::newRow("ot points copy") << "txtpointsot" << QRect(11280, 9600, 375, 285)
                                         << "frmHiddenStats/txtpointsot" << false;
-        QTest::newRow("ot user 3") << "txtotudef3" << QRect(14040, 9600, 375, 285)
-                                   << "frmHiddenStats/txtotudef3" << true;
-        QTest::newRow("2nd tech fouls") << "txt2ndtfls" << QRect(14640, 8520, 375, 285)
-                                        << "frmHiddenStats/txt2ndtfls" << true;
-        QTest::newRow("game totals") << "Label27" << QRect(120, 9960, 1575, 255) << "Game Totals" << true;
-        QTest::newRow("see main screen") << "Text35" << QRect(1800, 9960, 8655, 285)
-                                         << "frmHiddenStats/Text35" << true;
-        QTest::newRow("blocks total") << "txtblktot" << QRect(10680, 9960, 375, 285)
-                                      << "frmHiddenStats/txtblktot" << true;
+        QTest::newRow("ot user 3")
+            << "txtotudef3" << QRect(14040, 9600, 375, 285) << "frmHiddenStats/txtotudef3" << true;
+        QTest::newRow("2nd tech fouls")
+            << "txt2ndtfls" << QRect(14640, 8520, 375, 285) << "frmHiddenStats/txt2ndtfls" << true;
+        QTest::newRow("game totals")
+            << "Label27" << QRect(120, 9960, 1575, 255) << "Game Totals" << true;
+        QTest::newRow("see main screen")
+            << "Text35" << QRect(1800, 9960, 8655, 285) << "frmHiddenStats/Text35" << true;
+        QTest::newRow("blocks total")
+            << "txtblktot" << QRect(10680, 9960, 375, 285) << "frmHiddenStats/txtblktot" << true;
         QTest::newRow("points copy total") << "txtpointstot" << QRect(11280, 9960, 375, 285)
                                            << "frmHiddenStats/txtpointstot" << false;
-        QTest::newRow("tech fouls total") << "txttftot" << QRect(14640, 9960, 375, 285)
-                                          << "frmHiddenStats/txttftot" << true;
+        QTest::newRow("tech fouls total")
+            << "txttftot" << QRect(14640, 9960, 375, 285) << "frmHiddenStats/txttftot" << true;
     }
     void controlsStandWhereThePrintOutExpects()
     {
@@ -189,7 +207,13 @@ private Q_SLOTS:
 
     void fontsAndColours()
     {
-        struct Look { const char *name; QRgb back, fore; const char *family; double size; bool bold; };
+        struct Look {
+            const char *name;
+            QRgb back, fore;
+            const char *family;
+            double size;
+            bool bold;
+        };
         const Look looks[] = {
             {"Label11(0)", 0x808080, 0xFFFFFF, "Arial Narrow", 8.25, true},
             {"Label11(25)", 0x808080, 0xFFFFFF, "Arial Narrow", 8.25, true},
@@ -209,7 +233,11 @@ private Q_SLOTS:
             QCOMPARE(w->font().pointSizeF(), l.size);
             QCOMPARE(w->font().bold(), l.bold);
         }
-        struct CellLook { const char *name; QRgb base, text; bool bold; };
+        struct CellLook {
+            const char *name;
+            QRgb base, text;
+            bool bold;
+        };
         const CellLook cells[] = {
             // the per-period block alternates by column
             {"txt1stpf", 0x808080, 0xFFFFFF, false},
@@ -242,8 +270,9 @@ private Q_SLOTS:
         QCOMPARE(back->font().family(), QStringLiteral("MS Serif"));
         QCOMPARE(back->font().pointSizeF(), 9.75);
         QVERIFY(back->font().bold());
-        QCOMPARE(qobject_cast<QPushButton *>(find("cmdGameInfo"))->palette().color(QPalette::Button),
-                 QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(
+            qobject_cast<QPushButton *>(find("cmdGameInfo"))->palette().color(QPalette::Button),
+            QColor(0xC0, 0xC0, 0xC0));
     }
 
     void exactlyTheUnlockedCellsAcceptTyping()
@@ -256,11 +285,29 @@ private Q_SLOTS:
                 add(QStringLiteral("txt") + tag + QLatin1String(suffix));
             add(QStringLiteral("txtopp") + tag + QStringLiteral("pf"));
         }
-        for (const char *n : {"txt1", "txt12", "Txt123", "txt1234", "txt1234ot", "txtopp1",
-                              "txtopp12", "txtopp123", "txtopp1234", "txtopp1234ot",
-                              "txtutotalscore", "txtopptotalscore", "txthiddentotpoints",
-                              "txttotudef1", "txttotudef2", "txttotudef3", "txttftot", "Text1",
-                              "Text2", "Text3", "Text4", "Text5", "Text6"})
+        for (const char *n : {"txt1",
+                              "txt12",
+                              "Txt123",
+                              "txt1234",
+                              "txt1234ot",
+                              "txtopp1",
+                              "txtopp12",
+                              "txtopp123",
+                              "txtopp1234",
+                              "txtopp1234ot",
+                              "txtutotalscore",
+                              "txtopptotalscore",
+                              "txthiddentotpoints",
+                              "txttotudef1",
+                              "txttotudef2",
+                              "txttotudef3",
+                              "txttftot",
+                              "Text1",
+                              "Text2",
+                              "Text3",
+                              "Text4",
+                              "Text5",
+                              "Text6"})
             add(QString::fromLatin1(n));
         for (int i = 0; i < PlayerCount; ++i)
             for (const char *n : {"txtudef1", "txtudef2", "txtudef3"})
@@ -295,17 +342,23 @@ private Q_SLOTS:
     void typedFigureGetsOneFromTheNextEntry_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("entryButton");   // empty: booked on the sheet
+        QTest::addColumn<QString>("entryButton"); // empty: booked on the sheet
         QTest::addColumn<int>("period");
         QTest::addColumn<QString>("after");
-        QTest::newRow("player's user stat") << "txtudef1(3)" << "cmdUdef1" << int(Period::First) << "8";
-        QTest::newRow("period's technical fouls") << "txt2ndtfls" << "cmdTechFLS" << int(Period::Second) << "8";
-        QTest::newRow("team's user stat") << "txttotudef3" << "cmdUdef3" << int(Period::First) << "8";
-        QTest::newRow("own period fouls") << "txt4thpf" << "cmdpf" << int(Period::Fourth) << "8";
+        QTest::newRow("player's user stat") << "txtudef1(3)"
+                                            << "cmdUdef1" << int(Period::First) << "8";
+        QTest::newRow("period's technical fouls") << "txt2ndtfls"
+                                                  << "cmdTechFLS" << int(Period::Second) << "8";
+        QTest::newRow("team's user stat") << "txttotudef3"
+                                          << "cmdUdef3" << int(Period::First) << "8";
+        QTest::newRow("own period fouls") << "txt4thpf"
+                                          << "cmdpf" << int(Period::Fourth) << "8";
         // The opponent's foul entry comes with the opponent window.
-        QTest::newRow("opponent period fouls") << "txtopp1stpf" << "" << int(Period::First) << "8";
+        QTest::newRow("opponent period fouls") << "txtopp1stpf"
+                                               << "" << int(Period::First) << "8";
         // A scoring entry rebuilds the running score from the period points.
-        QTest::newRow("running score") << "Txt123" << "cmdfgm" << int(Period::Third) << "2";
+        QTest::newRow("running score") << "Txt123"
+                                       << "cmdfgm" << int(Period::Third) << "2";
     }
     void typedFigureGetsOneFromTheNextEntry()
     {
@@ -411,8 +464,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("oppTotal");
         QTest::addColumn<QString>("overtimeScore");
-        QTest::newRow("opponent has points") << "61" << "61";
-        QTest::newRow("opponent has no total") << "" << "0";
+        QTest::newRow("opponent has points") << "61"
+                                             << "61";
+        QTest::newRow("opponent has no total") << ""
+                                               << "0";
     }
     void viewEnterGameInfoTakesTheOvertimeStep()
     {

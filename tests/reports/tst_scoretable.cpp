@@ -32,8 +32,8 @@ private Q_SLOTS:
         GameSheet s;
         // Texts a reader would take for numbers are copied untouched, empty
         // ones stay empty.
-        const QStringList texts{"10", "", " 21", "0", "3.0", "104",
-                                "9", "18x", "", "36", "45 ", ""};
+        const QStringList texts{"10", "",    " 21", "0",  "3.0", "104",
+                                "9",  "18x", "",    "36", "45 ", ""};
         const auto from = sources(s);
         for (int k = 0; k < 12; ++k) {
             s.setText(from[size_t(k)], texts[k]);
@@ -55,16 +55,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text11");
         QTest::addColumn<QString>("text12");
 
-        QTest::newRow("overtime with a total")
-            << std::optional(Period::Ot) << "17" << "" << "17" << "17";
-        QTest::newRow("overtime, total read as a number")
-            << std::optional(Period::Ot) << " 12 pts" << "5" << "12" << " 12 pts";
-        QTest::newRow("overtime, no total yet")
-            << std::optional(Period::Ot) << "" << "5" << "0" << "";
-        QTest::newRow("fourth quarter: no step")
-            << std::optional(Period::Fourth) << "17" << "15" << "15" << "17";
-        QTest::newRow("no period chosen yet: no step")
-            << std::optional<Period>() << "17" << "" << "" << "17";
+        QTest::newRow("overtime with a total") << std::optional(Period::Ot) << "17"
+                                               << ""
+                                               << "17"
+                                               << "17";
+        QTest::newRow("overtime, total read as a number") << std::optional(Period::Ot) << " 12 pts"
+                                                          << "5"
+                                                          << "12"
+                                                          << " 12 pts";
+        QTest::newRow("overtime, no total yet") << std::optional(Period::Ot) << ""
+                                                << "5"
+                                                << "0"
+                                                << "";
+        QTest::newRow("fourth quarter: no step") << std::optional(Period::Fourth) << "17"
+                                                 << "15"
+                                                 << "15"
+                                                 << "17";
+        QTest::newRow("no period chosen yet: no step") << std::optional<Period>() << "17"
+                                                       << ""
+                                                       << ""
+                                                       << "17";
     }
     void overtimeStep()
     {
@@ -103,14 +113,14 @@ private Q_SLOTS:
         QStringList order;
         for (const QList<QVariant> &args : spy)
             order << GameSheet::table().name(args.at(0).value<CellId>()).key();
-        QCOMPARE(order, (QStringList{
-                            "frmGameInfo/Text1", "frmGameInfo/Text2", "frmGameInfo/Text3",
-                            "frmGameInfo/Text4", "frmGameInfo/Text5", "frmGameInfo/Text6",
-                            "frmGameInfo/Text7", "frmGameInfo/Text8", "frmGameInfo/Text9",
-                            "frmGameInfo/Text10", "frmGameInfo/Text11",
-                            // the overtime step, between the eleventh and twelfth copy
-                            "frmGameInfo/Text11", "frmHiddenStats/txtopp1234ot",
-                            "frmGameInfo/Text12"}));
+        QCOMPARE(order,
+                 (QStringList{"frmGameInfo/Text1", "frmGameInfo/Text2", "frmGameInfo/Text3",
+                              "frmGameInfo/Text4", "frmGameInfo/Text5", "frmGameInfo/Text6",
+                              "frmGameInfo/Text7", "frmGameInfo/Text8", "frmGameInfo/Text9",
+                              "frmGameInfo/Text10", "frmGameInfo/Text11",
+                              // the overtime step, between the eleventh and twelfth copy
+                              "frmGameInfo/Text11", "frmHiddenStats/txtopp1234ot",
+                              "frmGameInfo/Text12"}));
         QCOMPARE(s.text(s.gameInfo().score[10]), QStringLiteral("12"));
     }
 };

@@ -15,10 +15,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("expected");
         const GameSheet s;
         QTest::newRow("player FGM slot 4") << "stat/txtfgm(3)" << s.playerCell(4, StatColumn::Fgm);
-        QTest::newRow("player points slot 15") << "stat/txtpnts(14)" << s.playerCell(15, StatColumn::Points);
+        QTest::newRow("player points slot 15")
+            << "stat/txtpnts(14)" << s.playerCell(15, StatColumn::Points);
         QTest::newRow("player quarters") << "stat/txtQTRS(0)" << s.playerCell(1, StatColumn::Qtrs);
-        QTest::newRow("player technicals") << "frmHiddenStats/txtTfls(6)" << s.playerCell(7, StatColumn::TFl);
-        QTest::newRow("player user stat") << "frmHiddenStats/txtudef2(1)" << s.playerCell(2, StatColumn::Udef2);
+        QTest::newRow("player technicals")
+            << "frmHiddenStats/txtTfls(6)" << s.playerCell(7, StatColumn::TFl);
+        QTest::newRow("player user stat")
+            << "frmHiddenStats/txtudef2(1)" << s.playerCell(2, StatColumn::Udef2);
         QTest::newRow("player name") << "stat/cmdp9" << s.player(9).name;
         QTest::newRow("name copy on minutes") << "frmminplyd/txtp9" << s.player(9).name;
         QTest::newRow("on court, main") << "stat/chkp4" << s.player(4).onCourt;
@@ -27,17 +30,27 @@ private Q_SLOTS:
         QTest::newRow("overtime mark") << "frmminplyd/chkp15qtrot1" << s.player(15).periodMarks[4];
         QTest::newRow("minutes label") << "frmminplyd/lblclock10" << s.player(10).minutes;
         QTest::newRow("main minutes column") << "stat/lblclock10" << s.player(10).mainMinutes;
-        QTest::newRow("period 3PTA 2nd") << "frmHiddenStats/txt2nd3pta" << s.periodCell(Period::Second, StatColumn::Tpa);
-        QTest::newRow("period udef1 ot") << "frmHiddenStats/txtotudef1" << s.periodCell(Period::Ot, StatColumn::Udef1);
-        QTest::newRow("period total rebounds") << "frmHiddenStats/txtTotReb4th" << s.periodCell(Period::Fourth, StatColumn::TotReb);
-        QTest::newRow("period def rebounds") << "frmHiddenStats/txt1streb" << s.periodCell(Period::First, StatColumn::DReb);
-        QTest::newRow("period off rebounds") << "frmHiddenStats/txt3rdtf" << s.periodCell(Period::Third, StatColumn::OReb);
-        QTest::newRow("running score 3rd") << "frmHiddenStats/Txt123" << s.period(Period::Third).ownRunning;
-        QTest::newRow("opp running ot") << "frmHiddenStats/txtopp1234ot" << s.period(Period::Ot).oppRunning;
-        QTest::newRow("opp period points") << "frmHiddenStats/txtopp2ndpts" << s.period(Period::Second).oppPoints;
-        QTest::newRow("opp hidden box") << "frmOpponentsStats/Text5" << s.period(Period::Ot).oppHiddenBox;
+        QTest::newRow("period 3PTA 2nd")
+            << "frmHiddenStats/txt2nd3pta" << s.periodCell(Period::Second, StatColumn::Tpa);
+        QTest::newRow("period udef1 ot")
+            << "frmHiddenStats/txtotudef1" << s.periodCell(Period::Ot, StatColumn::Udef1);
+        QTest::newRow("period total rebounds")
+            << "frmHiddenStats/txtTotReb4th" << s.periodCell(Period::Fourth, StatColumn::TotReb);
+        QTest::newRow("period def rebounds")
+            << "frmHiddenStats/txt1streb" << s.periodCell(Period::First, StatColumn::DReb);
+        QTest::newRow("period off rebounds")
+            << "frmHiddenStats/txt3rdtf" << s.periodCell(Period::Third, StatColumn::OReb);
+        QTest::newRow("running score 3rd")
+            << "frmHiddenStats/Txt123" << s.period(Period::Third).ownRunning;
+        QTest::newRow("opp running ot")
+            << "frmHiddenStats/txtopp1234ot" << s.period(Period::Ot).oppRunning;
+        QTest::newRow("opp period points")
+            << "frmHiddenStats/txtopp2ndpts" << s.period(Period::Second).oppPoints;
+        QTest::newRow("opp hidden box")
+            << "frmOpponentsStats/Text5" << s.period(Period::Ot).oppHiddenBox;
         QTest::newRow("team offensive rebounds") << "stat/txttftot" << s.teamCell(StatColumn::OReb);
-        QTest::newRow("team technicals") << "frmHiddenStats/txttftot" << s.teamCell(StatColumn::TFl);
+        QTest::newRow("team technicals")
+            << "frmHiddenStats/txttftot" << s.teamCell(StatColumn::TFl);
         QTest::newRow("team periods") << "stat/txtgameqtrs" << s.teamCell(StatColumn::Qtrs);
         QTest::newRow("user stat name") << "stat/Text2" << s.team().udefName[1];
         QTest::newRow("opp FGM") << "frmOpponentsStats/txtoppfgm" << s.oppCell(OppColumn::Fgm);
@@ -46,7 +59,8 @@ private Q_SLOTS:
         QTest::newRow("score table") << "frmGameInfo/Text9" << s.gameInfo().score[8];
         QTest::newRow("score total") << "frmGameInfo/Text12" << s.opponent().scoreTotal;
         QTest::newRow("official") << "frmGameInfo/txtofficial3" << s.gameInfo().officials[2];
-        QTest::newRow("automatic stop") << "frmplayminder/chkautostopclock" << s.automatic().stopClock;
+        QTest::newRow("automatic stop")
+            << "frmplayminder/chkautostopclock" << s.automatic().stopClock;
         QTest::newRow("chart mirror") << "frmChart/chkautoreturn" << s.automatic().chartReturn;
     }
     void namesReachTypedCells()
@@ -62,9 +76,9 @@ private Q_SLOTS:
     void missingNamesAreNoCell()
     {
         const CellTable &t = GameSheet::table();
-        QCOMPARE(t.find(Form::Stat, u"txtoppblk"), NoCell);   // not copied to the main window
-        QCOMPARE(t.find(Form::Stat, u"txtfgm", 15), NoCell);   // slots end at index 14
-        QCOMPARE(t.find(Form::Stat, u"txtfgm"), NoCell);       // an array needs its index
+        QCOMPARE(t.find(Form::Stat, u"txtoppblk"), NoCell);  // not copied to the main window
+        QCOMPARE(t.find(Form::Stat, u"txtfgm", 15), NoCell); // slots end at index 14
+        QCOMPARE(t.find(Form::Stat, u"txtfgm"), NoCell);     // an array needs its index
         QCOMPARE(t.find(u"nowhere/txtfgm(0)"), NoCell);
     }
 
@@ -93,7 +107,7 @@ private Q_SLOTS:
         QSignalSpy spy(&s, &GameSheet::cellChanged);
         const CellId fgm = s.playerCell(4, StatColumn::Fgm);
         s.setText(fgm, QStringLiteral("2"));
-        s.setText(fgm, QStringLiteral("2"));   // unchanged: no announcement
+        s.setText(fgm, QStringLiteral("2")); // unchanged: no announcement
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), fgm);
         QCOMPARE(s.add(fgm, 1), 3.0);
@@ -134,8 +148,8 @@ private Q_SLOTS:
         QVERIFY(!s.selectedPeriod().has_value());
         QCOMPARE(s.currentPeriod(), Period::First);
         QVERIFY(s.selectPeriod(Period::First));
-        QVERIFY(!s.selectPeriod(Period::First));   // already selected: nothing runs
-        QVERIFY(s.selectPeriod(Period::Third));    // disables only the second
+        QVERIFY(!s.selectPeriod(Period::First)); // already selected: nothing runs
+        QVERIFY(s.selectPeriod(Period::Third));  // disables only the second
         QVERIFY(s.isPeriodEnabled(Period::First));
         QVERIFY(!s.isPeriodEnabled(Period::Second));
         QVERIFY(s.otQuestion().isEmpty());

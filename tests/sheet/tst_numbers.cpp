@@ -64,17 +64,28 @@ private Q_SLOTS:
         QTest::addColumn<double>("attempts");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("formatted");
-        QTest::newRow("one of two") << 1.0 << 2.0 << "0.5" << "50.00%";
-        QTest::newRow("two of three") << 2.0 << 3.0 << "0.666666666666667" << "66.67%";
-        QTest::newRow("one of three") << 1.0 << 3.0 << "0.333333333333333" << "33.33%";
-        QTest::newRow("half rounds up: 1/32") << 1.0 << 32.0 << "0.03125" << "3.13%";
-        QTest::newRow("half rounds up: 1/8") << 1.0 << 8.0 << "0.125" << "12.50%";
-        QTest::newRow("decimal half: 57/200") << 57.0 << 200.0 << "0.285" << "28.50%";
-        QTest::newRow("all made") << 5.0 << 5.0 << "1" << "100.00%";
-        QTest::newRow("none made") << 0.0 << 4.0 << "0" << "0.00%";
-        QTest::newRow("no attempts") << 0.0 << 0.0 << "0" << "0.00%";
-        QTest::newRow("negative attempts") << 1.0 << -1.0 << "0" << "0.00%";
-        QTest::newRow("more made than tried") << 3.0 << 2.0 << "1.5" << "150.00%";
+        QTest::newRow("one of two") << 1.0 << 2.0 << "0.5"
+                                    << "50.00%";
+        QTest::newRow("two of three") << 2.0 << 3.0 << "0.666666666666667"
+                                      << "66.67%";
+        QTest::newRow("one of three") << 1.0 << 3.0 << "0.333333333333333"
+                                      << "33.33%";
+        QTest::newRow("half rounds up: 1/32") << 1.0 << 32.0 << "0.03125"
+                                              << "3.13%";
+        QTest::newRow("half rounds up: 1/8") << 1.0 << 8.0 << "0.125"
+                                             << "12.50%";
+        QTest::newRow("decimal half: 57/200") << 57.0 << 200.0 << "0.285"
+                                              << "28.50%";
+        QTest::newRow("all made") << 5.0 << 5.0 << "1"
+                                  << "100.00%";
+        QTest::newRow("none made") << 0.0 << 4.0 << "0"
+                                   << "0.00%";
+        QTest::newRow("no attempts") << 0.0 << 0.0 << "0"
+                                     << "0.00%";
+        QTest::newRow("negative attempts") << 1.0 << -1.0 << "0"
+                                           << "0.00%";
+        QTest::newRow("more made than tried") << 3.0 << 2.0 << "1.5"
+                                              << "150.00%";
     }
     void percentages()
     {

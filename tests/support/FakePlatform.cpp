@@ -52,8 +52,8 @@ platform::Answer FakeMessageBoxes::show(const platform::Message &message)
         // A scripted answer the box cannot give means the script and the
         // code under test have come apart.
         if (!answerFits(answer, message.buttons))
-            qWarning("FakeMessageBoxes: answer %s does not fit the box \"%s\"",
-                     answerName(answer), qPrintable(message.text));
+            qWarning("FakeMessageBoxes: answer %s does not fit the box \"%s\"", answerName(answer),
+                     qPrintable(message.text));
         return answer;
     }
     switch (message.buttons) {
@@ -121,14 +121,14 @@ QString FakeSettingsStore::keyOf(const QString &application, const QString &sect
     return application + QLatin1Char('/') + section + QLatin1Char('/') + key;
 }
 
-void FakeSettingsStore::set(const QString &application, const QString &section,
-                            const QString &key, const QString &value)
+void FakeSettingsStore::set(const QString &application, const QString &section, const QString &key,
+                            const QString &value)
 {
     values.insert(keyOf(application, section, key), value);
 }
 
-std::optional<QString> FakeSettingsStore::value(const QString &application,
-                                                const QString &section, const QString &key) const
+std::optional<QString> FakeSettingsStore::value(const QString &application, const QString &section,
+                                                const QString &key) const
 {
     const auto found = values.constFind(keyOf(application, section, key));
     if (found == values.constEnd())
@@ -158,7 +158,7 @@ namespace {
 
 class RecordingJob : public platform::PrintJob {
 public:
-    RecordingJob(RecordingPrinter &printer) : m_printer(printer) {}
+    RecordingJob(RecordingPrinter &printer) : m_printer(printer) { }
 
     void setFont(const platform::PrintFont &font) override
     {
@@ -179,7 +179,8 @@ public:
 
     void drawLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips) override
     {
-        record(QStringLiteral("line %1 %2 %3 %4").arg(x1Twips).arg(y1Twips).arg(x2Twips).arg(y2Twips));
+        record(
+            QStringLiteral("line %1 %2 %3 %4").arg(x1Twips).arg(y1Twips).arg(x2Twips).arg(y2Twips));
     }
 
     void drawImage(int xTwips, int yTwips, int widthTwips, int heightTwips,
@@ -226,9 +227,10 @@ std::unique_ptr<platform::PrintJob> RecordingPrinter::begin(const platform::Prin
     }
     m_error.clear();
     jobs.append(options);
-    calls.append(QStringLiteral("begin %1 %2")
-                     .arg(options.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
-                          options.documentName));
+    calls.append(
+        QStringLiteral("begin %1 %2")
+            .arg(options.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
+                 options.documentName));
     return std::make_unique<RecordingJob>(*this);
 }
 

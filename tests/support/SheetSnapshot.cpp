@@ -40,7 +40,7 @@ QStringList SheetSnapshot::numberDifferences(const SheetSnapshot &later) const
     for (size_t i = 0; i < m_text.size(); ++i)
         if (sheet::readNumber(m_text[i]) != sheet::readNumber(later.m_text[i]))
             diffs << t.name(sheet::CellId(i)).key() + QStringLiteral(": ") + m_text[i]
-                         + QStringLiteral(" -> ") + later.m_text[i];
+                    + QStringLiteral(" -> ") + later.m_text[i];
     return diffs;
 }
 

@@ -16,9 +16,9 @@ struct Code {
     const char *button;
 };
 const Code Codes[] = {
-    {"u", "cmdast"}, {"k", "cmdblk"}, {"o", "cmdstl"}, {"n", "cmdto"}, {"h", "cmdreb"},
-    {"t", "cmdtf"}, {"m", "cmdpf"}, {"tf", "cmdTechFLS"}, {"g", "cmdfgm"}, {"d", "cmdftm"},
-    {"e", "cmd3pm"}, {"v", "cmdfgmiss"}, {"f", "cmdftmiss"}, {"r", "cmd3pmiss"},
+    {"u", "cmdast"}, {"k", "cmdblk"},    {"o", "cmdstl"},      {"n", "cmdto"},     {"h", "cmdreb"},
+    {"t", "cmdtf"},  {"m", "cmdpf"},     {"tf", "cmdTechFLS"}, {"g", "cmdfgm"},    {"d", "cmdftm"},
+    {"e", "cmd3pm"}, {"v", "cmdfgmiss"}, {"f", "cmdftmiss"},   {"r", "cmd3pmiss"},
 };
 } // namespace
 
@@ -88,7 +88,8 @@ private Q_SLOTS:
         entry(4, "cmdfgm");
         QCOMPARE(text("stat/txtfgper(3)"), QStringLiteral("66.67%"));
         click("cmdtakeback");
-        for (const char *key : {"stat/txtfgper(3)", "stat/txtfgpertm", "frmHiddenStats/txt1stfgper"})
+        for (const char *key :
+             {"stat/txtfgper(3)", "stat/txtfgpertm", "frmHiddenStats/txt1stfgper"})
             QCOMPARE(text(key), QStringLiteral("50.00%"));
         QCOMPARE(text("stat/txtpnts(3)"), QStringLiteral("2"));
         QCOMPARE(text("frmHiddenStats/txt1"), QStringLiteral("2"));
@@ -102,16 +103,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("periodKey");
         QTest::addColumn<QString>("periodShows");
         QTest::addColumn<QString>("playerShows");
-        QTest::newRow("field goal") << "cmdfgm" << int(Period::First) << "frmHiddenStats/txt1stfgper"
-                                    << "0.00%" << "0.00%";
-        QTest::newRow("three made, 2nd quarter") << "cmd3pm" << int(Period::Second)
-                                                 << "frmHiddenStats/txt2nd3ptper" << "0" << "0.00%";
-        QTest::newRow("three made, 3rd quarter") << "cmd3pm" << int(Period::Third)
-                                                 << "frmHiddenStats/txt3rd3ptper" << "0.00%" << "0.00%";
-        QTest::newRow("three missed, 1st quarter") << "cmd3pmiss" << int(Period::First)
-                                                   << "frmHiddenStats/txt1st3ptper" << "0.00%" << "0.00%";
-        QTest::newRow("three missed, 3rd quarter") << "cmd3pmiss" << int(Period::Third)
-                                                   << "frmHiddenStats/txt3rd3ptper" << "0.00%" << "0.00%";
+        QTest::newRow("field goal")
+            << "cmdfgm" << int(Period::First) << "frmHiddenStats/txt1stfgper"
+            << "0.00%"
+            << "0.00%";
+        QTest::newRow("three made, 2nd quarter")
+            << "cmd3pm" << int(Period::Second) << "frmHiddenStats/txt2nd3ptper"
+            << "0"
+            << "0.00%";
+        QTest::newRow("three made, 3rd quarter")
+            << "cmd3pm" << int(Period::Third) << "frmHiddenStats/txt3rd3ptper"
+            << "0.00%"
+            << "0.00%";
+        QTest::newRow("three missed, 1st quarter")
+            << "cmd3pmiss" << int(Period::First) << "frmHiddenStats/txt1st3ptper"
+            << "0.00%"
+            << "0.00%";
+        QTest::newRow("three missed, 3rd quarter")
+            << "cmd3pmiss" << int(Period::Third) << "frmHiddenStats/txt3rd3ptper"
+            << "0.00%"
+            << "0.00%";
     }
     void noAttemptsLeft()
     {
@@ -125,8 +136,8 @@ private Q_SLOTS:
         click("cmdtakeback");
         QCOMPARE(sheet().text(GameSheet::table().find(periodKey)), periodShows);
         const QString player = buttonName.startsWith(QLatin1String("cmd3"))
-                                   ? QStringLiteral("stat/txt3ptper(8)")
-                                   : QStringLiteral("stat/txtfgper(8)");
+            ? QStringLiteral("stat/txt3ptper(8)")
+            : QStringLiteral("stat/txtfgper(8)");
         QCOMPARE(sheet().text(GameSheet::table().find(player)), playerShows);
     }
 
@@ -135,10 +146,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<QString>("cellKey");
         QTest::addColumn<int>("selectedAfter");
-        QTest::newRow("assist keeps the selection") << "cmdast" << "stat/txtast(2)" << 5;
-        QTest::newRow("field goal keeps it") << "cmdfgm" << "stat/txtfgm(2)" << 5;
-        QTest::newRow("three made clears it") << "cmd3pm" << "stat/txt3ptm(2)" << 0;
-        QTest::newRow("three missed clears it") << "cmd3pmiss" << "stat/txt3pta(2)" << 0;
+        QTest::newRow("assist keeps the selection") << "cmdast"
+                                                    << "stat/txtast(2)" << 5;
+        QTest::newRow("field goal keeps it") << "cmdfgm"
+                                             << "stat/txtfgm(2)" << 5;
+        QTest::newRow("three made clears it") << "cmd3pm"
+                                              << "stat/txt3ptm(2)" << 0;
+        QTest::newRow("three missed clears it") << "cmd3pmiss"
+                                                << "stat/txt3pta(2)" << 0;
     }
     void theEntrysPlayerNotTheSelectedOne()
     {
@@ -166,7 +181,7 @@ private Q_SLOTS:
         stat->findChild<QAction *>(command)->trigger();
         QVERIFY(!button(QStringLiteral("cmdtakeback"))->isEnabled());
         const testing::SheetSnapshot before(sheet());
-        stat->cmdtakeback_Click();   // even when forced, nothing is lowered
+        stat->cmdtakeback_Click(); // even when forced, nothing is lowered
         QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
         QCOMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, QString::fromLatin1(takeback::NothingText));
@@ -204,9 +219,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<QString>("editKey");
         QTest::addColumn<QString>("editTo");
-        QTest::newRow("made shot whose make is gone") << "cmdfgm" << "stat/txtfgm(1)" << "0";
-        QTest::newRow("miss that is now a make") << "cmdftmiss" << "stat/txtftm(1)" << "1";
-        QTest::newRow("count that is gone") << "cmdreb" << "stat/txtreb(1)" << "0";
+        QTest::newRow("made shot whose make is gone") << "cmdfgm"
+                                                      << "stat/txtfgm(1)"
+                                                      << "0";
+        QTest::newRow("miss that is now a make") << "cmdftmiss"
+                                                 << "stat/txtftm(1)"
+                                                 << "1";
+        QTest::newRow("count that is gone") << "cmdreb"
+                                            << "stat/txtreb(1)"
+                                            << "0";
     }
     void onlyWhatIsThere()
     {
@@ -237,13 +258,13 @@ private Q_SLOTS:
     {
         entry(2, "cmdfgm");
         entry(2, "cmdfgm");
-        stat->mnushowgame_Click();   // the table takes its snapshot: Text1 = 4
+        stat->mnushowgame_Click(); // the table takes its snapshot: Text1 = 4
         QCOMPARE(text("frmGameInfo/Text1"), QStringLiteral("4"));
         QCOMPARE(text("frmGameInfo/Text2"), QString());
         click("cmdtakeback");
         QCOMPARE(text("frmHiddenStats/txt1"), QStringLiteral("2"));
         QCOMPARE(text("frmGameInfo/Text1"), QStringLiteral("2"));
-        QCOMPARE(text("frmGameInfo/Text6"), QStringLiteral("4"));   // the total snapshot stays
+        QCOMPARE(text("frmGameInfo/Text6"), QStringLiteral("4")); // the total snapshot stays
 
         // A period whose score was never filled keeps its empty cell.
         sheet().selectPeriod(Period::Second);

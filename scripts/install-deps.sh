@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages HoopLedger needs to build, run and test,
-# and only those that are missing.
+# and only those that are missing. Further packages can be named as
+# arguments (the fuzz build adds clang's).
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core)
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -290,13 +290,9 @@ void StatWindow::showState()
     for (int q = 0; q < sheet::PeriodCount; ++q) {
         QRadioButton *opt = periodOption(Period(q));
         opt->setEnabled(s.isPeriodEnabled(Period(q)));
-        const bool on = s.selectedPeriod() == Period(q);
-        if (opt->isChecked() != on) {
-            // An exclusive group cannot uncheck its checked button directly.
-            opt->setAutoExclusive(false);
-            opt->setChecked(on);
-            opt->setAutoExclusive(true);
-        }
+        // Checking the selected option unchecks the one before it.
+        if (s.selectedPeriod() == Period(q))
+            opt->setChecked(true);
     }
 }
 

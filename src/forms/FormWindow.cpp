@@ -3,6 +3,7 @@
 #include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -207,6 +208,8 @@ void FormWindow::build(std::span<const ControlRow> table)
                 parent = m_client;
         }
         QWidget *w = make(row, parent);
+        if (row.kind == Kind::Option)
+            joinOptionGroup(static_cast<QRadioButton *>(w), parent);
         sheet::CellId cell = sheet::NoCell;
         if (m_sheet && m_form)
             cell = m_sheet->find(*m_form, row.name, row.index);
@@ -215,6 +218,20 @@ void FormWindow::build(std::span<const ControlRow> table)
         m_byName.insert(row.objectName(), w);
         m_placed.push_back(Placed{row, w, cell});
     }
+}
+
+void FormWindow::joinOptionGroup(QRadioButton *option, QWidget *parent)
+{
+    // Options are exclusive among the options of their parent only. Left to
+    // themselves, auto-exclusive buttons count every checked option below
+    // the parent, frames included, and then let a click untick the selected
+    // one.
+    QButtonGroup *&group = m_optionGroups[parent];
+    if (!group) {
+        group = new QButtonGroup(this);
+        group->setExclusive(true);
+    }
+    group->addButton(option);
 }
 
 void FormWindow::bind(QWidget *widget, const ControlRow &row, sheet::CellId cell)

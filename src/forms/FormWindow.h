@@ -10,6 +10,9 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QMainWindow>
+
+class QButtonGroup;
+class QRadioButton;
 #include <optional>
 #include <span>
 #include <vector>
@@ -91,6 +94,7 @@ protected:
 
 private:
     QWidget *make(const ControlRow &row, QWidget *parent);
+    void joinOptionGroup(QRadioButton *option, QWidget *parent);
     void bind(QWidget *widget, const ControlRow &row, sheet::CellId cell);
     void showCell(sheet::CellId cell);
 
@@ -102,6 +106,7 @@ private:
     std::vector<Placed> m_placed;
     QHash<QString, QWidget *> m_byName;
     QMultiHash<sheet::CellId, QWidget *> m_byCell;
+    QHash<QWidget *, QButtonGroup *> m_optionGroups;
     bool m_hidesOnClose = true;
 };
 

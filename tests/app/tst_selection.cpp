@@ -3,10 +3,13 @@
 #include "AppFixture.h"
 
 #include "app/StatLayout.h"
+#include "support/SheetSnapshot.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 using namespace sheet;
@@ -17,6 +20,19 @@ class SelectionTest : public apptest::MainWindowTest {
     QPushButton *playerButton(int slot) const
     {
         return stat->statButton(QStringLiteral("cmdp") + QString::number(slot));
+    }
+    QList<int> checkedOptions() const
+    {
+        QList<int> checked;
+        for (Period q : AllPeriods)
+            if (stat->periodOption(q)->isChecked())
+                checked << int(q);
+        return checked;
+    }
+    static void clickOption(QRadioButton *option)
+    {
+        QTest::mouseClick(option, Qt::LeftButton, {},
+                          QPoint(option->width() / 2, option->height() / 2));
     }
     QList<int> redButtons() const
     {
@@ -165,6 +181,48 @@ private Q_SLOTS:
             QCOMPARE(stat->periodOption(q)->isChecked(), int(q) == current);
         }
         QCOMPARE(s.otQuestion(), otQuestion);
+    }
+
+    // Clicking the option that is already selected leaves it selected and
+    // runs nothing, whichever option it is.
+    void choosingTheSelectedPeriodAgainChangesNothing_data()
+    {
+        QTest::addColumn<int>("period");
+        for (Period q : AllPeriods)
+            QTest::newRow(qPrintable(periodTag(q))) << int(q);
+    }
+    void choosingTheSelectedPeriodAgainChangesNothing()
+    {
+        QFETCH(int, period);
+        GameSheet &s = sheet();
+        QRadioButton *option = stat->periodOption(Period(period));
+        clickOption(option);
+        QVERIFY(option->isChecked());
+        const testing::SheetSnapshot before(s);
+        QSignalSpy states(&s, &GameSheet::stateChanged);
+        clickOption(option);
+        option->setChecked(true);
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(before.changedCells(testing::SheetSnapshot(s)), QStringList());
+        QCOMPARE(checkedOptions(), QList<int>{period});
+    }
+
+    // A long run of random clicks on the options, with clearings and Reset
+    // Stats between them: exactly the current period shows as selected.
+    void exactlyOnePeriodShowsAtAnyTime()
+    {
+        GameSheet &s = sheet();
+        QRandomGenerator random(9);
+        for (int i = 0; i < 500; ++i) {
+            const int pick = int(random.bounded(12));
+            if (pick == 10)
+                stat->findChild<QAction *>(QStringLiteral("mnuclear"))->trigger();
+            else if (pick == 11)
+                stat->findChild<QAction *>(QStringLiteral("mnusetalltozero"))->trigger();
+            else
+                clickOption(stat->periodOption(Period(pick % PeriodCount)));
+            QCOMPARE(checkedOptions(), QList<int>{int(s.currentPeriod())});
+        }
     }
 
     // The save replaces otquestion with a count; choosing overtime again

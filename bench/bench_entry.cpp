@@ -228,8 +228,7 @@ void fillSheet(Program &p)
 {
     sheet::GameSheet &s = p.sheet();
     for (sheet::CellId id = 0; id < s.cellCount(); ++id)
-        if (s.text(id) == QLatin1String("0") || s.text(id).isEmpty()
-            || s.text(id) == QLatin1String("00:00:00"))
+        if (s.text(id) == "0"_L1 || s.text(id).isEmpty() || s.text(id) == "00:00:00"_L1)
             s.setText(id, u"12"_s);
     settle();
 }

@@ -2,13 +2,15 @@
 
 #include "clock/GameClock.h"
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 using namespace sheet;
 
 namespace {
 
-const QString Zero = QStringLiteral("0");
+const QString Zero = u"0"_s;
 const QString Empty;
 
 std::vector<ClearedFamily> buildFamilies()
@@ -196,7 +198,7 @@ const std::vector<CellId> &ownTeamZeroCells()
 void writeOwnTeamZeros(GameSheet &sheet)
 {
     for (CellId id : ownTeamZeroCells())
-        sheet.setText(id, QStringLiteral("0"));
+        sheet.setText(id, u"0"_s);
 }
 
 } // namespace app

@@ -2,13 +2,15 @@
 
 #include "platform/Platform.h"
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 using sheet::GameSheet;
 
 namespace {
 
-const QString On = QStringLiteral("1");
+const QString On = u"1"_s;
 
 QString setting(const char *text)
 {
@@ -87,16 +89,16 @@ void setPlayMinderBoxes(GameSheet &sheet, bool on)
 
 QString toggleCaption(bool settingOn)
 {
-    return settingOn ? QStringLiteral("&Disable") : QStringLiteral("&Enable");
+    return settingOn ? u"&Disable"_s : u"&Enable"_s;
 }
 
 QString toggleAutoPlayMinder(const QString &caption)
 {
-    const bool switchOn = caption == QLatin1String("&Enable");
+    const bool switchOn = caption == "&Enable"_L1;
     platform::SettingsStore *store = platform::services().settings;
     const bool stored = store
         && store->write(setting(SettingApplication), setting(SettingSection), setting(SettingKey),
-                        switchOn ? On : QStringLiteral("0"));
+                        switchOn ? On : u"0"_s);
     if (!stored) {
         platform::message(QStringLiteral("The PlayMinder start-up setting could not be saved, so "
                                          "HoopLedger will start as it did before."),

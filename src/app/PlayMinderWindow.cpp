@@ -9,32 +9,30 @@
 #include <QPushButton>
 #include <QScreen>
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 using namespace forms;
 
 namespace {
 
-QString s(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
 std::vector<ControlRow> playMinderLayout()
 {
     const QColor Peach = rgb(0xFFE0C0), Navy = rgb(0x000080), Tan = rgb(0xEDCFA7);
-    const FontSpec boxFont{s("MS Sans Serif"), 12, true};
-    const FontSpec bold{s("Tahoma"), 8.25, true};
+    const FontSpec boxFont{u"MS Sans Serif"_s, 12, true};
+    const FontSpec bold{u"Tahoma"_s, 8.25, true};
     std::vector<ControlRow> t;
-    t.push_back(button(s("Command1"), -1, 720, 120, 1455, 495, s("Back to Main Screen"), Tan)
+    t.push_back(button(u"Command1"_s, -1, 720, 120, 1455, 495, u"Back to Main Screen"_s, Tan)
                 | bold);
-    t.push_back(picture(s("Picture1"), -1, 2760, 840, 6975, 735, s("PlayMinder"))
-                | FontSpec{s("Tahoma"), 24, true} | Colours{std::nullopt, Navy});
-    t.push_back(picture(s("Picture2"), -1, 2760, 1680, 6975, 1335,
-                        s("Tick the jobs HoopLedger should do for you during the game: stop "
-                          "the clock on a foul, come back from the opponent's entries and "
-                          "from the shot chart, and show the shot chart after a made shot."))
-                | FontSpec{s("Tahoma"), 10, false} | Align{Qt::AlignLeft | Qt::AlignVCenter});
+    t.push_back(picture(u"Picture1"_s, -1, 2760, 840, 6975, 735, u"PlayMinder"_s)
+                | FontSpec{u"Tahoma"_s, 24, true} | Colours{std::nullopt, Navy});
+    t.push_back(picture(u"Picture2"_s, -1, 2760, 1680, 6975, 1335,
+                        QString::fromLatin1(
+                            "Tick the jobs HoopLedger should do for you during the game: stop "
+                            "the clock on a foul, come back from the opponent's entries and "
+                            "from the shot chart, and show the shot chart after a made shot."))
+                | FontSpec{u"Tahoma"_s, 10, false} | Align{Qt::AlignLeft | Qt::AlignVCenter});
     const struct {
         const char *name;
         int top;
@@ -47,15 +45,17 @@ std::vector<ControlRow> playMinderLayout()
         {"chkautoreturnshotchart", 5640, "Auto-Return after clicking on shot chart"},
     };
     for (const auto &b : boxes)
-        t.push_back(checkBox(s(b.name), -1, 2760, b.top, 6975, 375, s(b.caption)) | boxFont
-                    | Colours{Peach, std::nullopt});
-    t.push_back(label(s("lblPlayMinderAuto"), -1, 2640, 6240, 3975, 615,
-                      s("PlayMinder can automatically be turned on when you start HoopLedger. "
-                        "Use the button to the right to enable or disable this feature."))
+        t.push_back(checkBox(QString::fromLatin1(b.name), -1, 2760, b.top, 6975, 375,
+                             QString::fromLatin1(b.caption))
+                    | boxFont | Colours{Peach, std::nullopt});
+    t.push_back(label(u"lblPlayMinderAuto"_s, -1, 2640, 6240, 3975, 615,
+                      QString::fromLatin1(
+                          "PlayMinder can automatically be turned on when you start HoopLedger. "
+                          "Use the button to the right to enable or disable this feature."))
                 | bold);
-    t.push_back(
-        button(s("cmdToggleAutoPlayMinder"), -1, 6600, 6360, 1575, 375, s(ToggleWaitCaption)) | bold
-        | Disabled{});
+    t.push_back(button(u"cmdToggleAutoPlayMinder"_s, -1, 6600, 6360, 1575, 375,
+                       QString::fromLatin1(ToggleWaitCaption))
+                | bold | Disabled{});
     return t;
 }
 
@@ -64,7 +64,7 @@ std::vector<ControlRow> playMinderLayout()
 PlayMinderWindow::PlayMinderWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
     : FormWindow(QString::fromLatin1(Name), sheet::Form::PlayMinder, sheet, windows)
 {
-    setWindowTitle(QStringLiteral("PlayMinder Features"));
+    setWindowTitle(u"PlayMinder Features"_s);
     // A fixed single border with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -75,21 +75,20 @@ PlayMinderWindow::PlayMinderWindow(sheet::GameSheet *sheet, forms::WindowRegistr
 
     build(playMinderLayout());
     setClientSize(ClientWidth, ClientHeight);
-    control<QLabel>(QStringLiteral("lblPlayMinderAuto"))->setWordWrap(true);
+    control<QLabel>(u"lblPlayMinderAuto"_s)->setWordWrap(true);
     // A check box fills its background with the button colour; these boxes
     // stand on their own peach background.
     for (QCheckBox *box : client()->findChildren<QCheckBox *>())
         box->setBackgroundRole(QPalette::Window);
 
-    onClick(QStringLiteral("cmdToggleAutoPlayMinder"),
-            &PlayMinderWindow::cmdToggleAutoPlayMinder_Click);
-    onClick(QStringLiteral("Command1"), &PlayMinderWindow::Command1_Click);
+    onClick(u"cmdToggleAutoPlayMinder"_s, &PlayMinderWindow::cmdToggleAutoPlayMinder_Click);
+    onClick(u"Command1"_s, &PlayMinderWindow::Command1_Click);
     watchPlayMinderBoxes(*sheet, this);
 }
 
 QPushButton *PlayMinderWindow::toggleButton() const
 {
-    return control<QPushButton>(QStringLiteral("cmdToggleAutoPlayMinder"));
+    return control<QPushButton>(u"cmdToggleAutoPlayMinder"_s);
 }
 
 void PlayMinderWindow::enableToggle(bool settingOn)
@@ -107,7 +106,7 @@ void PlayMinderWindow::cmdToggleAutoPlayMinder_Click()
 void PlayMinderWindow::Command1_Click()
 {
     hideMinimised();
-    const QString stat = QStringLiteral("stat");
+    const QString stat = u"stat"_s;
     FormWindow *main = windows() && windows()->exists(stat) ? windows()->window(stat) : nullptr;
     if (main && main->isVisible()) {
         main->raise();

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 bool displayAvailable(const char **why)
@@ -33,21 +35,15 @@ bool displayAvailable(const char **why)
 
 void setUpLookAndFeel(QApplication &application)
 {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(QStyleFactory::create(u"Fusion"_s));
     // The windows are laid out for these faces; where they are missing the
     // closest free faces stand in.
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Arial Narrow"),
-        {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Serif"),
-        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(u"Tahoma"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Arial Narrow"_s,
+                               {u"Liberation Sans Narrow"_s, u"DejaVu Sans Condensed"_s});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"MS Serif"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
 }
 
 int runProgram(int argc, char *argv[])
@@ -58,7 +54,7 @@ int runProgram(int argc, char *argv[])
         return 2;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("HoopLedger"));
+    QApplication::setApplicationName(u"HoopLedger"_s);
     QApplication::setApplicationVersion(StatWindow::versionText());
     setUpLookAndFeel(application);
     platform::installQtPlatform();

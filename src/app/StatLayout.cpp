@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 using namespace forms;
@@ -12,13 +14,8 @@ const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Red = rgb(0xFF0000),
              Grey = rgb(0x808080), Green = rgb(0x00FF00), Yellow = rgb(0xFFFF00),
              Peach = rgb(0xFFE0C0), LightGrey = rgb(0xE0E0E0);
 
-const FontSpec HeaderFont{QStringLiteral("Arial"), 8.25, true};
-const FontSpec PictureFont{QStringLiteral("Tahoma"), 8.25, true};
-
-QString s(const char *text)
-{
-    return QString::fromLatin1(text);
-}
+const FontSpec HeaderFont{u"Arial"_s, 8.25, true};
+const FontSpec PictureFont{u"Tahoma"_s, 8.25, true};
 
 } // namespace
 
@@ -50,9 +47,9 @@ const std::vector<PlayerColumn> &playerColumns()
 const std::vector<QString> &statButtonNames()
 {
     static const std::vector<QString> names = {
-        s("cmdblk"), s("cmdTechFLS"), s("cmdast"),    s("cmdto"),     s("cmdpf"),     s("cmdfgm"),
-        s("cmdftm"), s("cmd3pm"),     s("cmdfgmiss"), s("cmdftmiss"), s("cmd3pmiss"), s("cmdreb"),
-        s("cmdtf"),  s("cmdstl"),     s("cmdUdef1"),  s("cmdUdef2"),  s("cmdUdef3"),
+        u"cmdblk"_s, u"cmdTechFLS"_s, u"cmdast"_s,    u"cmdto"_s,     u"cmdpf"_s,     u"cmdfgm"_s,
+        u"cmdftm"_s, u"cmd3pm"_s,     u"cmdfgmiss"_s, u"cmdftmiss"_s, u"cmd3pmiss"_s, u"cmdreb"_s,
+        u"cmdtf"_s,  u"cmdstl"_s,     u"cmdUdef1"_s,  u"cmdUdef2"_s,  u"cmdUdef3"_s,
     };
     return names;
 }
@@ -64,47 +61,47 @@ std::vector<ControlRow> statLayout()
     const Colours greyWhite{Grey, White};
 
     // ---- pictures and navigation at the top
-    t.push_back(picture(s("Picture1"), -1, 0, 0, 2655, 555, s("HoopLedger"))
-                | FontSpec{s("Tahoma"), 18, true} | Colours{White, rgb(0x800000)});
-    t.push_back(picture(s("Image1"), -1, 10920, 0, 4230, 1380, s("HoopLedger\nBasketball Stats"))
-                | FontSpec{s("Tahoma"), 16, true} | Colours{White, rgb(0x000080)});
-    t.push_back(button(s("cmdminplyd"), -1, 2760, 240, 1455, 615, s("Minutes Played")));
-    t.push_back(button(s("cmdshotchart"), -1, 4320, 240, 1455, 615, s("View Shot Chart")));
+    t.push_back(picture(u"Picture1"_s, -1, 0, 0, 2655, 555, u"HoopLedger"_s)
+                | FontSpec{u"Tahoma"_s, 18, true} | Colours{White, rgb(0x800000)});
+    t.push_back(picture(u"Image1"_s, -1, 10920, 0, 4230, 1380, u"HoopLedger\nBasketball Stats"_s)
+                | FontSpec{u"Tahoma"_s, 16, true} | Colours{White, rgb(0x000080)});
+    t.push_back(button(u"cmdminplyd"_s, -1, 2760, 240, 1455, 615, u"Minutes Played"_s));
+    t.push_back(button(u"cmdshotchart"_s, -1, 4320, 240, 1455, 615, u"View Shot Chart"_s));
     t.push_back(
-        button(s("Command3"), -1, 2760, 960, 1455, 735, s("Enter Opponent's Stat"), Yellow));
-    t.push_back(picture(s("Picture3"), -1, 6000, 0, 1815, 275, s("Current QTR        OT"))
+        button(u"Command3"_s, -1, 2760, 960, 1455, 735, u"Enter Opponent's Stat"_s, Yellow));
+    t.push_back(picture(u"Picture3"_s, -1, 6000, 0, 1815, 275, u"Current QTR        OT"_s)
                 | PictureFont | Align{Qt::AlignLeft | Qt::AlignVCenter});
     const char *const options[] = {"opt1stqtr", "opt2ndqtr", "opt3rdqtr", "opt4thqtr", "optot"};
     const int optionLefts[] = {6000, 6360, 6720, 7080, 7560};
     for (int i = 0; i < 5; ++i)
-        t.push_back(option(s(options[i]), optionLefts[i], 240, 255, 255));
-    t.push_back(frame(s("Frame1"), 7920, 0, 1815, 615, s("Possession")));
-    t.push_back(option(s("optyouposs"), 120, 240, 735, 255, s("You")) | In{s("Frame1")});
-    t.push_back(option(s("Option1"), 960, 240, 735, 255, s("Opp")) | In{s("Frame1")});
+        t.push_back(option(QString::fromLatin1(options[i]), optionLefts[i], 240, 255, 255));
+    t.push_back(frame(u"Frame1"_s, 7920, 0, 1815, 615, u"Possession"_s));
+    t.push_back(option(u"optyouposs"_s, 120, 240, 735, 255, u"You"_s) | In{u"Frame1"_s});
+    t.push_back(option(u"Option1"_s, 960, 240, 735, 255, u"Opp"_s) | In{u"Frame1"_s});
 
     // ---- time-outs used: ticked by hand, read by nothing
-    t.push_back(picture(s("Picture4"), -1, 7800, 720, 1935, 255, s("20-Second T.O.Used"))
+    t.push_back(picture(u"Picture4"_s, -1, 7800, 720, 1935, 255, u"20-Second T.O.Used"_s)
                 | PictureFont);
-    t.push_back(checkBox(s("Check4"), -1, 8400, 960, 255, 255));
-    t.push_back(checkBox(s("Check5"), -1, 9000, 960, 255, 255));
-    t.push_back(picture(s("Picture5"), -1, 7800, 1200, 1935, 255, s("Full T.O. Used"))
+    t.push_back(checkBox(u"Check4"_s, -1, 8400, 960, 255, 255));
+    t.push_back(checkBox(u"Check5"_s, -1, 9000, 960, 255, 255));
+    t.push_back(picture(u"Picture5"_s, -1, 7800, 1200, 1935, 255, u"Full T.O. Used"_s)
                 | PictureFont);
-    t.push_back(checkBox(s("Check24"), -1, 8040, 1440, 255, 255));
-    t.push_back(checkBox(s("Check23"), -1, 8760, 1440, 255, 255));
-    t.push_back(checkBox(s("Check21"), -1, 9480, 1440, 255, 255));
-    t.push_back(label(s("Label3"), -1, 11400, 2280, 3015, 255, s("Opponent's Time Outs Used"))
+    t.push_back(checkBox(u"Check24"_s, -1, 8040, 1440, 255, 255));
+    t.push_back(checkBox(u"Check23"_s, -1, 8760, 1440, 255, 255));
+    t.push_back(checkBox(u"Check21"_s, -1, 9480, 1440, 255, 255));
+    t.push_back(label(u"Label3"_s, -1, 11400, 2280, 3015, 255, u"Opponent's Time Outs Used"_s)
                 | PictureFont);
-    t.push_back(picture(s("Picture6"), -1, 12120, 2880, 1935, 255, s("20-Second T.O.Used"))
+    t.push_back(picture(u"Picture6"_s, -1, 12120, 2880, 1935, 255, u"20-Second T.O.Used"_s)
                 | PictureFont);
-    t.push_back(checkBox(s("Check1"), -1, 12720, 3120, 255, 255));
-    t.push_back(checkBox(s("Check2"), -1, 13440, 3120, 255, 255));
-    t.push_back(picture(s("Picture8"), -1, 12120, 3360, 1935, 255, s("Full T.O. Used"))
+    t.push_back(checkBox(u"Check1"_s, -1, 12720, 3120, 255, 255));
+    t.push_back(checkBox(u"Check2"_s, -1, 13440, 3120, 255, 255));
+    t.push_back(picture(u"Picture8"_s, -1, 12120, 3360, 1935, 255, u"Full T.O. Used"_s)
                 | PictureFont);
-    t.push_back(checkBox(s("Check50"), -1, 12360, 3600, 255, 255));
-    t.push_back(checkBox(s("Check51"), -1, 13080, 3600, 255, 255));
-    t.push_back(checkBox(s("Check3"), -1, 13800, 3600, 255, 255));
-    t.push_back(picture(s("Picture2"), -1, 11280, 1440, 3500, 290, s("HoopLedger Basketball Stats"))
-                | FontSpec{s("Tahoma"), 8.25, true} | Colours{White, rgb(0x000080)});
+    t.push_back(checkBox(u"Check50"_s, -1, 12360, 3600, 255, 255));
+    t.push_back(checkBox(u"Check51"_s, -1, 13080, 3600, 255, 255));
+    t.push_back(checkBox(u"Check3"_s, -1, 13800, 3600, 255, 255));
+    t.push_back(picture(u"Picture2"_s, -1, 11280, 1440, 3500, 290, u"HoopLedger Basketball Stats"_s)
+                | FontSpec{u"Tahoma"_s, 8.25, true} | Colours{White, rgb(0x000080)});
 
     // ---- stat buttons
     struct Btn {
@@ -133,55 +130,57 @@ std::vector<ControlRow> statLayout()
         {"cmdUdef3", " ", 8040, 3480, 1335, 495, Green},
     };
     for (const Btn &b : buttons)
-        t.push_back(button(s(b.name), -1, b.l, b.t, b.w, b.h, s(b.caption), b.back)
-                    | FontSpec{s("Tahoma"), 8.25, true});
+        t.push_back(button(QString::fromLatin1(b.name), -1, b.l, b.t, b.w, b.h,
+                           QString::fromLatin1(b.caption), b.back)
+                    | FontSpec{u"Tahoma"_s, 8.25, true});
 
     // ---- game clock
-    t.push_back(frame(s("fClock"), 4320, 1800, 3615, 1455, s("Game Clock")));
-    t.push_back(label(s("lblNewClock"), -1, 1200, 360, 1335, 495, s("00:00:00")) | In{s("fClock")}
-                | FontSpec{s("Tahoma"), 14, true} | Align{Qt::AlignCenter});
-    t.push_back(button(s("cmdNewClockStartStop"), -1, 120, 960, 975, 375, s("Start"))
-                | In{s("fClock")});
-    t.push_back(button(s("cmdNewClockReset"), -1, 1200, 960, 975, 375, s("Reset"))
-                | In{s("fClock")});
-    t.push_back(button(s("cmdNewSetCounter"), -1, 2280, 960, 1215, 375, s("Set Counter"))
-                | In{s("fClock")});
+    t.push_back(frame(u"fClock"_s, 4320, 1800, 3615, 1455, u"Game Clock"_s));
+    t.push_back(label(u"lblNewClock"_s, -1, 1200, 360, 1335, 495, u"00:00:00"_s) | In{u"fClock"_s}
+                | FontSpec{u"Tahoma"_s, 14, true} | Align{Qt::AlignCenter});
+    t.push_back(button(u"cmdNewClockStartStop"_s, -1, 120, 960, 975, 375, u"Start"_s)
+                | In{u"fClock"_s});
+    t.push_back(button(u"cmdNewClockReset"_s, -1, 1200, 960, 975, 375, u"Reset"_s)
+                | In{u"fClock"_s});
+    t.push_back(button(u"cmdNewSetCounter"_s, -1, 2280, 960, 1215, 375, u"Set Counter"_s)
+                | In{u"fClock"_s});
     t.push_back(
-        button(s("cmdResetMinutesPlayed"), -1, 4440, 3480, 2175, 375, s("Reset Minutes Played")));
-    t.push_back(button(s("cmdtakeback"), -1, 6720, 3480, 1215, 375, s("Takeback"), Yellow));
-    t.push_back(picture(s("Picture7"), -1, 8040, 2280, 1335, 255, s("No Takeback")) | PictureFont);
+        button(u"cmdResetMinutesPlayed"_s, -1, 4440, 3480, 2175, 375, u"Reset Minutes Played"_s));
+    t.push_back(button(u"cmdtakeback"_s, -1, 6720, 3480, 1215, 375, u"Takeback"_s, Yellow));
+    t.push_back(picture(u"Picture7"_s, -1, 8040, 2280, 1335, 255, u"No Takeback"_s) | PictureFont);
     for (int k = 1; k <= 3; ++k)
-        t.push_back(textBox(s("Text") + QString::number(k), -1, 9480, 2640 + 480 * (k - 1), 1575)
+        t.push_back(textBox(u"Text"_s + QString::number(k), -1, 9480, 2640 + 480 * (k - 1), 1575)
                     | Open{} | Colours{Peach, Black});
 
     // ---- player table
     for (const PlayerColumn &c : playerColumns())
-        t.push_back(label(s("Label11"), c.headerIndex, c.headerLeft, HeaderTop, c.headerWidth, 255,
-                          s(c.header))
+        t.push_back(label(u"Label11"_s, c.headerIndex, c.headerLeft, HeaderTop, c.headerWidth, 255,
+                          QString::fromLatin1(c.header))
                     | greyWhite | HeaderFont);
-    t.push_back(label(s("Label11"), 19, 0, HeaderTop, 1695, 255, s("----------Player Name------"))
+    t.push_back(label(u"Label11"_s, 19, 0, HeaderTop, 1695, 255, u"----------Player Name------"_s)
                 | greyWhite | HeaderFont);
-    t.push_back(label(s("Label11"), 18, 12480, HeaderTop, 1095, 255, s("MIN PLAYED")) | greyWhite
+    t.push_back(label(u"Label11"_s, 18, 12480, HeaderTop, 1095, 255, u"MIN PLAYED"_s) | greyWhite
                 | HeaderFont);
     for (int p = 1; p <= 15; ++p) {
         const int top = FirstRowTop + RowPitch * (p - 1);
         const QString num = QString::number(p);
-        t.push_back(checkBox(s("chkp") + num, -1, 0, top, 255, 255));
-        t.push_back(button(s("cmdp") + num, -1, 240, top, 1335, 375, QString(), White)
-                    | FontSpec{s("Tahoma"), 8.25, true});
+        t.push_back(checkBox(u"chkp"_s + num, -1, 0, top, 255, 255));
+        t.push_back(button(u"cmdp"_s + num, -1, 240, top, 1335, 375, QString(), White)
+                    | FontSpec{u"Tahoma"_s, 8.25, true});
         for (const PlayerColumn &c : playerColumns()) {
-            ControlRow cell = textBox(s(c.cell), p - 1, c.cellLeft, top, c.cellWidth);
-            if (QLatin1String(c.cell) == QLatin1String("txtpnts"))
+            ControlRow cell =
+                textBox(QString::fromLatin1(c.cell), p - 1, c.cellLeft, top, c.cellWidth);
+            if (QLatin1String(c.cell) == "txtpnts"_L1)
                 cell = cell | Colours{Red, White};
             t.push_back(cell);
         }
-        t.push_back(label(s("lblclock") + num, -1, 12600, top, 795, 255, QString())
+        t.push_back(label(u"lblclock"_s + num, -1, 12600, top, 795, 255, QString())
                     | Colours{Peach, Black} | Align{Qt::AlignCenter});
     }
 
     // ---- totals rows
-    t.push_back(line(s("Line1"), 0, 9780, 12600, 9780));
-    t.push_back(label(s("Label10"), -1, 480, TeamTotalsTop, 1095, 255, s("Game Totals"))
+    t.push_back(line(u"Line1"_s, 0, 9780, 12600, 9780));
+    t.push_back(label(u"Label10"_s, -1, 480, TeamTotalsTop, 1095, 255, u"Game Totals"_s)
                 | greyWhite);
     const char *const teamTotals[] = {
         "txttotfgm",  "txtfgatot",  "txtfgpertm",   "txtftmtot", "txtftatot",   "txtftpertm",
@@ -201,30 +200,31 @@ std::vector<ControlRow> statLayout()
         const bool points = k == 16;
         const int left = points ? 11160 : c.cellLeft;
         const int width = points ? 495 : c.cellWidth;
-        t.push_back(textBox(s(teamTotals[k]), -1, left, TeamTotalsTop, width) | greyWhite);
-        t.push_back(textBox(s(oppTotals[k]), -1, left, OppTotalsTop, width));
+        t.push_back(textBox(QString::fromLatin1(teamTotals[k]), -1, left, TeamTotalsTop, width)
+                    | greyWhite);
+        t.push_back(textBox(QString::fromLatin1(oppTotals[k]), -1, left, OppTotalsTop, width));
     }
-    t.push_back(label(s("Label4"), -1, 120, OppTotalsTop, 1455, 255, s("Opponent Totals")));
+    t.push_back(label(u"Label4"_s, -1, 120, OppTotalsTop, 1455, 255, u"Opponent Totals"_s));
 
     // ---- hidden controls
-    t.push_back(frame(s("Frame2"), 13440, 6120, 1695, 1335, s("OLD Game Clock")) | Hidden{});
-    t.push_back(button(s("cmdclock_stopstart"), -1, 120, 240, 735, 375, s("Start"))
-                | In{s("Frame2")});
-    t.push_back(button(s("Command1"), -1, 120, 720, 1095, 375, s("Reset Clock")) | In{s("Frame2")});
-    t.push_back(label(s("lblclock"), -1, 960, 240, 735, 255, s("00:00:00")) | In{s("Frame2")});
+    t.push_back(frame(u"Frame2"_s, 13440, 6120, 1695, 1335, u"OLD Game Clock"_s) | Hidden{});
+    t.push_back(button(u"cmdclock_stopstart"_s, -1, 120, 240, 735, 375, u"Start"_s)
+                | In{u"Frame2"_s});
+    t.push_back(button(u"Command1"_s, -1, 120, 720, 1095, 375, u"Reset Clock"_s) | In{u"Frame2"_s});
+    t.push_back(label(u"lblclock"_s, -1, 960, 240, 735, 255, u"00:00:00"_s) | In{u"Frame2"_s});
     const char *const mirrors[] = {"chkautostopclock", "chkautoreturn", "chkautodisplayshotchart",
                                    "chkautoreturnshotchart", "chkautooppshcart"};
     const char *const mirrorCaptions[] = {
         "Auto-Stop Clock on Foul", "Auto-Return from Opponent Data Entry",
         "Auto-Display Shot Chart", "autoreturnshotchart", "Auto-Display opp.shot chrt"};
     for (int k = 0; k < 5; ++k)
-        t.push_back(
-            checkBox(s(mirrors[k]), -1, 12480 + 480 * k, 10320, 255, 255, s(mirrorCaptions[k]))
-            | Hidden{});
-    t.push_back(textBox(s("txtgameqtrs"), -1, 13440, 7560, 495) | Hidden{});
-    t.push_back(textBox(s("txtoppgameqtrs"), -1, 13440, 7920, 495) | Hidden{});
-    t.push_back(label(s("Label1"), -1, 13980, 7560, 1215, 255, s("txtgameqtrs.text")) | Hidden{});
-    t.push_back(label(s("Label2"), -1, 13980, 7920, 1215, 255, s("txtoppgameqtrs.text"))
+        t.push_back(checkBox(QString::fromLatin1(mirrors[k]), -1, 12480 + 480 * k, 10320, 255, 255,
+                             QString::fromLatin1(mirrorCaptions[k]))
+                    | Hidden{});
+    t.push_back(textBox(u"txtgameqtrs"_s, -1, 13440, 7560, 495) | Hidden{});
+    t.push_back(textBox(u"txtoppgameqtrs"_s, -1, 13440, 7920, 495) | Hidden{});
+    t.push_back(label(u"Label1"_s, -1, 13980, 7560, 1215, 255, u"txtgameqtrs.text"_s) | Hidden{});
+    t.push_back(label(u"Label2"_s, -1, 13980, 7920, 1215, 255, u"txtoppgameqtrs.text"_s)
                 | Hidden{});
     return t;
 }

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 namespace app {
 
 using sheet::Period;
@@ -30,16 +32,14 @@ const QColor White = forms::rgb(0xFFFFFF), Red = forms::rgb(0xFF0000);
 
 QString StatWindow::versionText()
 {
-    return QStringLiteral("%1.%2.%3")
-        .arg(HOOPLEDGER_VERSION_MAJOR)
+    return u"%1.%2.%3"_s.arg(HOOPLEDGER_VERSION_MAJOR)
         .arg(HOOPLEDGER_VERSION_MINOR)
         .arg(HOOPLEDGER_VERSION_PATCH);
 }
 
 QString StatWindow::designCaption()
 {
-    return QStringLiteral("HoopLedger VERSION") + QString(11, u' ')
-        + QStringLiteral("Courtside Game Sheet");
+    return u"HoopLedger VERSION"_s + QString(11, u' ') + u"Courtside Game Sheet"_s;
 }
 
 StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
@@ -47,7 +47,7 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
     : FormWindow(QString::fromLatin1(Name), sheet::Form::Stat, sheet, windows), m_clock(clock)
 {
     setWindowTitle(designCaption());
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f(u"Tahoma"_s);
     f.setPointSizeF(8.25);
     setFont(f);
     QPalette pal = client()->palette();
@@ -62,7 +62,7 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
 
     // The idle refresh timer has no handler; it is kept named but not run.
     m_tmrRefresh = new QTimer(this);
-    m_tmrRefresh->setObjectName(QStringLiteral("tmrRefresh"));
+    m_tmrRefresh->setObjectName(u"tmrRefresh"_s);
     m_tmrRefresh->setInterval(500);
 
     for (int q = 0; q < sheet::PeriodCount; ++q) {
@@ -73,8 +73,8 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
         });
     }
     for (int p = 1; p <= sheet::PlayerCount; ++p)
-        connect(statButton(QStringLiteral("cmdp") + QString::number(p)), &QPushButton::clicked,
-                this, [this, p] { cmdp_Click(p); });
+        connect(statButton(u"cmdp"_s + QString::number(p)), &QPushButton::clicked, this,
+                [this, p] { cmdp_Click(p); });
 
     std::vector<sheet::CellId> fgm;
     for (int p = 1; p <= sheet::PlayerCount; ++p)
@@ -119,7 +119,7 @@ void StatWindow::load()
         m_clock->setTimeouttimesk(0);
 
     // 2. The caption carries the program's version.
-    setWindowTitle(windowTitle().replace(QStringLiteral("VERSION"), versionText()));
+    setWindowTitle(windowTitle().replace(u"VERSION"_s, versionText()));
 
     // 3. The automatic behaviours as the per-user setting says; each box that
     // changes runs its handler, which writes its mirrors.
@@ -140,10 +140,10 @@ void StatWindow::load()
 
     // 6. The user-defined stat buttons.
     for (int k = 0; k < 3; ++k)
-        s.setText(s.team().udefButton[k], QStringLiteral("udef") + QString::number(k + 1));
+        s.setText(s.team().udefButton[k], u"udef"_s + QString::number(k + 1));
 
     // 7. Possession "You" and the first quarter.
-    control<QRadioButton>(QStringLiteral("optyouposs"))->setChecked(true);
+    control<QRadioButton>(u"optyouposs"_s)->setChecked(true);
     s.selectPeriod(Period::First);
 
     // 8. The opponent's shooter buttons wait for their numbers.
@@ -182,7 +182,7 @@ void StatWindow::resetgame()
         s.setPeriodEnabled(q, true);
     s.setPlayerNum(0);
     mnuclear_Click();
-    setWindowTitle(QString(designCaption()).replace(QStringLiteral("VERSION"), versionText()));
+    setWindowTitle(QString(designCaption()).replace(u"VERSION"_s, versionText()));
 }
 
 void StatWindow::showplayminder()
@@ -279,11 +279,11 @@ void StatWindow::showState()
     const sheet::GameSheet &s = *sheet();
     for (const QString &name : statButtonNames())
         statButton(name)->setEnabled(s.statButtonsEnabled());
-    statButton(QStringLiteral("cmdtakeback"))->setEnabled(s.takebackEnabled());
+    statButton(u"cmdtakeback"_s)->setEnabled(s.takebackEnabled());
     if (m_shownRedSlot != s.redSlot()) {
         m_shownRedSlot = s.redSlot();
         for (int p = 1; p <= sheet::PlayerCount; ++p) {
-            QPushButton *b = statButton(QStringLiteral("cmdp") + QString::number(p));
+            QPushButton *b = statButton(u"cmdp"_s + QString::number(p));
             setColours(b, p == s.redSlot() ? Red : White, std::nullopt);
         }
     }
@@ -300,71 +300,70 @@ void StatWindow::buildMenus()
 {
     using namespace forms;
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-    const auto s = [](const char *text) { return QString::fromLatin1(text); };
+    bar->setObjectName(u"menuBar"_s);
 
-    QMenu *file = addMenu(bar, s("mnufile"), s("&File"));
-    addItem(file, s("mnuFileOpen"), s("Import Game File"), this, &StatWindow::mnuFileOpen_Click);
-    QMenu *print = addSubmenu(file, s("mnuprint"), s("Print"));
-    addItem(print, s("mnuprintyourstats"), s("Print Your Stats w/ Opp. Stat Totals"), this,
+    QMenu *file = addMenu(bar, u"mnufile"_s, u"&File"_s);
+    addItem(file, u"mnuFileOpen"_s, u"Import Game File"_s, this, &StatWindow::mnuFileOpen_Click);
+    QMenu *print = addSubmenu(file, u"mnuprint"_s, u"Print"_s);
+    addItem(print, u"mnuprintyourstats"_s, u"Print Your Stats w/ Opp. Stat Totals"_s, this,
             &StatWindow::mnuprintyourstats_Click);
-    addItem(print, s("mnuprinthiddenstats"), s("Print Hidden Stats"), this,
+    addItem(print, u"mnuprinthiddenstats"_s, u"Print Hidden Stats"_s, this,
             &StatWindow::mnuprinthiddenstats_Click);
-    addItem(print, s("mnuprintgameinfo"), s("Print Game Info"), this,
+    addItem(print, u"mnuprintgameinfo"_s, u"Print Game Info"_s, this,
             &StatWindow::mnuprintgameinfo_Click);
-    addItem(print, s("mnuprintshotchart"), s("Print Shot Chart"), this,
+    addItem(print, u"mnuprintshotchart"_s, u"Print Shot Chart"_s, this,
             &StatWindow::mnuprintshotchart_Click);
-    addSeparator(file, s("mnusep2"));
-    addItem(file, s("mnusaveshotchart"), s("Save Shot Chart"), this,
+    addSeparator(file, u"mnusep2"_s);
+    addItem(file, u"mnusaveshotchart"_s, u"Save Shot Chart"_s, this,
             &StatWindow::mnusaveshotchart_Click);
-    addItem(file, s("mnufilesave"), s("Save"), this, &StatWindow::mnufilesave_Click);
-    addSeparator(file, s("mnubar"));
-    addItem(file, s("mnuFileExit"), s("E&xit"), this, &StatWindow::mnuFileExit_Click);
+    addItem(file, u"mnufilesave"_s, u"Save"_s, this, &StatWindow::mnufilesave_Click);
+    addSeparator(file, u"mnubar"_s);
+    addItem(file, u"mnuFileExit"_s, u"E&xit"_s, this, &StatWindow::mnuFileExit_Click);
 
-    QMenu *roster = addMenu(bar, s("mnuRoster"), s("Roster"));
-    addItem(roster, s("mnuRosterEdit"), s("&Edit Roster"), this, &StatWindow::mnuRosterEdit_Click);
-    addItem(roster, s("mnuloadroster"), s("&Load Roster"), this, &StatWindow::mnuloadroster_Click);
-    addItem(roster, s("mnusaveroster"), s("&Save Roster"), this, &StatWindow::mnusaveroster_Click);
-    addItem(roster, s("mnuclearroster"), s("&Clear Roster"), this,
+    QMenu *roster = addMenu(bar, u"mnuRoster"_s, u"Roster"_s);
+    addItem(roster, u"mnuRosterEdit"_s, u"&Edit Roster"_s, this, &StatWindow::mnuRosterEdit_Click);
+    addItem(roster, u"mnuloadroster"_s, u"&Load Roster"_s, this, &StatWindow::mnuloadroster_Click);
+    addItem(roster, u"mnusaveroster"_s, u"&Save Roster"_s, this, &StatWindow::mnusaveroster_Click);
+    addItem(roster, u"mnuclearroster"_s, u"&Clear Roster"_s, this,
             &StatWindow::mnuclearroster_Click);
-    addSeparator(roster, s("mnuseparator(1)"));
-    addItem(roster, s("mnuclear"), s("Clear Roster &Data"), this, &StatWindow::mnuclear_Click);
+    addSeparator(roster, u"mnuseparator(1)"_s);
+    addItem(roster, u"mnuclear"_s, u"Clear Roster &Data"_s, this, &StatWindow::mnuclear_Click);
 
-    QMenu *view = addMenu(bar, s("mnuView"), s("&View"));
-    addItem(view, s("mnushowgame"), s("&Game Information"), this, &StatWindow::mnushowgame_Click);
-    addItem(view, s("mnushotchart2"), s("&Shot Chart"), this, &StatWindow::mnushotchart2_Click);
-    addItem(view, s("mnushowhidden"), s("&More Stats"), this, &StatWindow::mnushowhidden_Click);
-    addItem(view, s("mnuViewMinsPlayed"), s("M&inutes Played"), this,
+    QMenu *view = addMenu(bar, u"mnuView"_s, u"&View"_s);
+    addItem(view, u"mnushowgame"_s, u"&Game Information"_s, this, &StatWindow::mnushowgame_Click);
+    addItem(view, u"mnushotchart2"_s, u"&Shot Chart"_s, this, &StatWindow::mnushotchart2_Click);
+    addItem(view, u"mnushowhidden"_s, u"&More Stats"_s, this, &StatWindow::mnushowhidden_Click);
+    addItem(view, u"mnuViewMinsPlayed"_s, u"M&inutes Played"_s, this,
             &StatWindow::mnuViewMinsPlayed_Click);
-    addSeparator(view, s("mnuSeperator2"));
-    addItem(view, s("mnusetalltozero"), s("&Reset Stats"), this,
+    addSeparator(view, u"mnuSeperator2"_s);
+    addItem(view, u"mnusetalltozero"_s, u"&Reset Stats"_s, this,
             &StatWindow::mnusetalltozero_Click);
 
-    QMenu *tools = addMenu(bar, s("mnuTools"), s("&Tools"));
-    addItem(tools, s("mnushowplayminder"), s("&PlayMinder Settings"), this,
+    QMenu *tools = addMenu(bar, u"mnuTools"_s, u"&Tools"_s);
+    addItem(tools, u"mnushowplayminder"_s, u"&PlayMinder Settings"_s, this,
             &StatWindow::mnushowplayminder_Click);
 
-    QMenu *excel = addMenu(bar, s("mnuexcel"), s("&Purchase Excel Workbook"));
-    addItem(excel, s("mnuexcelworkbook"), s("Excel &Basketball Workbook Screen Shot"), this,
+    QMenu *excel = addMenu(bar, u"mnuexcel"_s, u"&Purchase Excel Workbook"_s);
+    addItem(excel, u"mnuexcelworkbook"_s, u"Excel &Basketball Workbook Screen Shot"_s, this,
             &StatWindow::mnuexcelworkbook_Click);
-    addItem(excel, s("mnuexcelgraphone"), s("Excel &Graph Screen Shot"), this,
+    addItem(excel, u"mnuexcelgraphone"_s, u"Excel &Graph Screen Shot"_s, this,
             &StatWindow::mnuexcelgraphone_Click);
-    addSeparator(excel, s("mnuseparator5(0)"));
-    addItem(excel, s("mnupurchaseworkbook4"), s("&Purchase Excel 2000 Basketball Workbook"), this,
+    addSeparator(excel, u"mnuseparator5(0)"_s);
+    addItem(excel, u"mnupurchaseworkbook4"_s, u"&Purchase Excel 2000 Basketball Workbook"_s, this,
             &StatWindow::mnupurchaseworkbook4_Click);
 
-    QMenu *help = addMenu(bar, s("mnuHelp"), s("He&lp"));
-    addItem(help, s("mnuHelpContents"), s("&Contents"), this, &StatWindow::mnuHelpContents_Click);
-    QMenu *topics = addSubmenu(help, s("mnuinstructions"), s("&Topics"));
-    addItem(topics, s("mnumaininstructions"), s("&Using HoopLedger During a Game"), this,
+    QMenu *help = addMenu(bar, u"mnuHelp"_s, u"He&lp"_s);
+    addItem(help, u"mnuHelpContents"_s, u"&Contents"_s, this, &StatWindow::mnuHelpContents_Click);
+    QMenu *topics = addSubmenu(help, u"mnuinstructions"_s, u"&Topics"_s);
+    addItem(topics, u"mnumaininstructions"_s, u"&Using HoopLedger During a Game"_s, this,
             &StatWindow::mnumaininstructions_Click);
-    addItem(topics, s("mnutimerinstructions"), s("Using &Minutes Played Timer"), this,
+    addItem(topics, u"mnutimerinstructions"_s, u"Using &Minutes Played Timer"_s, this,
             &StatWindow::mnutimerinstructions_Click);
-    addItem(topics, s("mnushotchartinstructions"), s("Using the &Shot Chart"), this,
+    addItem(topics, u"mnushotchartinstructions"_s, u"Using the &Shot Chart"_s, this,
             &StatWindow::mnushotchartinstructions_Click);
 
-    QAction *about = bar->addAction(s("&About"));
-    about->setObjectName(s("mnuAbout"));
+    QAction *about = bar->addAction(u"&About"_s);
+    about->setObjectName(u"mnuAbout"_s);
     connect(about, &QAction::triggered, this, &StatWindow::mnuAbout_Click);
 }
 
@@ -444,8 +443,8 @@ void StatWindow::runEntry(int button)
     if (out.marker && chart)
         chart->MarkerToHand(*out.marker);
     if (out.noPlayerMessage)
-        platform::message(QStringLiteral("Please select player first."), platform::Buttons::Ok,
-                          platform::Icon::Exclamation, QStringLiteral("Error!"));
+        platform::message(u"Please select player first."_s, platform::Buttons::Ok,
+                          platform::Icon::Exclamation, u"Error!"_s);
     if (out.showChart && chart)
         chart->showNormalState();
     if (out.stopClock && m_clock)
@@ -550,7 +549,7 @@ void StatWindow::showmorestats()
 
 void StatWindow::showgameinfo()
 {
-    if (auto *info = windows()->window(QStringLiteral("frmGameInfo")))
+    if (auto *info = windows()->window(u"frmGameInfo"_s))
         info->showNormalState();
 }
 

@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace gameclock {
 
 using sheet::Period;
 
 GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet)
 {
-    m_tmrtimeouttimesk.setObjectName(QStringLiteral("tmrtimeouttimesk"));
+    m_tmrtimeouttimesk.setObjectName(u"tmrtimeouttimesk"_s);
     m_tmrtimeouttimesk.setInterval(1000);
-    m_tmrtimeouttime.setObjectName(QStringLiteral("tmrtimeouttime"));
+    m_tmrtimeouttime.setObjectName(u"tmrtimeouttime"_s);
     m_tmrtimeouttime.setInterval(1000);
 }
 
@@ -44,8 +46,8 @@ void GameClock::cmdNewClockReset_Click()
 
     if (m_nonstartup == 1) {
         const platform::Answer answer =
-            platform::message(QStringLiteral("Advance to next quarter?"), platform::Buttons::YesNo,
-                              platform::Icon::None, QStringLiteral("Go to next Quarter?"));
+            platform::message(u"Advance to next quarter?"_s, platform::Buttons::YesNo,
+                              platform::Icon::None, u"Go to next Quarter?"_s);
         if (answer == platform::Answer::Yes) {
             const Period current = m_sheet.currentPeriod();
             if (current == Period::Ot) {
@@ -91,8 +93,8 @@ void GameClock::RefreshTime()
 void GameClock::stopClocks()
 {
     m_tmrtimeouttimesk.stop();
-    m_sheet.setText(m_sheet.clock().oldStartStop, QStringLiteral("&Start"));
-    m_sheet.setText(m_sheet.clock().startStop, QStringLiteral("Start"));
+    m_sheet.setText(m_sheet.clock().oldStartStop, u"&Start"_s);
+    m_sheet.setText(m_sheet.clock().startStop, u"Start"_s);
     m_tmrtimeouttime.stop();
 }
 

@@ -85,7 +85,7 @@ private:
     qint64 m_clockremain = 0;
     qint64 m_timeouttimesk = 0;
     int m_nonstartup = 0;
-    QString m_txtseconds = QStringLiteral(" ");
+    QString m_txtseconds{QChar(u' ')};
     QTimer m_tmrtimeouttimesk;
     QTimer m_tmrtimeouttime;
 };

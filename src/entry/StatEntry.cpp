@@ -1,5 +1,7 @@
 #include "entry/StatEntry.h"
 
+using namespace Qt::StringLiterals;
+
 namespace entry {
 
 using sheet::CellId;
@@ -197,7 +199,7 @@ void recomputeShot(GameSheet &sheet, const EntryDef &def, int slot, Period perio
     const auto percentage = [&sheet](CellId made, CellId attempts, CellId percent, bool plain) {
         const double a = sheet.number(attempts);
         if (plain && !(a > 0))
-            sheet.setText(percent, QStringLiteral("0"));
+            sheet.setText(percent, u"0"_s);
         else
             sheet.setPercentage(percent, sheet.number(made), a);
     };

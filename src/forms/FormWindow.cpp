@@ -19,6 +19,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+using namespace Qt::StringLiterals;
+
 namespace forms {
 
 namespace {
@@ -77,7 +79,7 @@ FormWindow::FormWindow(const QString &name, std::optional<sheet::Form> form,
 {
     setObjectName(name);
     m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setObjectName(u"client"_s);
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
     if (m_sheet && m_form) {
@@ -348,7 +350,7 @@ QFont fittingFont(const QFont &layoutFont, const QString &text, int room)
     const QString key = layoutFont.key() + u'|' + QString::number(room) + u'|' + text;
     if (const auto it = known.constFind(key); it != known.cend())
         return *it;
-    font.setFamily(QStringLiteral("Arial Narrow"));
+    font.setFamily(u"Arial Narrow"_s);
     for (int stretch = 90; stretch >= 60 && QFontMetrics(font).horizontalAdvance(text) > room;
          stretch -= 10)
         font.setStretch(stretch);

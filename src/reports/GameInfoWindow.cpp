@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace reports {
 
 using namespace forms;
@@ -17,15 +19,10 @@ namespace {
 const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Yellow = rgb(0xFFFF00),
              LightGrey = rgb(0xE0E0E0), Navy = rgb(0x000080);
 
-QString s(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-const FontSpec BoxFont{s("Tahoma"), 14.25, true};
-const FontSpec ButtonFont{s("Tahoma"), 9.75, true};
-const FontSpec ColumnHeadingFont{s("Tahoma"), 10, true};
-const FontSpec FieldHeadingFont{s("Tahoma"), 12, true};
+const FontSpec BoxFont{u"Tahoma"_s, 14.25, true};
+const FontSpec ButtonFont{u"Tahoma"_s, 9.75, true};
+const FontSpec ColumnHeadingFont{u"Tahoma"_s, 10, true};
+const FontSpec FieldHeadingFont{u"Tahoma"_s, 12, true};
 
 ControlRow box(const QString &name, int left, int top, int width, Qt::Alignment align)
 {
@@ -41,18 +38,18 @@ std::vector<ControlRow> GameInfoWindow::layout()
     t.reserve(50);
 
     // ---- top strip: logo, buttons, banner
-    t.push_back(picture(s("Picture2"), -1, 0, 0, 585, 650, QString()) | Colours{LightGrey, Navy});
-    t.push_back(button(s("Command2"), -1, 720, 120, 1575, 495, s(" Main Screen"), Yellow)
+    t.push_back(picture(u"Picture2"_s, -1, 0, 0, 585, 650, QString()) | Colours{LightGrey, Navy});
+    t.push_back(button(u"Command2"_s, -1, 720, 120, 1575, 495, u" Main Screen"_s, Yellow)
                 | ButtonFont);
     // Never shown: kept on the window as it was laid out.
-    t.push_back(button(s("Command3"), -1, 720, 720, 1575, 615, s("Refresh QTR's Scores"), Yellow)
+    t.push_back(button(u"Command3"_s, -1, 720, 720, 1575, 615, u"Refresh QTR's Scores"_s, Yellow)
                 | ButtonFont | Hidden{});
-    t.push_back(button(s("Command4"), -1, 8520, 120, 1455, 615, s("View More Stats"), Yellow)
+    t.push_back(button(u"Command4"_s, -1, 8520, 120, 1455, 615, u"View More Stats"_s, Yellow)
                 | ButtonFont);
-    t.push_back(button(s("Command5"), -1, 8520, 840, 1455, 615, s("Opponent's Stat Screen"), Yellow)
+    t.push_back(button(u"Command5"_s, -1, 8520, 840, 1455, 615, u"Opponent's Stat Screen"_s, Yellow)
                 | ButtonFont);
-    t.push_back(picture(s("Picture1"), -1, 4080, 1440, 3500, 290, s("HoopLedger Basketball Stats"))
-                | Colours{White, Navy} | FontSpec{s("Tahoma"), 8.25, true});
+    t.push_back(picture(u"Picture1"_s, -1, 4080, 1440, 3500, 290, u"HoopLedger Basketball Stats"_s)
+                | Colours{White, Navy} | FontSpec{u"Tahoma"_s, 8.25, true});
 
     // ---- score table
     struct Column {
@@ -66,17 +63,18 @@ std::vector<ControlRow> GameInfoWindow::layout()
         {"Picture7", "O.T.", 7320, 735, 7320, 735}, {"Picture8", "TOTALS", 8280, 1095, 8160, 1215},
     };
     for (const Column &c : columns)
-        t.push_back(picture(s(c.heading), -1, c.headingLeft, 2640, c.headingWidth, 375, s(c.text))
+        t.push_back(picture(QString::fromLatin1(c.heading), -1, c.headingLeft, 2640, c.headingWidth,
+                            375, QString::fromLatin1(c.text))
                     | Colours{Navy, White} | ColumnHeadingFont);
-    t.push_back(picture(s("Picture11"), -1, 360, 3000, 2775, 495, s("HoopLedger Team"))
+    t.push_back(picture(u"Picture11"_s, -1, 360, 3000, 2775, 495, u"HoopLedger Team"_s)
                 | Colours{Navy, White} | FieldHeadingFont);
     for (int k = 0; k < 6; ++k)
-        t.push_back(box(s("Text") + QString::number(1 + k), columns[k].left, 3000, columns[k].width,
+        t.push_back(box(u"Text"_s + QString::number(1 + k), columns[k].left, 3000, columns[k].width,
                         Qt::AlignCenter));
-    t.push_back(picture(s("Picture10"), -1, 360, 3600, 2775, 495, s("Opponent's Team"))
+    t.push_back(picture(u"Picture10"_s, -1, 360, 3600, 2775, 495, u"Opponent's Team"_s)
                 | Colours{Navy, White} | FieldHeadingFont);
     for (int k = 0; k < 6; ++k)
-        t.push_back(box(s("Text") + QString::number(7 + k), columns[k].left, 3600, columns[k].width,
+        t.push_back(box(u"Text"_s + QString::number(7 + k), columns[k].left, 3600, columns[k].width,
                         Qt::AlignCenter));
 
     // ---- typed fields, each under its heading picture
@@ -107,13 +105,15 @@ std::vector<ControlRow> GameInfoWindow::layout()
          8400, 2655},
     };
     for (const Field &f : fields) {
-        t.push_back(picture(s(f.heading), -1, f.hl, f.ht, f.hw, f.hh, s(f.text))
+        t.push_back(picture(QString::fromLatin1(f.heading), -1, f.hl, f.ht, f.hw, f.hh,
+                            QString::fromLatin1(f.text))
                     | Colours{LightGrey, Navy} | FieldHeadingFont | Align{f.headingAlign});
-        t.push_back(box(s(f.box), f.left, f.top, f.width, Qt::AlignLeft | Qt::AlignVCenter));
+        t.push_back(box(QString::fromLatin1(f.box), f.left, f.top, f.width,
+                        Qt::AlignLeft | Qt::AlignVCenter));
     }
 
     // Never shown, disabled and without a handler.
-    t.push_back(button(s("Command1"), -1, 8880, 4200, 1215, 495, s("PRINT"), Yellow) | ButtonFont
+    t.push_back(button(u"Command1"_s, -1, 8880, 4200, 1215, 495, u"PRINT"_s, Yellow) | ButtonFont
                 | Hidden{} | Disabled{});
     return t;
 }
@@ -121,26 +121,26 @@ std::vector<ControlRow> GameInfoWindow::layout()
 GameInfoWindow::GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
     : SheetWindow(QString::fromLatin1(Name), sheet::Form::GameInfo, sheet, windows)
 {
-    setWindowTitle(QStringLiteral("Game Information"));
-    QFont f(QStringLiteral("Tahoma"));
+    setWindowTitle(u"Game Information"_s);
+    QFont f(u"Tahoma"_s);
     f.setPointSizeF(8.25);
     setFont(f);
     setBackground(LightGrey);
 
-    addArtwork(QStringLiteral("Image1"), 3600, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
+    addArtwork(u"Image1"_s, 3600, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
-    if (auto *logo = control<QLabel>(QStringLiteral("Picture2")))
+    if (auto *logo = control<QLabel>(u"Picture2"_s))
         logo->setPixmap(ballPicture(px(585), px(650)));
 
-    onClick(QStringLiteral("Command2"), &GameInfoWindow::Command2_Click);
-    onClick(QStringLiteral("Command4"), &GameInfoWindow::Command4_Click);
-    onClick(QStringLiteral("Command5"), &GameInfoWindow::Command5_Click);
+    onClick(u"Command2"_s, &GameInfoWindow::Command2_Click);
+    onClick(u"Command4"_s, &GameInfoWindow::Command4_Click);
+    onClick(u"Command5"_s, &GameInfoWindow::Command5_Click);
 }
 
 void GameInfoWindow::load()
 {
-    const QString stat = QStringLiteral("stat");
+    const QString stat = u"stat"_s;
     if (windows() && windows()->isDefined(stat))
         windows()->window(stat);
     scoreCopy(*sheet(), false);

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace reports {
 
 using namespace forms;
@@ -19,15 +21,10 @@ const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Grey = rgb(0x808080),
              Red = rgb(0xFF0000), Peach = rgb(0xFFE0C0), Yellow = rgb(0xFFFF00),
              Silver = rgb(0xC0C0C0), Navy = rgb(0x000080);
 
-QString s(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-const FontSpec HeadingFont{s("Arial Narrow"), 8.25, true};
-const FontSpec BoldSans{s("MS Sans Serif"), 8.25, true};
-const FontSpec ButtonFont{s("MS Serif"), 9.75, true};
-const FontSpec PictureFont{s("MS Sans Serif"), 8.25, true};
+const FontSpec HeadingFont{u"Arial Narrow"_s, 8.25, true};
+const FontSpec BoldSans{u"MS Sans Serif"_s, 8.25, true};
+const FontSpec ButtonFont{u"MS Serif"_s, 9.75, true};
+const FontSpec PictureFont{u"MS Sans Serif"_s, 8.25, true};
 
 const Colours GreyWhite{Grey, White};
 const Colours WhiteBlack{White, Black};
@@ -42,13 +39,15 @@ ControlRow cell(const QString &name, int index, int left, int top, int width = 3
 ControlRow heading(const QString &name, int index, int left, int top, int width,
                    const char *caption)
 {
-    return label(name, index, left, top, width, 255, s(caption)) | GreyWhite | HeadingFont;
+    return label(name, index, left, top, width, 255, QString::fromLatin1(caption)) | GreyWhite
+        | HeadingFont;
 }
 
 ControlRow pictureHeading(const QString &name, int left, int top, int width, int height,
                           const char *text)
 {
-    return picture(name, -1, left, top, width, height, s(text)) | GreyWhite | PictureFont;
+    return picture(name, -1, left, top, width, height, QString::fromLatin1(text)) | GreyWhite
+        | PictureFont;
 }
 
 // The period table's columns: the cell suffix, the first-quarter cell's
@@ -85,8 +84,8 @@ QString periodCellName(Period q, sheet::StatColumn column)
 {
     const QString tag = sheet::periodTag(q);
     if (column == sheet::StatColumn::TotReb)
-        return s("txtTotReb") + tag;
-    return s("txt") + tag + s(sheet::statColumnNames(column).period);
+        return u"txtTotReb"_s + tag;
+    return u"txt"_s + tag + QString::fromLatin1(sheet::statColumnNames(column).period);
 }
 
 } // namespace
@@ -97,23 +96,23 @@ std::vector<ControlRow> MoreStatsWindow::layout()
     t.reserve(330);
 
     // ---- buttons and banner
-    t.push_back(button(s("Command1"), -1, 600, 0, 1815, 615, s("Back to Main Screen"), Yellow)
+    t.push_back(button(u"Command1"_s, -1, 600, 0, 1815, 615, u"Back to Main Screen"_s, Yellow)
                 | ButtonFont);
     t.push_back(
-        button(s("cmdGameInfo"), -1, 9240, 1320, 1335, 615, s("View/Enter Game Info"), Silver)
+        button(u"cmdGameInfo"_s, -1, 9240, 1320, 1335, 615, u"View/Enter Game Info"_s, Silver)
         | ButtonFont);
-    t.push_back(picture(s("Picture2"), -1, 11280, 1560, 3500, 290, s("HoopLedger Basketball Stats"))
+    t.push_back(picture(u"Picture2"_s, -1, 11280, 1560, 3500, 290, u"HoopLedger Basketball Stats"_s)
                 | Colours{White, Navy} | PictureFont);
 
     // ---- per-period block: fouls and points of both teams by period
     static const int PeriodLefts[sheet::PeriodCount] = {5520, 6120, 6720, 7320, 7920};
     constexpr int TotalLeft = 8520;
-    t.push_back(pictureHeading(s("Picture3"), 5400, 240, 615, 255, "QTR1"));
-    t.push_back(pictureHeading(s("Picture4"), 6000, 240, 615, 255, "QTR2"));
-    t.push_back(pictureHeading(s("Picture5"), 6600, 240, 615, 255, "QTR3"));
-    t.push_back(pictureHeading(s("Picture6"), 7200, 240, 615, 255, "QTR4"));
-    t.push_back(pictureHeading(s("Picture7"), 7800, 240, 495, 255, "O.T."));
-    t.push_back(pictureHeading(s("Picture15"), 8280, 240, 855, 255, "TOTAL"));
+    t.push_back(pictureHeading(u"Picture3"_s, 5400, 240, 615, 255, "QTR1"));
+    t.push_back(pictureHeading(u"Picture4"_s, 6000, 240, 615, 255, "QTR2"));
+    t.push_back(pictureHeading(u"Picture5"_s, 6600, 240, 615, 255, "QTR3"));
+    t.push_back(pictureHeading(u"Picture6"_s, 7200, 240, 615, 255, "QTR4"));
+    t.push_back(pictureHeading(u"Picture7"_s, 7800, 240, 495, 255, "O.T."));
+    t.push_back(pictureHeading(u"Picture15"_s, 8280, 240, 855, 255, "TOTAL"));
     // The period columns alternate: first, third and overtime grey, second
     // and fourth white in bold; the totals white in bold.
     const auto periodStyle = [](ControlRow c, int q) {
@@ -140,44 +139,46 @@ std::vector<ControlRow> MoreStatsWindow::layout()
          495, true, true},
     };
     for (const BlockRow &r : rows) {
-        t.push_back(label(s(r.label), -1, r.labelLeft, r.top, r.labelWidth, 255, s(r.labelText))
+        t.push_back(label(QString::fromLatin1(r.label), -1, r.labelLeft, r.top, r.labelWidth, 255,
+                          QString::fromLatin1(r.labelText))
                     | GreyWhite | BoldSans);
         for (int q = 0; q < sheet::PeriodCount; ++q) {
-            ControlRow c = cell(s(r.prefix) + sheet::periodTag(Period(q)) + s(r.suffix), -1,
-                                PeriodLefts[q], r.top);
+            ControlRow c = cell(QString::fromLatin1(r.prefix) + sheet::periodTag(Period(q))
+                                    + QString::fromLatin1(r.suffix),
+                                -1, PeriodLefts[q], r.top);
             if (!r.cellsLocked)
                 c = c | Open{};
             t.push_back(periodStyle(c, q));
         }
-        ControlRow total =
-            cell(s(r.total), -1, TotalLeft, r.top, r.totalWidth) | WhiteBlack | BoldSans;
+        ControlRow total = cell(QString::fromLatin1(r.total), -1, TotalLeft, r.top, r.totalWidth)
+            | WhiteBlack | BoldSans;
         if (!r.totalLocked)
             total = total | Open{};
         t.push_back(total);
     }
-    t.push_back(line(s("Line1"), 3360, 1320, 9000, 1320));
+    t.push_back(line(u"Line1"_s, 3360, 1320, 9000, 1320));
 
     // ---- score-by-period block: the running scores at the end of each period
     static const int ScoreLefts[sheet::PeriodCount] = {120, 720, 1320, 1800, 2280};
-    t.push_back(picture(s("Picture8"), -1, 120, 720, 2655, 333, s("Team Score by QTR"))
-                | Colours{Navy, White} | FontSpec{s("MS Sans Serif"), 9.75, true});
+    t.push_back(picture(u"Picture8"_s, -1, 120, 720, 2655, 333, u"Team Score by QTR"_s)
+                | Colours{Navy, White} | FontSpec{u"MS Sans Serif"_s, 9.75, true});
     static const char *const ScoreHeadings[] = {"QTR1", "QTR2", "QTR3", "QTR4", "O.T."};
     for (int q = 0; q < sheet::PeriodCount; ++q)
-        t.push_back(pictureHeading(s("Picture") + QString::number(9 + q), ScoreLefts[q], 1080, 495,
+        t.push_back(pictureHeading(u"Picture"_s + QString::number(9 + q), ScoreLefts[q], 1080, 495,
                                    375, ScoreHeadings[q]));
     static const char *const OwnRunning[] = {"txt1", "txt12", "Txt123", "txt1234", "txt1234ot"};
     static const char *const OppRunning[] = {"txtopp1", "txtopp12", "txtopp123", "txtopp1234",
                                              "txtopp1234ot"};
     for (int q = 0; q < sheet::PeriodCount; ++q)
-        t.push_back(cell(s(OwnRunning[q]), -1, ScoreLefts[q], 1440) | Open{});
-    t.push_back(cell(s("txtutotalscore"), -1, 2760, 1440, 495) | Open{} | Hidden{});
+        t.push_back(cell(QString::fromLatin1(OwnRunning[q]), -1, ScoreLefts[q], 1440) | Open{});
+    t.push_back(cell(u"txtutotalscore"_s, -1, 2760, 1440, 495) | Open{} | Hidden{});
     for (int q = 0; q < sheet::PeriodCount; ++q)
-        t.push_back(cell(s(OppRunning[q]), -1, ScoreLefts[q], 1800) | Open{});
-    t.push_back(cell(s("txtopptotalscore"), -1, 2760, 1800, 495) | Open{} | Hidden{});
+        t.push_back(cell(QString::fromLatin1(OppRunning[q]), -1, ScoreLefts[q], 1800) | Open{});
+    t.push_back(cell(u"txtopptotalscore"_s, -1, 2760, 1800, 495) | Open{} | Hidden{});
 
     // ---- player table: names, blocked shots, technical fouls, user stats
     constexpr int PlayerHeaderTop = 2160;
-    t.push_back(heading(s("Label11"), 19, 0, PlayerHeaderTop, 1695, "----------Player Name------"));
+    t.push_back(heading(u"Label11"_s, 19, 0, PlayerHeaderTop, 1695, "----------Player Name------"));
     struct Head {
         int index;
         const char *caption;
@@ -192,53 +193,53 @@ std::vector<ControlRow> MoreStatsWindow::layout()
         {14, "    BLK", 10560, 495},
     };
     for (const Head &h : heads)
-        t.push_back(heading(s("Label11"), h.index, h.left, PlayerHeaderTop, h.width, h.caption));
-    t.push_back(heading(s("Label11"), 16, 11040, PlayerHeaderTop, 855, " ") | Hidden{});
-    t.push_back(textBox(s("Text1"), -1, 11880, PlayerHeaderTop, 855) | Open{} | GreyWhite | BoldSans
+        t.push_back(heading(u"Label11"_s, h.index, h.left, PlayerHeaderTop, h.width, h.caption));
+    t.push_back(heading(u"Label11"_s, 16, 11040, PlayerHeaderTop, 855, " ") | Hidden{});
+    t.push_back(textBox(u"Text1"_s, -1, 11880, PlayerHeaderTop, 855) | Open{} | GreyWhite | BoldSans
                 | Align{Qt::AlignCenter});
-    t.push_back(textBox(s("Text2"), -1, 12720, PlayerHeaderTop, 975) | Open{} | GreyWhite | BoldSans
+    t.push_back(textBox(u"Text2"_s, -1, 12720, PlayerHeaderTop, 975) | Open{} | GreyWhite | BoldSans
                 | Align{Qt::AlignCenter});
-    t.push_back(textBox(s("Text3"), -1, 13680, PlayerHeaderTop, 855) | Open{} | GreyWhite | BoldSans
+    t.push_back(textBox(u"Text3"_s, -1, 13680, PlayerHeaderTop, 855) | Open{} | GreyWhite | BoldSans
                 | Align{Qt::AlignCenter});
-    t.push_back(label(s("Label22"), -1, 14520, PlayerHeaderTop, 495, 255, s("T-FLS")) | GreyWhite
+    t.push_back(label(u"Label22"_s, -1, 14520, PlayerHeaderTop, 495, 255, u"T-FLS"_s) | GreyWhite
                 | BoldSans);
-    t.push_back(picture(s("Picture1"), -1, 1680, 2520, 8775, 5415,
-                        s("SEE MAIN SCREEN FOR THESE STATS NOT LISTED HERE"))
-                | Colours{White, Navy} | FontSpec{s("MS Sans Serif"), 8.25, true}
+    t.push_back(picture(u"Picture1"_s, -1, 1680, 2520, 8775, 5415,
+                        u"SEE MAIN SCREEN FOR THESE STATS NOT LISTED HERE"_s)
+                | Colours{White, Navy} | FontSpec{u"MS Sans Serif"_s, 8.25, true}
                 | Align{Qt::AlignLeft | Qt::AlignTop});
     for (int p = 1; p <= sheet::PlayerCount; ++p) {
         const int top = 2520 + 360 * (p - 1);
         const int i = p - 1;
         // Odd slots white, even slots grey with white text.
         const Colours band = p % 2 == 1 ? WhiteBlack : GreyWhite;
-        t.push_back(label(s("lblp") + QString::number(p), -1, 120, top, 1575, 255,
-                          s("Player #") + QString::number(p))
+        t.push_back(label(u"lblp"_s + QString::number(p), -1, 120, top, 1575, 255,
+                          u"Player #"_s + QString::number(p))
                     | band);
-        t.push_back(cell(s("txtblk"), i, 10680, top) | band);
-        t.push_back(cell(s("txtpoints"), i, 11280, top) | RedWhite | Hidden{});
-        t.push_back(cell(s("txtudef1"), i, 12000, top) | band | Open{});
-        t.push_back(cell(s("txtudef2"), i, 13080, top) | band | Open{});
-        t.push_back(cell(s("txtudef3"), i, 14040, top) | band | Open{});
-        t.push_back(cell(s("txtTfls"), i, 14640, top) | band);
+        t.push_back(cell(u"txtblk"_s, i, 10680, top) | band);
+        t.push_back(cell(u"txtpoints"_s, i, 11280, top) | RedWhite | Hidden{});
+        t.push_back(cell(u"txtudef1"_s, i, 12000, top) | band | Open{});
+        t.push_back(cell(u"txtudef2"_s, i, 13080, top) | band | Open{});
+        t.push_back(cell(u"txtudef3"_s, i, 14040, top) | band | Open{});
+        t.push_back(cell(u"txtTfls"_s, i, 14640, top) | band);
     }
 
     // ---- period table: the own figures of each period and the game totals
     constexpr int PeriodHeaderTop = 7920;
-    t.push_back(label(s("Label10"), -1, 120, PeriodHeaderTop, 1575, 255, s("TOTALS")) | RedWhite
-                | FontSpec{s("MS Sans Serif"), 12, true});
+    t.push_back(label(u"Label10"_s, -1, 120, PeriodHeaderTop, 1575, 255, u"TOTALS"_s) | RedWhite
+                | FontSpec{u"MS Sans Serif"_s, 12, true});
     int index = FirstPeriodHeading;
     for (const PeriodColumn &c : PeriodColumns)
-        t.push_back(heading(s("Label11"), index++, c.headingLeft, PeriodHeaderTop, c.headingWidth,
+        t.push_back(heading(u"Label11"_s, index++, c.headingLeft, PeriodHeaderTop, c.headingWidth,
                             c.heading));
-    t.push_back(heading(s("Label11"), 18, 11160, PeriodHeaderTop, 615, " ") | Hidden{});
+    t.push_back(heading(u"Label11"_s, 18, 11160, PeriodHeaderTop, 615, " ") | Hidden{});
     static const int UserHeadingLefts[3] = {11880, 12960, 13920};
     for (int k = 0; k < 3; ++k)
-        t.push_back(textBox(s("Text") + QString::number(4 + k), -1, UserHeadingLefts[k],
+        t.push_back(textBox(u"Text"_s + QString::number(4 + k), -1, UserHeadingLefts[k],
                             PeriodHeaderTop, 615)
                     | Open{} | GreyWhite | BoldSans | Align{Qt::AlignCenter});
-    t.push_back(label(s("Label12"), -1, 14640, PeriodHeaderTop, 495, 255, s("T-FLS")) | GreyWhite
+    t.push_back(label(u"Label12"_s, -1, 14640, PeriodHeaderTop, 495, 255, u"T-FLS"_s) | GreyWhite
                 | BoldSans);
-    t.push_back(label(s("Label26"), -1, 14640, PeriodHeaderTop, 495, 255, s("T-FLS")) | GreyWhite
+    t.push_back(label(u"Label26"_s, -1, 14640, PeriodHeaderTop, 495, 255, u"T-FLS"_s) | GreyWhite
                 | BoldSans);
 
     static const char *const RowLabels[sheet::PeriodCount] = {"Label2", "Label3", "Label1",
@@ -251,13 +252,14 @@ std::vector<ControlRow> MoreStatsWindow::layout()
         const int top = 8160 + 360 * q;
         // First, third and overtime white; second and fourth grey.
         const Colours band = q % 2 == 0 ? WhiteBlack : GreyWhite;
-        t.push_back(label(s(RowLabels[q]), -1, 120, top, 1575, 255, s(RowTexts[q])) | band
-                    | BoldSans);
+        t.push_back(label(QString::fromLatin1(RowLabels[q]), -1, 120, top, 1575, 255,
+                          QString::fromLatin1(RowTexts[q]))
+                    | band | BoldSans);
         for (const PeriodColumn &c : PeriodColumns) {
             const Colours colours = c.column == sheet::StatColumn::TotReb ? WhiteBlack : band;
             t.push_back(cell(periodCellName(period, c.column), -1, c.cellLeft, top) | colours);
         }
-        t.push_back(cell(s("txtpoints") + sheet::periodTag(period), -1, 11280, top) | RedWhite
+        t.push_back(cell(u"txtpoints"_s + sheet::periodTag(period), -1, 11280, top) | RedWhite
                     | Hidden{});
         t.push_back(cell(periodCellName(period, sheet::StatColumn::Udef1), -1, 12000, top) | band
                     | Open{});
@@ -270,44 +272,44 @@ std::vector<ControlRow> MoreStatsWindow::layout()
     }
 
     constexpr int GameTotalsTop = 9960;
-    t.push_back(label(s("Label27"), -1, 120, GameTotalsTop, 1575, 255, s("Game Totals")) | GreyWhite
+    t.push_back(label(u"Label27"_s, -1, 120, GameTotalsTop, 1575, 255, u"Game Totals"_s) | GreyWhite
                 | BoldSans);
-    t.push_back(textBox(s("Text35"), -1, 1800, GameTotalsTop, 8655) | GreyWhite
+    t.push_back(textBox(u"Text35"_s, -1, 1800, GameTotalsTop, 8655) | GreyWhite
                 | Align{Qt::AlignCenter});
-    t.push_back(cell(s("txtblktot"), -1, 10680, GameTotalsTop) | GreyWhite);
-    t.push_back(cell(s("txtpointstot"), -1, 11280, GameTotalsTop) | RedWhite | Hidden{});
-    t.push_back(cell(s("txttotudef1"), -1, 12000, GameTotalsTop) | GreyWhite | Open{});
-    t.push_back(cell(s("txttotudef2"), -1, 13080, GameTotalsTop) | GreyWhite | Open{});
-    t.push_back(cell(s("txttotudef3"), -1, 14040, GameTotalsTop) | GreyWhite | Open{});
-    t.push_back(cell(s("txttftot"), -1, 14640, GameTotalsTop) | GreyWhite | Open{});
+    t.push_back(cell(u"txtblktot"_s, -1, 10680, GameTotalsTop) | GreyWhite);
+    t.push_back(cell(u"txtpointstot"_s, -1, 11280, GameTotalsTop) | RedWhite | Hidden{});
+    t.push_back(cell(u"txttotudef1"_s, -1, 12000, GameTotalsTop) | GreyWhite | Open{});
+    t.push_back(cell(u"txttotudef2"_s, -1, 13080, GameTotalsTop) | GreyWhite | Open{});
+    t.push_back(cell(u"txttotudef3"_s, -1, 14040, GameTotalsTop) | GreyWhite | Open{});
+    t.push_back(cell(u"txttftot"_s, -1, 14640, GameTotalsTop) | GreyWhite | Open{});
     return t;
 }
 
 MoreStatsWindow::MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
     : SheetWindow(QString::fromLatin1(Name), sheet::Form::HiddenStats, sheet, windows)
 {
-    setWindowTitle(QStringLiteral("More Stats"));
-    QFont f(QStringLiteral("MS Sans Serif"));
+    setWindowTitle(u"More Stats"_s);
+    QFont f(u"MS Sans Serif"_s);
     f.setPointSizeF(8.25);
     setFont(f);
     setBackground(Peach);
 
-    addArtwork(QStringLiteral("Image1"), 0, 0, 540, 600, ballPicture(px(540), px(600)));
-    addArtwork(QStringLiteral("Image2"), 10920, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
+    addArtwork(u"Image1"_s, 0, 0, 540, 600, ballPicture(px(540), px(600)));
+    addArtwork(u"Image2"_s, 10920, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
     drawPlayerTablePicture();
     fitCellTexts(2000);
 
-    onClick(QStringLiteral("Command1"), &MoreStatsWindow::Command1_Click);
-    onClick(QStringLiteral("cmdGameInfo"), &MoreStatsWindow::cmdGameInfo_Click);
+    onClick(u"Command1"_s, &MoreStatsWindow::Command1_Click);
+    onClick(u"cmdGameInfo"_s, &MoreStatsWindow::cmdGameInfo_Click);
 }
 
 void MoreStatsWindow::drawPlayerTablePicture()
 {
     // The picture over the player table's shooting and rebounding columns:
     // a striped, ruled empty table under its one line of text.
-    auto *pic = control<QLabel>(QStringLiteral("Picture1"));
+    auto *pic = control<QLabel>(u"Picture1"_s);
     if (!pic)
         return;
     const QSize size = pic->size();

@@ -5,6 +5,8 @@
 #include "reports/MoreStatsWindow.h"
 #include "reports/ScoreTable.h"
 
+using namespace Qt::StringLiterals;
+
 namespace reports {
 
 void defineReportWindows(forms::WindowRegistry &windows, sheet::GameSheet &sheet)
@@ -35,7 +37,7 @@ void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep)
 void showOpponentWindow(forms::WindowRegistry &windows)
 {
     // The opponent window joins the registry with its own subsystem.
-    const QString name = QStringLiteral("frmOpponentsStats");
+    const QString name = u"frmOpponentsStats"_s;
     if (!windows.isDefined(name))
         return;
     forms::FormWindow *w = windows.window(name);

@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
+using namespace Qt::StringLiterals;
+
 namespace reports {
 
 SheetWindow::SheetWindow(const QString &name, sheet::Form form, sheet::GameSheet *sheet,
@@ -59,7 +61,7 @@ void SheetWindow::showEvent(QShowEvent *event)
 
 void focusMainWindow(forms::WindowRegistry &windows)
 {
-    const QString stat = QStringLiteral("stat");
+    const QString stat = u"stat"_s;
     if (!windows.isDefined(stat))
         return;
     forms::FormWindow *main = windows.window(stat);
@@ -103,9 +105,9 @@ QPixmap logoPicture(int w, int h)
     p.drawRoundedRect(QRectF(1, 1, w - 2, h - 8), 8, 8);
     const QPixmap ball = ballPicture(h - 22, h - 22);
     p.drawPixmap(10, 8, ball);
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f(u"Tahoma"_s);
     f.setBold(true);
-    const QString name = QStringLiteral("HoopLedger");
+    const QString name = u"HoopLedger"_s;
     const QRect text(h, 4, w - h - 12, h / 2);
     int size = std::max(10, h * 2 / 5);
     f.setPixelSize(size);
@@ -118,7 +120,7 @@ QPixmap logoPicture(int w, int h)
     p.setFont(f);
     p.setPen(QColor(0x00, 0x00, 0x80));
     p.drawText(QRect(h, h / 2 + 4, w - h - 12, h / 2 - 8), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Basketball Stats"));
+               u"Basketball Stats"_s);
     return pm;
 }
 

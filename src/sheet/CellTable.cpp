@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace sheet {
 
 namespace {
@@ -64,9 +66,9 @@ QString keyOf(Form form, QStringView name, int index)
 
 // Cells that are locked against typing hold an empty design text; the
 // unlocked cells a single blank, as the windows are drawn.
-const QString Blank = QStringLiteral(" ");
+const QString Blank = u" "_s;
 const QString Empty;
-const QString Zero = QStringLiteral("0");
+const QString Zero = u"0"_s;
 
 } // namespace
 
@@ -141,7 +143,6 @@ CellTable::CellTable()
 {
     m_names.reserve(1400);
     m_design.reserve(1400);
-    const auto s = [](const char *text) { return QString::fromLatin1(text); };
 
     // ---- players: the main window's and More Stats' arrays, column by column
     for (int c = 0; c < StatColumnCount; ++c) {
@@ -155,25 +156,24 @@ CellTable::CellTable()
             || col == StatColumn::TFl)
             design = Empty;
         for (int i = 0; i < PlayerCount; ++i)
-            m_players[size_t(i)].stat[size_t(c)] = add(n.playerForm, s(n.player), i, design);
+            m_players[size_t(i)].stat[size_t(c)] =
+                add(n.playerForm, QString::fromLatin1(n.player), i, design);
     }
     for (int i = 0; i < PlayerCount; ++i) {
         PlayerLine &p = m_players[size_t(i)];
         const QString num = QString::number(i + 1);
-        p.name = add(Form::Stat, QStringLiteral("cmdp") + num, -1, Empty);
-        alias(Form::MinPlyd, QStringLiteral("txtp") + num, -1, p.name);
-        p.pointsCopy = add(Form::HiddenStats, QStringLiteral("txtpoints"), i, Empty);
-        p.nameLabel = add(Form::HiddenStats, QStringLiteral("lblp") + num, -1,
-                          QStringLiteral("Player #") + num);
-        p.onCourt = add(Form::Stat, QStringLiteral("chkp") + num, -1, Zero);
-        alias(Form::MinPlyd, QStringLiteral("Check") + num, -1, p.onCourt);
-        p.mainMinutes = add(Form::Stat, QStringLiteral("lblclock") + num, -1, Empty);
-        p.minutes =
-            add(Form::MinPlyd, QStringLiteral("lblclock") + num, -1, QStringLiteral("00:00:00"));
-        p.seconds = add(Form::MinPlyd, QStringLiteral("ptime") + num, -1, Zero);
+        p.name = add(Form::Stat, u"cmdp"_s + num, -1, Empty);
+        alias(Form::MinPlyd, u"txtp"_s + num, -1, p.name);
+        p.pointsCopy = add(Form::HiddenStats, u"txtpoints"_s, i, Empty);
+        p.nameLabel = add(Form::HiddenStats, u"lblp"_s + num, -1, u"Player #"_s + num);
+        p.onCourt = add(Form::Stat, u"chkp"_s + num, -1, Zero);
+        alias(Form::MinPlyd, u"Check"_s + num, -1, p.onCourt);
+        p.mainMinutes = add(Form::Stat, u"lblclock"_s + num, -1, Empty);
+        p.minutes = add(Form::MinPlyd, u"lblclock"_s + num, -1, u"00:00:00"_s);
+        p.seconds = add(Form::MinPlyd, u"ptime"_s + num, -1, Zero);
         for (int q = 0; q < PeriodCount; ++q)
             p.periodMarks[size_t(q)] =
-                add(Form::MinPlyd, QStringLiteral("chkp") + num + s(MarkSuffix[q]), -1, Zero);
+                add(Form::MinPlyd, u"chkp"_s + num + QString::fromLatin1(MarkSuffix[q]), -1, Zero);
     }
 
     // ---- team totals
@@ -181,21 +181,20 @@ CellTable::CellTable()
         const StatColumnNames &n = ColumnNames[c];
         const bool open = StatColumn(c) == StatColumn::Udef1 || StatColumn(c) == StatColumn::Udef2
             || StatColumn(c) == StatColumn::Udef3;
-        m_team.stat[size_t(c)] = add(n.teamForm, s(n.team), -1,
-                                     StatColumn(c) == StatColumn::Qtrs ? s("Text4")
+        m_team.stat[size_t(c)] = add(n.teamForm, QString::fromLatin1(n.team), -1,
+                                     StatColumn(c) == StatColumn::Qtrs ? u"Text4"_s
                                          : open                        ? Blank
                                                                        : Empty);
     }
-    m_team.hiddenPoints = add(Form::HiddenStats, s("txthiddentotpoints"), -1, Blank);
-    m_team.hiddenFouls = add(Form::HiddenStats, s("txttotpfs"), -1, Empty);
-    m_team.pointsCopy = add(Form::HiddenStats, s("txtpointstot"), -1, Empty);
-    m_team.hiddenTotal = add(Form::HiddenStats, s("txtutotalscore"), -1, Blank);
+    m_team.hiddenPoints = add(Form::HiddenStats, u"txthiddentotpoints"_s, -1, Blank);
+    m_team.hiddenFouls = add(Form::HiddenStats, u"txttotpfs"_s, -1, Empty);
+    m_team.pointsCopy = add(Form::HiddenStats, u"txtpointstot"_s, -1, Empty);
+    m_team.hiddenTotal = add(Form::HiddenStats, u"txtutotalscore"_s, -1, Blank);
     for (int k = 0; k < 3; ++k) {
         const QString num = QString::number(k + 1);
-        m_team.udefName[k] = add(Form::Stat, QStringLiteral("Text") + num, -1, s("type stat name"));
-        m_team.udefButton[k] = add(Form::Stat, QStringLiteral("cmdUdef") + num, -1, Blank);
-        m_team.udefHeading[k] =
-            add(Form::HiddenStats, QStringLiteral("Text") + num, -1, QStringLiteral("udef") + num);
+        m_team.udefName[k] = add(Form::Stat, u"Text"_s + num, -1, u"type stat name"_s);
+        m_team.udefButton[k] = add(Form::Stat, u"cmdUdef"_s + num, -1, Blank);
+        m_team.udefHeading[k] = add(Form::HiddenStats, u"Text"_s + num, -1, u"udef"_s + num);
     }
 
     // ---- periods
@@ -210,53 +209,55 @@ CellTable::CellTable()
                 pc.stat[size_t(c)] = NoCell;
                 continue;
             }
-            const QString name =
-                col == StatColumn::TotReb ? s("txtTotReb") + tag : s("txt") + tag + s(suffix);
+            const QString name = col == StatColumn::TotReb
+                ? u"txtTotReb"_s + tag
+                : u"txt"_s + tag + QString::fromLatin1(suffix);
             const bool open = col == StatColumn::Udef1 || col == StatColumn::Udef2
                 || col == StatColumn::Udef3 || col == StatColumn::TFl || col == StatColumn::PFl;
             pc.stat[size_t(c)] = add(Form::HiddenStats, name, -1, open ? Blank : Empty);
         }
-        pc.pointsCopy = add(Form::HiddenStats, s("txtpoints") + tag, -1, Empty);
-        pc.ownRunning = add(Form::HiddenStats, s(OwnRunning[q]), -1, Blank);
-        pc.oppRunning = add(Form::HiddenStats, s(OppRunning[q]), -1, Blank);
-        pc.oppPoints = add(Form::HiddenStats, s("txtopp") + tag + s("pts"), -1, Empty);
-        pc.oppFouls = add(Form::HiddenStats, s("txtopp") + tag + s("pf"), -1, Blank);
-        pc.oppHiddenBox = add(Form::OpponentsStats, s("Text") + num, -1, Blank);
-        pc.scoreOwn = add(Form::GameInfo, s("Text") + num, -1, Blank);
-        pc.scoreOpp = add(Form::GameInfo, s("Text") + QString::number(q + 7), -1, Blank);
+        pc.pointsCopy = add(Form::HiddenStats, u"txtpoints"_s + tag, -1, Empty);
+        pc.ownRunning = add(Form::HiddenStats, QString::fromLatin1(OwnRunning[q]), -1, Blank);
+        pc.oppRunning = add(Form::HiddenStats, QString::fromLatin1(OppRunning[q]), -1, Blank);
+        pc.oppPoints = add(Form::HiddenStats, u"txtopp"_s + tag + u"pts"_s, -1, Empty);
+        pc.oppFouls = add(Form::HiddenStats, u"txtopp"_s + tag + u"pf"_s, -1, Blank);
+        pc.oppHiddenBox = add(Form::OpponentsStats, u"Text"_s + num, -1, Blank);
+        pc.scoreOwn = add(Form::GameInfo, u"Text"_s + num, -1, Blank);
+        pc.scoreOpp = add(Form::GameInfo, u"Text"_s + QString::number(q + 7), -1, Blank);
     }
-    m_team.scoreTotal = add(Form::GameInfo, s("Text6"), -1, Blank);
+    m_team.scoreTotal = add(Form::GameInfo, u"Text6"_s, -1, Blank);
 
     // ---- opponent
     m_opponent.teamName =
-        add(Form::OpponentsStats, s("txtoppteamname"), -1, s("Opponent's Stat Totals"));
-    m_opponent.location = add(Form::OpponentsStats, s("txtopplocation"), -1, Blank);
-    m_opponent.date = add(Form::OpponentsStats, s("txtoppdate"), -1, Blank);
+        add(Form::OpponentsStats, u"txtoppteamname"_s, -1, u"Opponent's Stat Totals"_s);
+    m_opponent.location = add(Form::OpponentsStats, u"txtopplocation"_s, -1, Blank);
+    m_opponent.date = add(Form::OpponentsStats, u"txtoppdate"_s, -1, Blank);
     for (int c = 0; c < OppColumnCount; ++c) {
-        m_opponent.cell[size_t(c)] = add(Form::OpponentsStats, s(OppNames[c]), -1, Blank);
+        m_opponent.cell[size_t(c)] =
+            add(Form::OpponentsStats, QString::fromLatin1(OppNames[c]), -1, Blank);
         const bool copied = OppColumn(c) != OppColumn::Blk && OppColumn(c) != OppColumn::TFl;
         m_opponent.mainCopy[size_t(c)] =
-            copied ? add(Form::Stat, s(OppNames[c]), -1, Empty) : NoCell;
+            copied ? add(Form::Stat, QString::fromLatin1(OppNames[c]), -1, Empty) : NoCell;
     }
-    m_opponent.gameQtrs = add(Form::Stat, s("txtoppgameqtrs"), -1, s("Text4"));
-    m_opponent.totalPoints = add(Form::HiddenStats, s("txtopptotscore"), -1, Empty);
-    m_opponent.totalFouls = add(Form::HiddenStats, s("txtopptotpf"), -1, Empty);
-    m_opponent.hiddenTotal = add(Form::HiddenStats, s("txtopptotalscore"), -1, Blank);
-    m_opponent.scoreTotal = add(Form::GameInfo, s("Text12"), -1, Blank);
-    m_opponent.tbLetterBox = add(Form::OpponentsStats, s("txttbletter"), -1, Blank);
+    m_opponent.gameQtrs = add(Form::Stat, u"txtoppgameqtrs"_s, -1, u"Text4"_s);
+    m_opponent.totalPoints = add(Form::HiddenStats, u"txtopptotscore"_s, -1, Empty);
+    m_opponent.totalFouls = add(Form::HiddenStats, u"txtopptotpf"_s, -1, Empty);
+    m_opponent.hiddenTotal = add(Form::HiddenStats, u"txtopptotalscore"_s, -1, Blank);
+    m_opponent.scoreTotal = add(Form::GameInfo, u"Text12"_s, -1, Blank);
+    m_opponent.tbLetterBox = add(Form::OpponentsStats, u"txttbletter"_s, -1, Blank);
     for (int k = 0; k < ShooterCount; ++k)
         m_opponent.shooter[size_t(k)] =
-            add(Form::OpponentsStats, s("cmdp") + QString::number(k + 1), -1, s("00"));
+            add(Form::OpponentsStats, u"cmdp"_s + QString::number(k + 1), -1, u"00"_s);
 
     // ---- game information
-    m_gameInfo.homeTeam = add(Form::GameInfo, s("txthometeam"), -1, Blank);
-    m_gameInfo.visitingTeam = add(Form::GameInfo, s("txtvisitingteam"), -1, Blank);
-    m_gameInfo.date = add(Form::GameInfo, s("txtgameinfodate"), -1, Blank);
-    m_gameInfo.location = add(Form::GameInfo, s("txtgameinfolocation"), -1, Blank);
+    m_gameInfo.homeTeam = add(Form::GameInfo, u"txthometeam"_s, -1, Blank);
+    m_gameInfo.visitingTeam = add(Form::GameInfo, u"txtvisitingteam"_s, -1, Blank);
+    m_gameInfo.date = add(Form::GameInfo, u"txtgameinfodate"_s, -1, Blank);
+    m_gameInfo.location = add(Form::GameInfo, u"txtgameinfolocation"_s, -1, Blank);
     for (int k = 0; k < 3; ++k)
         m_gameInfo.officials[size_t(k)] =
-            add(Form::GameInfo, s("txtofficial") + QString::number(k + 1), -1, Blank);
-    m_gameInfo.attendance = add(Form::GameInfo, s("txtattendance"), -1, Blank);
+            add(Form::GameInfo, u"txtofficial"_s + QString::number(k + 1), -1, Blank);
+    m_gameInfo.attendance = add(Form::GameInfo, u"txtattendance"_s, -1, Blank);
     for (int q = 0; q < PeriodCount; ++q) {
         m_gameInfo.score[size_t(q)] = m_periods[size_t(q)].scoreOwn;
         m_gameInfo.score[size_t(q + 6)] = m_periods[size_t(q)].scoreOpp;
@@ -265,35 +266,35 @@ CellTable::CellTable()
     m_gameInfo.score[11] = m_opponent.scoreTotal;
 
     // ---- automatic behaviours and their mirrors
-    m_auto.stopClock = add(Form::PlayMinder, s("chkautostopclock"), -1, Zero);
-    m_auto.returnOpp = add(Form::PlayMinder, s("chkautoreturnopp"), -1, Zero);
-    m_auto.displayShotChart = add(Form::PlayMinder, s("chkautodisplayshotchart"), -1, Zero);
-    m_auto.displayOppsChart = add(Form::PlayMinder, s("chkautodisplayoppschart"), -1, Zero);
-    m_auto.returnShotChart = add(Form::PlayMinder, s("chkautoreturnshotchart"), -1, Zero);
-    m_auto.statStopClock = add(Form::Stat, s("chkautostopclock"), -1, Zero);
-    m_auto.statReturn = add(Form::Stat, s("chkautoreturn"), -1, Zero);
-    m_auto.statDisplayShotChart = add(Form::Stat, s("chkautodisplayshotchart"), -1, Zero);
-    m_auto.statReturnShotChart = add(Form::Stat, s("chkautoreturnshotchart"), -1, Zero);
-    m_auto.statOppsChart = add(Form::Stat, s("chkautooppshcart"), -1, Zero);
-    m_auto.oppStopClock = add(Form::OpponentsStats, s("chkautostopclock"), -1, Zero);
-    m_auto.oppDisplayShotChart = add(Form::OpponentsStats, s("chkautodisplayshotchart"), -1, Zero);
-    m_auto.chartReturn = add(Form::Chart, s("chkautoreturn"), -1, Zero);
+    m_auto.stopClock = add(Form::PlayMinder, u"chkautostopclock"_s, -1, Zero);
+    m_auto.returnOpp = add(Form::PlayMinder, u"chkautoreturnopp"_s, -1, Zero);
+    m_auto.displayShotChart = add(Form::PlayMinder, u"chkautodisplayshotchart"_s, -1, Zero);
+    m_auto.displayOppsChart = add(Form::PlayMinder, u"chkautodisplayoppschart"_s, -1, Zero);
+    m_auto.returnShotChart = add(Form::PlayMinder, u"chkautoreturnshotchart"_s, -1, Zero);
+    m_auto.statStopClock = add(Form::Stat, u"chkautostopclock"_s, -1, Zero);
+    m_auto.statReturn = add(Form::Stat, u"chkautoreturn"_s, -1, Zero);
+    m_auto.statDisplayShotChart = add(Form::Stat, u"chkautodisplayshotchart"_s, -1, Zero);
+    m_auto.statReturnShotChart = add(Form::Stat, u"chkautoreturnshotchart"_s, -1, Zero);
+    m_auto.statOppsChart = add(Form::Stat, u"chkautooppshcart"_s, -1, Zero);
+    m_auto.oppStopClock = add(Form::OpponentsStats, u"chkautostopclock"_s, -1, Zero);
+    m_auto.oppDisplayShotChart = add(Form::OpponentsStats, u"chkautodisplayshotchart"_s, -1, Zero);
+    m_auto.chartReturn = add(Form::Chart, u"chkautoreturn"_s, -1, Zero);
 
     // ---- clock
-    m_clock.newClock = add(Form::Stat, s("lblNewClock"), -1, s("00:00:00"));
-    m_clock.oldClock = add(Form::Stat, s("lblclock"), -1, s("00:00:00"));
-    m_clock.startStop = add(Form::Stat, s("cmdNewClockStartStop"), -1, s("Start"));
-    m_clock.oldStartStop = add(Form::Stat, s("cmdclock_stopstart"), -1, s("Start"));
+    m_clock.newClock = add(Form::Stat, u"lblNewClock"_s, -1, u"00:00:00"_s);
+    m_clock.oldClock = add(Form::Stat, u"lblclock"_s, -1, u"00:00:00"_s);
+    m_clock.startStop = add(Form::Stat, u"cmdNewClockStartStop"_s, -1, u"Start"_s);
+    m_clock.oldStartStop = add(Form::Stat, u"cmdclock_stopstart"_s, -1, u"Start"_s);
 
     // ---- the shot chart's player numbers
     for (int k = 0; k < ShooterCount; ++k)
-        m_numbers.opponentNumber[size_t(k)] = add(Form::Numbers, s("Check1"), k + 1, Zero);
+        m_numbers.opponentNumber[size_t(k)] = add(Form::Numbers, u"Check1"_s, k + 1, Zero);
 
     // ---- More Stats' fixed headings (part of the print-out)
     for (int k = 4; k <= 6; ++k)
-        add(Form::HiddenStats, s("Text") + QString::number(k), -1,
-            s("udef") + QString::number(k - 3));
-    add(Form::HiddenStats, s("Text35"), -1, s("SEE THESE GAME TOTALS STATS ON THE MAIN SCREEN"));
+        add(Form::HiddenStats, u"Text"_s + QString::number(k), -1,
+            u"udef"_s + QString::number(k - 3));
+    add(Form::HiddenStats, u"Text35"_s, -1, u"SEE THESE GAME TOTALS STATS ON THE MAIN SCREEN"_s);
 }
 
 } // namespace sheet

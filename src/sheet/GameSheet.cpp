@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace sheet {
 
 GameSheet::GameSheet(QObject *parent) : QObject(parent)
@@ -19,6 +21,12 @@ void GameSheet::setText(CellId id, const QString &text)
         return;
     cell = text;
     Q_EMIT cellChanged(id);
+}
+
+void GameSheet::setChecked(CellId id, bool on)
+{
+    static const QString One = u"1"_s, Zero = u"0"_s;
+    setText(id, on ? One : Zero);
 }
 
 double GameSheet::add(CellId id, double delta)
@@ -119,7 +127,7 @@ bool GameSheet::selectPeriod(Period period)
         break;
     case Period::Ot:
         m_periodEnabled[size_t(Period::Fourth)] = false;
-        m_otQuestion = QStringLiteral("1");
+        m_otQuestion = u"1"_s;
         break;
     }
     changed();

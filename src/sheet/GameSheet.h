@@ -57,11 +57,8 @@ public:
     double add(CellId id, double delta);
     // A percentage cell: the plain ratio first, then the percent text.
     void setPercentage(CellId id, double made, double attempts);
-    bool isChecked(CellId id) const { return text(id) == QLatin1String("1"); }
-    void setChecked(CellId id, bool on)
-    {
-        setText(id, on ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    bool isChecked(CellId id) const { return text(id) == QLatin1StringView("1"); }
+    void setChecked(CellId id, bool on);
 
     // Runs `handler(id)` whenever one of `ids` changes, for as long as
     // `context` lives: the change handlers of the cells.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace sheet {
 
 double readNumber(QStringView text)
@@ -35,9 +37,9 @@ double readNumber(QStringView text)
 QString numberText(double value)
 {
     if (!std::isfinite(value))
-        return QStringLiteral("0");
+        return u"0"_s;
     if (value == 0.0)
-        return QStringLiteral("0"); // also folds -0
+        return u"0"_s; // also folds -0
     QString text = QString::number(value, 'g', 15);
     if (text.contains(u'e')) {
         // Large or tiny values: keep the exponent form but in capitals, as
@@ -79,7 +81,7 @@ QString roundTwoDecimals(double nonNegative)
     }
     QString result = digits.left(digits.size() - 2);
     if (result.isEmpty())
-        result = QStringLiteral("0");
+        result = u"0"_s;
     return result + u'.' + digits.right(2);
 }
 
@@ -88,11 +90,11 @@ QString roundTwoDecimals(double nonNegative)
 QString percentText(double ratio)
 {
     if (!std::isfinite(ratio))
-        return QStringLiteral("0.00%");
+        return u"0.00%"_s;
     const double percent = ratio * 100.0;
     const bool negative = percent < 0;
     QString text = roundTwoDecimals(std::fabs(percent));
-    if (negative && text != QLatin1String("0.00"))
+    if (negative && text != "0.00"_L1)
         text.prepend(u'-');
     return text + u'%';
 }
@@ -100,7 +102,7 @@ QString percentText(double ratio)
 PercentageTexts percentageTexts(double made, double attempts)
 {
     if (!(attempts > 0))
-        return {QStringLiteral("0"), QStringLiteral("0.00%")};
+        return {u"0"_s, u"0.00%"_s};
     const double ratio = made / attempts;
     return {numberText(ratio), percentText(ratio)};
 }
@@ -110,8 +112,7 @@ QString clockText(qint64 seconds)
     if (seconds < 0)
         seconds = 0;
     const qint64 ofDay = seconds % 86400;
-    return QStringLiteral("%1:%2:%3")
-        .arg(ofDay / 3600, 2, 10, QLatin1Char('0'))
+    return u"%1:%2:%3"_s.arg(ofDay / 3600, 2, 10, QLatin1Char('0'))
         .arg((ofDay / 60) % 60, 2, 10, QLatin1Char('0'))
         .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
 }

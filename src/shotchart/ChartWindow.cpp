@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace shotchart {
 
 using namespace forms;
@@ -21,44 +23,43 @@ QColor colourOf(MarkerColour c)
 
 std::vector<ControlRow> chartLayout()
 {
-    const auto s = [](const char *t) { return QString::fromLatin1(t); };
     std::vector<ControlRow> t;
-    t.push_back(picture(s("pic1"), -1, 0, 240, 11710, 5895, QString())
+    t.push_back(picture(u"pic1"_s, -1, 0, 240, 11710, 5895, QString())
                 | Colours{rgb(0xFFFFFF), {}});
     t.push_back(
         label(
-            s("Label1"), -1, 120, 6120, 3375, 375,
-            s("Scene Name Must be different than file name without 3 letter extension---------->"))
+            u"Label1"_s, -1, 120, 6120, 3375, 375,
+            u"Scene Name Must be different than file name without 3 letter extension---------->"_s)
         | FontSpec{QString(), 8.25, true});
-    t.push_back(textBox(s("txteamname"), -1, 3480, 6120, 2055, 375) | Open{});
-    t.push_back(picture(s("picmonitor"), -1, 5640, 6120, 735, 735, QString())
+    t.push_back(textBox(u"txteamname"_s, -1, 3480, 6120, 2055, 375) | Open{});
+    t.push_back(picture(u"picmonitor"_s, -1, 5640, 6120, 735, 735, QString())
                 | Colours{rgb(0xFFFFFF), {}} | Align{Qt::AlignLeft | Qt::AlignTop});
-    t.push_back(label(s("Label2"), -1, 6600, 6120, 1455, 375, s("Point Score"))
+    t.push_back(label(u"Label2"_s, -1, 6600, 6120, 1455, 375, u"Point Score"_s)
                 | FontSpec{QString(), 12, true});
-    t.push_back(textBox(s("txscore"), -1, 8280, 6120, 975, 375) | Open{});
-    t.push_back(label(s("Label3"), -1, 9600, 6120, 735, 375, s("Date"))
+    t.push_back(textBox(u"txscore"_s, -1, 8280, 6120, 975, 375) | Open{});
+    t.push_back(label(u"Label3"_s, -1, 9600, 6120, 735, 375, u"Date"_s)
                 | FontSpec{QString(), 12, true});
-    t.push_back(textBox(s("txdate"), -1, 10440, 6120, 1335, 375) | Open{});
-    t.push_back(button(s("Command2"), -1, 120, 6600, 975, 375, s("UNDO")));
-    t.push_back(label(s("Label4"), -1, 6600, 6600, 495, 255, s("Count")));
-    t.push_back(label(s("lblpiccount"), -1, 7200, 6600, 375, 255, s("0")));
-    t.push_back(button(s("Command1"), -1, 10800, 6600, 975, 375, s("UNDO")));
+    t.push_back(textBox(u"txdate"_s, -1, 10440, 6120, 1335, 375) | Open{});
+    t.push_back(button(u"Command2"_s, -1, 120, 6600, 975, 375, u"UNDO"_s));
+    t.push_back(label(u"Label4"_s, -1, 6600, 6600, 495, 255, u"Count"_s));
+    t.push_back(label(u"lblpiccount"_s, -1, 7200, 6600, 375, 255, u"0"_s));
+    t.push_back(button(u"Command1"_s, -1, 10800, 6600, 975, 375, u"UNDO"_s));
     for (int k = 1; k <= 15; ++k) {
-        t.push_back(picture(s("ypic"), k, PaletteLefts[k - 1], 7080, 735, 735, QString())
+        t.push_back(picture(u"ypic"_s, k, PaletteLefts[k - 1], 7080, 735, 735, QString())
                     | Align{Qt::AlignLeft | Qt::AlignTop});
-        t.push_back(picture(s("gpic"), k, PaletteLefts[k - 1], 7800, 735, 735, QString())
+        t.push_back(picture(u"gpic"_s, k, PaletteLefts[k - 1], 7800, 735, 735, QString())
                     | Align{Qt::AlignLeft | Qt::AlignTop});
     }
-    t.push_back(label(s("Label5"), -1, 240, 8640, 3015, 375,
-                      s("Team name for the left end of the court:")));
-    t.push_back(textBox(s("txtleftteamname"), -1, 3360, 8640, 2175, 375) | Open{});
-    t.push_back(label(s("Label6"), -1, 5760, 8640, 3135, 375,
-                      s("Team name for the right end of the court:")));
-    t.push_back(textBox(s("txtrightteamname"), -1, 9000, 8640, 2655, 375) | Open{});
-    t.push_back(picture(s("greenpic"), -1, 11760, 240, 480, 480, QString()) | Hidden{});
-    t.push_back(picture(s("yellowpic"), -1, 12360, 240, 480, 480, QString()) | Hidden{});
-    t.push_back(checkBox(s("chkautoreturn"), -1, 11760, 960, 2415, 255,
-                         s("Auto-Return after clicking on court"))
+    t.push_back(label(u"Label5"_s, -1, 240, 8640, 3015, 375,
+                      u"Team name for the left end of the court:"_s));
+    t.push_back(textBox(u"txtleftteamname"_s, -1, 3360, 8640, 2175, 375) | Open{});
+    t.push_back(label(u"Label6"_s, -1, 5760, 8640, 3135, 375,
+                      u"Team name for the right end of the court:"_s));
+    t.push_back(textBox(u"txtrightteamname"_s, -1, 9000, 8640, 2655, 375) | Open{});
+    t.push_back(picture(u"greenpic"_s, -1, 11760, 240, 480, 480, QString()) | Hidden{});
+    t.push_back(picture(u"yellowpic"_s, -1, 12360, 240, 480, 480, QString()) | Hidden{});
+    t.push_back(checkBox(u"chkautoreturn"_s, -1, 11760, 960, 2415, 255,
+                         u"Auto-Return after clicking on court"_s)
                 | Hidden{});
     return t;
 }
@@ -108,18 +109,17 @@ QPixmap ChartWindow::drawCourt()
 ChartWindow::ChartWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
     : FormWindow(QString::fromLatin1(Name), sheet::Form::Chart, sheet, windows)
 {
-    setWindowTitle(QStringLiteral("Shot Chart"));
+    setWindowTitle(u"Shot Chart"_s);
     build(chartLayout());
     setClientSize(11880, 9240);
-    box(QStringLiteral("pic1"))->setPixmap(drawCourt().scaled(px(11710), px(5895)));
-    box(QStringLiteral("greenpic"))->setPixmap(blankMarker(MarkerColour::Green));
-    box(QStringLiteral("yellowpic"))->setPixmap(blankMarker(MarkerColour::Yellow));
+    box(u"pic1"_s)->setPixmap(drawCourt().scaled(px(11710), px(5895)));
+    box(u"greenpic"_s)->setPixmap(blankMarker(MarkerColour::Green));
+    box(u"yellowpic"_s)->setPixmap(blankMarker(MarkerColour::Yellow));
     for (int k = 1; k <= 15; ++k) {
         for (MarkerColour c : {MarkerColour::Yellow, MarkerColour::Green}) {
             QPixmap m(48, 48);
             m.fill(colourOf(c));
-            box(c == MarkerColour::Green ? QStringLiteral("gpic") : QStringLiteral("ypic"), k)
-                ->setPixmap(m);
+            box(c == MarkerColour::Green ? u"gpic"_s : u"ypic"_s, k)->setPixmap(m);
         }
     }
 }
@@ -132,19 +132,14 @@ QLabel *ChartWindow::box(const QString &name, int index) const
 QPixmap ChartWindow::markerPicture(const Marker &marker) const
 {
     if (marker.slot < 1 || marker.slot > 15)
-        return box(marker.colour == MarkerColour::Green ? QStringLiteral("greenpic")
-                                                        : QStringLiteral("yellowpic"))
-            ->pixmap();
-    return box(marker.colour == MarkerColour::Green ? QStringLiteral("gpic")
-                                                    : QStringLiteral("ypic"),
-               marker.slot)
-        ->pixmap();
+        return box(marker.colour == MarkerColour::Green ? u"greenpic"_s : u"yellowpic"_s)->pixmap();
+    return box(marker.colour == MarkerColour::Green ? u"gpic"_s : u"ypic"_s, marker.slot)->pixmap();
 }
 
 void ChartWindow::MarkerToHand(const Marker &marker)
 {
     m_inHand = marker;
-    box(QStringLiteral("picmonitor"))->setPixmap(markerPicture(marker));
+    box(u"picmonitor"_s)->setPixmap(markerPicture(marker));
 }
 
 } // namespace shotchart

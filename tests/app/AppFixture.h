@@ -21,6 +21,8 @@
 
 namespace apptest {
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 // The fakes answer the boxes; the settings go to an INI file in a temporary
@@ -37,7 +39,7 @@ struct Desk {
         platform::services().settings = &store;
     }
 
-    QString settingsFile() const { return dir.filePath(QStringLiteral("HoopLedger/settings.ini")); }
+    QString settingsFile() const { return dir.filePath(u"HoopLedger/settings.ini"_s); }
 
     // The "Automatic PlayMinder" setting as a user's store holds it; nullopt
     // removes it.
@@ -45,16 +47,15 @@ struct Desk {
     {
         QFile::remove(settingsFile());
         if (value)
-            QVERIFY(store.write(QStringLiteral("HoopLedger"), QStringLiteral("Settings"),
-                                QStringLiteral("Automatic PlayMinder"), *value));
+            QVERIFY(store.write(u"HoopLedger"_s, u"Settings"_s, u"Automatic PlayMinder"_s, *value));
     }
 
     std::optional<QString> storedSetting()
     {
-        const QString missing = QStringLiteral("<missing>");
+        const QString missing = u"<missing>"_s;
         platform::QtSettingsStore fresh;
-        const QString v = fresh.read(QStringLiteral("HoopLedger"), QStringLiteral("Settings"),
-                                     QStringLiteral("Automatic PlayMinder"), missing);
+        const QString v =
+            fresh.read(u"HoopLedger"_s, u"Settings"_s, u"Automatic PlayMinder"_s, missing);
         return v == missing ? std::nullopt : std::optional<QString>(v);
     }
 };
@@ -64,7 +65,7 @@ inline QHash<CellId, QString> clearedCells()
 {
     const GameSheet s;
     QHash<CellId, QString> e;
-    const QString zero = QStringLiteral("0"), empty, noTime = QStringLiteral("00:00:00");
+    const QString zero = u"0"_s, empty, noTime = u"00:00:00"_s;
     for (int p = 1; p <= PlayerCount; ++p) {
         const PlayerLine &line = s.player(p);
         for (CellId id : line.stat)
@@ -122,16 +123,16 @@ inline std::vector<QString> initialSheet(bool automatic)
     for (auto it = cleared.cbegin(); it != cleared.cend(); ++it)
         texts[size_t(it.key())] = it.value();
     for (int p = 1; p <= 5; ++p)
-        texts[size_t(s.player(p).onCourt)] = QStringLiteral("1");
+        texts[size_t(s.player(p).onCourt)] = u"1"_s;
     for (int k = 0; k < 3; ++k)
-        texts[size_t(s.team().udefButton[k])] = QStringLiteral("udef%1").arg(k + 1);
+        texts[size_t(s.team().udefButton[k])] = u"udef%1"_s.arg(k + 1);
     const AutoCells &a = s.automatic();
-    const QString on = automatic ? QStringLiteral("1") : QStringLiteral("0");
+    const QString on = automatic ? u"1"_s : u"0"_s;
     for (CellId id : {a.stopClock, a.returnOpp, a.displayShotChart, a.displayOppsChart,
                       a.returnShotChart, a.statStopClock, a.statReturn, a.statDisplayShotChart,
                       a.statReturnShotChart, a.oppStopClock, a.chartReturn})
         texts[size_t(id)] = on;
-    texts[size_t(s.clock().newClock)] = QStringLiteral("01:00:00");
+    texts[size_t(s.clock().newClock)] = u"01:00:00"_s;
     return texts;
 }
 
@@ -142,11 +143,10 @@ inline bool sheetEquals(const GameSheet &sheet, const std::vector<QString> &expe
     QStringList wrong;
     for (CellId id = 0; id < sheet.cellCount(); ++id) {
         if (sheet.text(id) != expected[size_t(id)] && wrong.size() < 8)
-            wrong << QStringLiteral("%1 holds \"%2\", expected \"%3\"")
-                         .arg(GameSheet::table().name(id).key(), sheet.text(id),
-                              expected[size_t(id)]);
+            wrong << u"%1 holds \"%2\", expected \"%3\""_s.arg(
+                GameSheet::table().name(id).key(), sheet.text(id), expected[size_t(id)]);
     }
-    *difference = wrong.join(QStringLiteral("; "));
+    *difference = wrong.join(u"; "_s);
     return wrong.isEmpty();
 }
 
@@ -178,10 +178,10 @@ protected:
     {
         QPushButton *b = button(name);
         QVERIFY2(b, qPrintable(name));
-        QVERIFY2(b->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+        QVERIFY2(b->isEnabled(), qPrintable(name + u" is disabled"_s));
         b->click();
     }
-    void choosePlayer(int slot) { click(QStringLiteral("cmdp%1").arg(slot)); }
+    void choosePlayer(int slot) { click(u"cmdp%1"_s.arg(slot)); }
     // A player button, then a stat button.
     void entry(int slot, const QString &buttonName)
     {

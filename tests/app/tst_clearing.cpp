@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 class ClearingTest : public apptest::MainWindowTest {
@@ -29,14 +31,14 @@ class ClearingTest : public apptest::MainWindowTest {
     {
         GameSheet &s = sheet();
         for (CellId id = 0; id < s.cellCount(); ++id)
-            s.setText(id, QStringLiteral("1"));
+            s.setText(id, u"1"_s);
         stat->periodOption(Period::Second)->click();
         stat->periodOption(Period::Third)->click();
-        stat->statButton(QStringLiteral("cmdp7"))->click();
-        s.setTakeback(QStringLiteral("g"), 7, Period::Third);
+        stat->statButton(u"cmdp7"_s)->click();
+        s.setTakeback(u"g"_s, 7, Period::Third);
         s.setTakebackEnabled(true);
-        s.setOtQuestion(QStringLiteral("2"));
-        s.setHomeQtrs(QStringLiteral("5"));
+        s.setOtQuestion(u"2"_s);
+        s.setHomeQtrs(u"5"_s);
         s.setOppQtrs(5);
         s.setShooterEnabled(3, true);
         session->clock().setTimeouttimesk(754);
@@ -54,7 +56,7 @@ private Q_SLOTS:
         menu("mnuclear");
 
         // Every cell: the clearing's value where it clears, "1" elsewhere.
-        std::vector<QString> expected(size_t(s.cellCount()), QStringLiteral("1"));
+        std::vector<QString> expected(size_t(s.cellCount()), u"1"_s);
         const QHash<CellId, QString> cleared = apptest::clearedCells();
         for (auto it = cleared.cbegin(); it != cleared.cend(); ++it)
             expected[size_t(it.key())] = it.value();
@@ -63,11 +65,11 @@ private Q_SLOTS:
 
         // Among what stays: the names, the user stats' names, the players on
         // court, the minutes counted, the clock, the overtime marker.
-        QCOMPARE(s.text(s.player(7).name), QStringLiteral("1"));
-        QCOMPARE(s.text(s.team().udefName[0]), QStringLiteral("1"));
+        QCOMPARE(s.text(s.player(7).name), u"1"_s);
+        QCOMPARE(s.text(s.team().udefName[0]), u"1"_s);
         QVERIFY(s.isChecked(s.player(12).onCourt));
-        QCOMPARE(s.text(s.player(4).minutes), QStringLiteral("1"));
-        QCOMPARE(s.text(s.clock().newClock), QStringLiteral("1"));
+        QCOMPARE(s.text(s.player(4).minutes), u"1"_s);
+        QCOMPARE(s.text(s.clock().newClock), u"1"_s);
 
         // The first quarter is current although its option stays disabled;
         // the selection is forgotten but its colour and the armed stat
@@ -79,18 +81,18 @@ private Q_SLOTS:
         QVERIFY(stat->periodOption(Period::Third)->isEnabled());
         QCOMPARE(s.playerNum(), 0);
         QCOMPARE(s.redSlot(), 7);
-        QCOMPARE(stat->statButton(QStringLiteral("cmdp7"))->palette().color(QPalette::Button),
+        QCOMPARE(stat->statButton(u"cmdp7"_s)->palette().color(QPalette::Button),
                  QColor(0xFF, 0, 0));
         for (const QString &name : app::statButtonNames())
             QVERIFY2(stat->statButton(name)->isEnabled(), qPrintable(name));
         QCOMPARE(s.oppQtrs(), 4);
-        QCOMPARE(s.otQuestion(), QStringLiteral("2"));
-        QCOMPARE(s.homeQtrs(), QStringLiteral("5"));
+        QCOMPARE(s.otQuestion(), u"2"_s);
+        QCOMPARE(s.homeQtrs(), u"5"_s);
         // The pending take-back is forgotten with the cells it would lower.
         QCOMPARE(s.tbLetter(), QString());
         QCOMPARE(s.oldPlayerNum(), 0);
         QVERIFY(!s.takebackEnabled());
-        QVERIFY(!stat->statButton(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(!stat->statButton(u"cmdtakeback"_s)->isEnabled());
         QVERIFY(s.shooterEnabled(3));
         QVERIFY(!s.shooterEnabled(4));
         QCOMPARE(session->clock().timeouttimesk(), qint64(754));
@@ -117,16 +119,16 @@ private Q_SLOTS:
         stat->periodOption(Period::Third)->click();
         // Player 3 played twelve and a half minutes in three quarters.
         const PlayerLine &p3 = s.player(3);
-        s.setText(p3.minutes, QStringLiteral("00:12:34"));
-        s.setText(p3.seconds, QStringLiteral("754"));
-        s.setText(p3.mainMinutes, QStringLiteral("00:12:34"));
+        s.setText(p3.minutes, u"00:12:34"_s);
+        s.setText(p3.seconds, u"754"_s);
+        s.setText(p3.mainMinutes, u"00:12:34"_s);
         for (int q = 0; q < 3; ++q)
             s.setChecked(p3.periodMarks[size_t(q)], true);
-        s.setText(s.playerCell(3, StatColumn::Qtrs), QStringLiteral("3"));
-        s.setText(s.playerCell(3, StatColumn::Points), QStringLiteral("14"));
+        s.setText(s.playerCell(3, StatColumn::Qtrs), u"3"_s);
+        s.setText(s.playerCell(3, StatColumn::Points), u"14"_s);
         session->clock().setTimeouttimesk(754);
-        s.setText(s.clock().oldClock, QStringLiteral("00:12:34"));
-        s.setText(s.clock().newClock, QStringLiteral("00:04:10"));
+        s.setText(s.clock().oldClock, u"00:12:34"_s);
+        s.setText(s.clock().newClock, u"00:04:10"_s);
 
         menu("mnusetalltozero");
 
@@ -134,16 +136,16 @@ private Q_SLOTS:
             QVERIFY2(stat->periodOption(q)->isEnabled(), qPrintable(periodTag(q)));
         QVERIFY(stat->periodOption(Period::First)->isChecked());
         for (int p = 1; p <= PlayerCount; ++p) {
-            QCOMPARE(s.text(s.player(p).minutes), QStringLiteral("00:00:00"));
-            QCOMPARE(s.text(s.player(p).mainMinutes), QStringLiteral("00:00:00"));
-            QCOMPARE(s.text(s.player(p).seconds), QStringLiteral("0"));
-            QCOMPARE(s.text(s.playerCell(p, StatColumn::Qtrs)), QStringLiteral("0"));
+            QCOMPARE(s.text(s.player(p).minutes), u"00:00:00"_s);
+            QCOMPARE(s.text(s.player(p).mainMinutes), u"00:00:00"_s);
+            QCOMPARE(s.text(s.player(p).seconds), u"0"_s);
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::Qtrs)), u"0"_s);
         }
-        QCOMPARE(s.text(s.playerCell(3, StatColumn::Points)), QStringLiteral("0"));
+        QCOMPARE(s.text(s.playerCell(3, StatColumn::Points)), u"0"_s);
         QCOMPARE(session->clock().timeouttimesk(), qint64(0));
-        QCOMPARE(s.text(s.clock().oldClock), QStringLiteral("00:00:00"));
+        QCOMPARE(s.text(s.clock().oldClock), u"00:00:00"_s);
         // The countdown and the players on court are not touched.
-        QCOMPARE(s.text(s.clock().newClock), QStringLiteral("00:04:10"));
+        QCOMPARE(s.text(s.clock().newClock), u"00:04:10"_s);
         QVERIFY(s.isChecked(p3.onCourt));
     }
 
@@ -153,18 +155,18 @@ private Q_SLOTS:
     {
         GameSheet &s = sheet();
         const PlayerLine &p2 = s.player(2);
-        s.setText(p2.minutes, QStringLiteral("00:05:00"));
-        s.setText(p2.seconds, QStringLiteral("300"));
-        s.setText(p2.mainMinutes, QStringLiteral("00:05:00"));
+        s.setText(p2.minutes, u"00:05:00"_s);
+        s.setText(p2.seconds, u"300"_s);
+        s.setText(p2.mainMinutes, u"00:05:00"_s);
         s.setChecked(p2.periodMarks[0], true);
         menu("mnuclear");
-        QCOMPARE(s.text(p2.mainMinutes), QStringLiteral("00:00:00"));
-        QCOMPARE(s.text(p2.minutes), QStringLiteral("00:05:00"));
-        QCOMPARE(s.text(p2.seconds), QStringLiteral("300"));
+        QCOMPARE(s.text(p2.mainMinutes), u"00:00:00"_s);
+        QCOMPARE(s.text(p2.minutes), u"00:05:00"_s);
+        QCOMPARE(s.text(p2.seconds), u"300"_s);
         QVERIFY(!s.isChecked(p2.periodMarks[0]));
         session->clock().RefreshTime();
-        QCOMPARE(s.text(p2.mainMinutes), QStringLiteral("00:05:00"));
-        QCOMPARE(s.text(s.playerCell(2, StatColumn::Qtrs)), QStringLiteral("0"));
+        QCOMPARE(s.text(p2.mainMinutes), u"00:05:00"_s);
+        QCOMPARE(s.text(s.playerCell(2, StatColumn::Qtrs)), u"0"_s);
     }
 };
 

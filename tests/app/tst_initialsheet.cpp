@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 class InitialSheetTest : public QObject {
@@ -25,11 +27,11 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("setting");
         QTest::addColumn<bool>("automatic");
         QTest::newRow("missing counts as 1") << std::optional<QString>() << true;
-        QTest::newRow("1") << std::optional<QString>(QStringLiteral("1")) << true;
-        QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << false;
-        QTest::newRow("leading blank") << std::optional<QString>(QStringLiteral(" 1")) << false;
-        QTest::newRow("trailing blank") << std::optional<QString>(QStringLiteral("1 ")) << false;
-        QTest::newRow("leading zero") << std::optional<QString>(QStringLiteral("01")) << false;
+        QTest::newRow("1") << std::optional<QString>(u"1"_s) << true;
+        QTest::newRow("0") << std::optional<QString>(u"0"_s) << false;
+        QTest::newRow("leading blank") << std::optional<QString>(u" 1"_s) << false;
+        QTest::newRow("trailing blank") << std::optional<QString>(u"1 "_s) << false;
+        QTest::newRow("leading zero") << std::optional<QString>(u"01"_s) << false;
     }
     void initialSheet()
     {
@@ -72,17 +74,15 @@ private Q_SLOTS:
         // What the main window shows of it.
         for (const QString &name : app::statButtonNames())
             QVERIFY2(!stat->statButton(name)->isEnabled(), qPrintable(name));
-        QVERIFY(!stat->statButton(QStringLiteral("cmdtakeback"))->isEnabled());
-        QCOMPARE(stat->statButton(QStringLiteral("cmdUdef2"))->text(), QStringLiteral("udef2"));
+        QVERIFY(!stat->statButton(u"cmdtakeback"_s)->isEnabled());
+        QCOMPARE(stat->statButton(u"cmdUdef2"_s)->text(), u"udef2"_s);
         QVERIFY(stat->periodOption(Period::First)->isChecked());
-        QVERIFY(stat->findChild<QRadioButton *>(QStringLiteral("optyouposs"))->isChecked());
-        QVERIFY(!stat->findChild<QRadioButton *>(QStringLiteral("Option1"))->isChecked());
-        QVERIFY(stat->findChild<QCheckBox *>(QStringLiteral("chkp5"))->isChecked());
-        QVERIFY(!stat->findChild<QCheckBox *>(QStringLiteral("chkp6"))->isChecked());
-        QCOMPARE(stat->findChild<QCheckBox *>(QStringLiteral("chkautostopclock"))->isChecked(),
-                 automatic);
-        QCOMPARE(stat->windowTitle(),
-                 QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
+        QVERIFY(stat->findChild<QRadioButton *>(u"optyouposs"_s)->isChecked());
+        QVERIFY(!stat->findChild<QRadioButton *>(u"Option1"_s)->isChecked());
+        QVERIFY(stat->findChild<QCheckBox *>(u"chkp5"_s)->isChecked());
+        QVERIFY(!stat->findChild<QCheckBox *>(u"chkp6"_s)->isChecked());
+        QCOMPARE(stat->findChild<QCheckBox *>(u"chkautostopclock"_s)->isChecked(), automatic);
+        QCOMPARE(stat->windowTitle(), u"HoopLedger 3.1.5           Courtside Game Sheet"_s);
         QVERIFY(!stat->isVisible());
 
         // The automatic behaviours' window exists, hidden, with its toggle
@@ -91,8 +91,7 @@ private Q_SLOTS:
         auto *playMinder = session.windows().get<app::PlayMinderWindow>();
         QVERIFY(!playMinder->isVisible());
         QVERIFY(playMinder->toggleButton()->isEnabled());
-        QCOMPARE(playMinder->toggleButton()->text(),
-                 automatic ? QStringLiteral("&Disable") : QStringLiteral("&Enable"));
+        QCOMPARE(playMinder->toggleButton()->text(), automatic ? u"&Disable"_s : u"&Enable"_s);
         for (QCheckBox *box : playMinder->findChildren<QCheckBox *>())
             QVERIFY2(box->isChecked() == automatic, qPrintable(box->objectName()));
 
@@ -107,7 +106,7 @@ private Q_SLOTS:
     // before that one is ticked.
     void handlersRunAsTheBoxesAreSet()
     {
-        desk->setSetting(QStringLiteral("1"));
+        desk->setSetting(u"1"_s);
         app::Session session;
         GameSheet &s = session.sheet();
         const AutoCells &a = s.automatic();
@@ -175,15 +174,14 @@ private Q_SLOTS:
         s.selectPeriod(Period::Ot);
         stat->setplayernum(12);
         QCOMPARE(s.playerNum(), 12);
-        s.setText(s.playerCell(3, StatColumn::Fgm), QStringLiteral("4"));
+        s.setText(s.playerCell(3, StatColumn::Fgm), u"4"_s);
         stat->resetgame();
         for (Period q : AllPeriods)
             QVERIFY(s.isPeriodEnabled(q));
         QCOMPARE(s.currentPeriod(), Period::First);
         QCOMPARE(s.playerNum(), 0);
-        QCOMPARE(s.text(s.playerCell(3, StatColumn::Fgm)), QStringLiteral("0"));
-        QCOMPARE(stat->windowTitle(),
-                 QStringLiteral("HoopLedger 3.1.5           Courtside Game Sheet"));
+        QCOMPARE(s.text(s.playerCell(3, StatColumn::Fgm)), u"0"_s);
+        QCOMPARE(stat->windowTitle(), u"HoopLedger 3.1.5           Courtside Game Sheet"_s);
     }
 };
 

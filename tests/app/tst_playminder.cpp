@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 namespace {
@@ -59,9 +61,9 @@ private Q_SLOTS:
         // Made before the main window's load: the toggle waits.
         session = std::make_unique<app::Session>();
         app::PlayMinderWindow *w = playMinder();
-        QCOMPARE(w->windowTitle(), QStringLiteral("PlayMinder Features"));
+        QCOMPARE(w->windowTitle(), u"PlayMinder Features"_s);
         QVERIFY(!w->toggleButton()->isEnabled());
-        QCOMPARE(w->toggleButton()->text(), QStringLiteral("(Please Wait)"));
+        QCOMPARE(w->toggleButton()->text(), u"(Please Wait)"_s);
         QCOMPARE(w->client()->size(), QSize(forms::px(10650), forms::px(7020)));
         const struct {
             const char *name;
@@ -93,23 +95,23 @@ private Q_SLOTS:
             QCOMPARE(b->font().pointSizeF(), 12.0);
             QVERIFY(b->font().bold());
         }
-        QVERIFY(w->control<QLabel>(QStringLiteral("lblPlayMinderAuto"))
+        QVERIFY(w->control<QLabel>(u"lblPlayMinderAuto"_s)
                     ->text()
-                    .startsWith(QStringLiteral(
-                        "PlayMinder can automatically be turned on when you start HoopLedger.")));
+                    .startsWith(
+                        u"PlayMinder can automatically be turned on when you start HoopLedger."_s));
     }
 
     void toggleStoresTheOppositeEachPress()
     {
-        start(QStringLiteral("1"));
+        start(u"1"_s);
         QPushButton *toggle = playMinder()->toggleButton();
-        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        QCOMPARE(toggle->text(), u"&Disable"_s);
         toggle->click();
-        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("0")));
-        QCOMPARE(toggle->text(), QStringLiteral("&Enable"));
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(u"0"_s));
+        QCOMPARE(toggle->text(), u"&Enable"_s);
         toggle->click();
-        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("1")));
-        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(u"1"_s));
+        QCOMPARE(toggle->text(), u"&Disable"_s);
         // The boxes decide this game; the toggle only the next start.
         for (QCheckBox *b : playMinder()->findChildren<QCheckBox *>())
             QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
@@ -118,12 +120,12 @@ private Q_SLOTS:
 
     void toggleFromAnOffStart()
     {
-        start(QStringLiteral("0"));
+        start(u"0"_s);
         QPushButton *toggle = playMinder()->toggleButton();
-        QCOMPARE(toggle->text(), QStringLiteral("&Enable"));
+        QCOMPARE(toggle->text(), u"&Enable"_s);
         toggle->click();
-        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("1")));
-        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(u"1"_s));
+        QCOMPARE(toggle->text(), u"&Disable"_s);
         for (QCheckBox *b : playMinder()->findChildren<QCheckBox *>())
             QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
     }
@@ -132,19 +134,18 @@ private Q_SLOTS:
     // what the stored setting is.
     void refusedWriteIsReported()
     {
-        start(QStringLiteral("1"));
+        start(u"1"_s);
         fakes::FakeSettingsStore refusing;
         refusing.refuseWrites = true;
         platform::services().settings = &refusing;
         QPushButton *toggle = playMinder()->toggleButton();
         toggle->click();
         platform::services().settings = &desk->store;
-        QCOMPARE(toggle->text(), QStringLiteral("&Disable"));
+        QCOMPARE(toggle->text(), u"&Disable"_s);
         QCOMPARE(desk->fake.messages.shown.size(), 1);
         QCOMPARE(desk->fake.messages.shown.at(0).icon, platform::Icon::Exclamation);
-        QVERIFY(
-            desk->fake.messages.shown.at(0).text.contains(QStringLiteral("could not be saved")));
-        QCOMPARE(desk->storedSetting(), std::optional<QString>(QStringLiteral("1")));
+        QVERIFY(desk->fake.messages.shown.at(0).text.contains(u"could not be saved"_s));
+        QCOMPARE(desk->storedSetting(), std::optional<QString>(u"1"_s));
     }
 
     // Each box is clicked off and on again after a start with the behaviours
@@ -175,7 +176,7 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(QStringList, off);
         QFETCH(QStringList, kept);
-        start(QStringLiteral("1"));
+        start(u"1"_s);
         GameSheet &s = session->sheet();
         playMinder()->show();
         QCheckBox *b = this->box(box);
@@ -199,15 +200,15 @@ private Q_SLOTS:
     // box; the opponent-chart box then sets it to whether both are ticked.
     void chartReturnMirrorFromAnOffStart()
     {
-        start(QStringLiteral("0"));
+        start(u"0"_s);
         GameSheet &s = session->sheet();
         const AutoCells &a = s.automatic();
-        box(QStringLiteral("chkautodisplayoppschart"))->click();
+        box(u"chkautodisplayoppschart"_s)->click();
         QVERIFY(!s.isChecked(a.chartReturn));
-        box(QStringLiteral("chkautoreturnshotchart"))->click();
+        box(u"chkautoreturnshotchart"_s)->click();
         QVERIFY(s.isChecked(a.chartReturn));
         QVERIFY(s.isChecked(a.statReturnShotChart));
-        box(QStringLiteral("chkautodisplayoppschart"))->click();
+        box(u"chkautodisplayoppschart"_s)->click();
         QVERIFY(!s.isChecked(a.chartReturn));
         // Nothing else was switched on.
         for (CellId id : {a.statStopClock, a.oppStopClock, a.statReturn, a.statDisplayShotChart})
@@ -216,15 +217,15 @@ private Q_SLOTS:
 
     void backToMainScreenAndShowAgain()
     {
-        start(QStringLiteral("1"));
+        start(u"1"_s);
         app::StatWindow *stat = session->stat();
         stat->show();
-        QAction *item = stat->findChild<QAction *>(QStringLiteral("mnushowplayminder"));
+        QAction *item = stat->findChild<QAction *>(u"mnushowplayminder"_s);
         item->trigger();
         app::PlayMinderWindow *w = playMinder();
         QVERIFY(w->isVisible());
 
-        w->control<QPushButton>(QStringLiteral("Command1"))->click();
+        w->control<QPushButton>(u"Command1"_s)->click();
         QVERIFY(!w->isVisible());
         QVERIFY(w->isMinimized());
 

@@ -12,6 +12,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 class SelectionTest : public apptest::MainWindowTest {
@@ -19,7 +21,7 @@ class SelectionTest : public apptest::MainWindowTest {
 
     QPushButton *playerButton(int slot) const
     {
-        return stat->statButton(QStringLiteral("cmdp") + QString::number(slot));
+        return stat->statButton(u"cmdp"_s + QString::number(slot));
     }
     QList<int> checkedOptions() const
     {
@@ -51,7 +53,7 @@ private Q_SLOTS:
     void selectingAPlayer()
     {
         GameSheet &s = sheet();
-        s.setTakeback(QStringLiteral("v"), 2, Period::First);
+        s.setTakeback(u"v"_s, 2, Period::First);
         QVERIFY(!s.takebackEnabled());
         // Never two red buttons, not even for a moment.
         int mostRed = 0;
@@ -74,8 +76,8 @@ private Q_SLOTS:
         QTest::mouseClick(playerButton(11), Qt::LeftButton);
         QCOMPARE(s.playerNum(), 11);
         QVERIFY(!s.takebackEnabled());
-        QVERIFY(!stat->statButton(QStringLiteral("cmdtakeback"))->isEnabled());
-        QCOMPARE(s.tbLetter(), QStringLiteral("v"));
+        QVERIFY(!stat->statButton(u"cmdtakeback"_s)->isEnabled());
+        QCOMPARE(s.tbLetter(), u"v"_s);
         QCOMPARE(s.oldPlayerNum(), 2);
     }
 
@@ -107,16 +109,15 @@ private Q_SLOTS:
         QFETCH(QString, via);
         QFETCH(int, slot);
         GameSheet &s = sheet();
-        const CellId main = GameSheet::table().find(QStringLiteral("stat/chkp%1").arg(slot));
-        const CellId minutes =
-            GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(slot));
-        auto *box = stat->findChild<QCheckBox *>(QStringLiteral("chkp%1").arg(slot));
+        const CellId main = GameSheet::table().find(u"stat/chkp%1"_s.arg(slot));
+        const CellId minutes = GameSheet::table().find(u"frmminplyd/Check%1"_s.arg(slot));
+        auto *box = stat->findChild<QCheckBox *>(u"chkp%1"_s.arg(slot));
         QSignalSpy cells(&s, &GameSheet::cellChanged);
 
         const bool start = s.isChecked(main);
         for (bool on : {!start, start}) {
             cells.clear();
-            if (via == QLatin1String("click"))
+            if (via == "click"_L1)
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
             else
                 s.setChecked(GameSheet::table().find(via), on);
@@ -135,12 +136,11 @@ private Q_SLOTS:
         for (int p = 1; p <= PlayerCount; ++p)
             s.setChecked(s.player(p).onCourt, true);
         for (int p = 1; p <= PlayerCount; ++p)
-            QVERIFY(stat->findChild<QCheckBox *>(QStringLiteral("chkp%1").arg(p))->isChecked());
+            QVERIFY(stat->findChild<QCheckBox *>(u"chkp%1"_s.arg(p))->isChecked());
         for (int p = 1; p <= PlayerCount; ++p)
             s.setChecked(s.player(p).onCourt, false);
         for (int p = 1; p <= PlayerCount; ++p)
-            QVERIFY(
-                !s.isChecked(GameSheet::table().find(QStringLiteral("frmminplyd/Check%1").arg(p))));
+            QVERIFY(!s.isChecked(GameSheet::table().find(u"frmminplyd/Check%1"_s.arg(p))));
     }
 
     // ---- periods
@@ -216,9 +216,9 @@ private Q_SLOTS:
         for (int i = 0; i < 500; ++i) {
             const int pick = int(random.bounded(12));
             if (pick == 10)
-                stat->findChild<QAction *>(QStringLiteral("mnuclear"))->trigger();
+                stat->findChild<QAction *>(u"mnuclear"_s)->trigger();
             else if (pick == 11)
-                stat->findChild<QAction *>(QStringLiteral("mnusetalltozero"))->trigger();
+                stat->findChild<QAction *>(u"mnusetalltozero"_s)->trigger();
             else
                 clickOption(stat->periodOption(Period(pick % PeriodCount)));
             QCOMPARE(checkedOptions(), QList<int>{int(s.currentPeriod())});
@@ -231,15 +231,15 @@ private Q_SLOTS:
     {
         GameSheet &s = sheet();
         stat->periodOption(Period::Ot)->click();
-        s.setOtQuestion(QStringLiteral("2"));
+        s.setOtQuestion(u"2"_s);
         QSignalSpy states(&s, &GameSheet::stateChanged);
         stat->periodOption(Period::Ot)->click(); // already current: nothing
         QCOMPARE(states.count(), 0);
-        QCOMPARE(s.otQuestion(), QStringLiteral("2"));
+        QCOMPARE(s.otQuestion(), u"2"_s);
         stat->mnuclear_Click();
-        QCOMPARE(s.otQuestion(), QStringLiteral("2"));
+        QCOMPARE(s.otQuestion(), u"2"_s);
         stat->periodOption(Period::Ot)->click();
-        QCOMPARE(s.otQuestion(), QStringLiteral("1"));
+        QCOMPARE(s.otQuestion(), u"1"_s);
     }
 };
 

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 class StatWindowTest : public QObject {
@@ -110,7 +112,7 @@ private Q_SLOTS:
         auto *total = qobject_cast<QLineEdit *>(find("txtfgatot"));
         QCOMPARE(total->palette().color(QPalette::Base), QColor(0x80, 0x80, 0x80));
         auto *header = qobject_cast<QLabel *>(find("Label11(16)"));
-        QCOMPARE(header->text(), QStringLiteral("POINTS"));
+        QCOMPARE(header->text(), u"POINTS"_s);
         QCOMPARE(header->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
         QCOMPARE(qobject_cast<QPushButton *>(find("cmdast"))->palette().color(QPalette::Button),
                  QColor(0, 0xFF, 0));
@@ -147,10 +149,10 @@ private Q_SLOTS:
     void cellsFollowTheSheetBothWays()
     {
         GameSheet &s = session->sheet();
-        s.setText(s.playerCell(4, StatColumn::Fgm), QStringLiteral("5"));
-        QCOMPARE(qobject_cast<QLineEdit *>(find("txtfgm(3)"))->text(), QStringLiteral("5"));
-        s.setText(s.player(7).name, QStringLiteral("7 Center"));
-        QCOMPARE(qobject_cast<QPushButton *>(find("cmdp7"))->text(), QStringLiteral("7 Center"));
+        s.setText(s.playerCell(4, StatColumn::Fgm), u"5"_s);
+        QCOMPARE(qobject_cast<QLineEdit *>(find("txtfgm(3)"))->text(), u"5"_s);
+        s.setText(s.player(7).name, u"7 Center"_s);
+        QCOMPARE(qobject_cast<QPushButton *>(find("cmdp7"))->text(), u"7 Center"_s);
         s.setChecked(s.player(4).onCourt, true);
         QVERIFY(qobject_cast<QCheckBox *>(find("chkp4"))->isChecked());
 
@@ -158,7 +160,7 @@ private Q_SLOTS:
         auto *name = qobject_cast<QLineEdit *>(find("Text1"));
         name->clear();
         QTest::keyClicks(name, "Charges");
-        QCOMPARE(s.text(s.team().udefName[0]), QStringLiteral("Charges"));
+        QCOMPARE(s.text(s.team().udefName[0]), u"Charges"_s);
         qobject_cast<QCheckBox *>(find("chkp9"))->click();
         QVERIFY(s.isChecked(s.player(9).onCourt));
     }
@@ -248,8 +250,8 @@ private Q_SLOTS:
 
     void captionCarriesTheVersion()
     {
-        QVERIFY(stat->windowTitle().startsWith(QStringLiteral("HoopLedger 3.1.5           ")));
-        QVERIFY(!stat->windowTitle().contains(QStringLiteral("VERSION")));
+        QVERIFY(stat->windowTitle().startsWith(u"HoopLedger 3.1.5           "_s));
+        QVERIFY(!stat->windowTitle().contains(u"VERSION"_s));
     }
 
     void proceduresWithoutACaller()
@@ -260,16 +262,16 @@ private Q_SLOTS:
         stat->testallstats();
         // Every slot: 2 + 3 + 2 + 1 points, one foul, one steal.
         for (int p = 1; p <= PlayerCount; ++p) {
-            QCOMPARE(s.text(s.playerCell(p, StatColumn::Points)), QStringLiteral("6"));
-            QCOMPARE(s.text(s.playerCell(p, StatColumn::PFl)), QStringLiteral("1"));
-            QCOMPARE(s.text(s.playerCell(p, StatColumn::FgPer)), QStringLiteral("50.00%"));
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::Points)), u"6"_s);
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::PFl)), u"1"_s);
+            QCOMPARE(s.text(s.playerCell(p, StatColumn::FgPer)), u"50.00%"_s);
         }
-        QCOMPARE(s.text(s.teamCell(StatColumn::Points)), QStringLiteral("90"));
+        QCOMPARE(s.text(s.teamCell(StatColumn::Points)), u"90"_s);
         stat->showmorestats();
-        QCOMPARE(s.text(s.player(9).pointsCopy), QStringLiteral("6"));
-        QCOMPARE(s.text(s.period(Period::First).pointsCopy), QStringLiteral("90"));
-        QCOMPARE(s.text(s.team().pointsCopy), QStringLiteral("90"));
-        QVERIFY(session->windows().window(QStringLiteral("frmHiddenStats"))->isVisible());
+        QCOMPARE(s.text(s.player(9).pointsCopy), u"6"_s);
+        QCOMPARE(s.text(s.period(Period::First).pointsCopy), u"90"_s);
+        QCOMPARE(s.text(s.team().pointsCopy), u"90"_s);
+        QVERIFY(session->windows().window(u"frmHiddenStats"_s)->isVisible());
     }
 
     void fakeAnswersAMessageBox()
@@ -277,11 +279,11 @@ private Q_SLOTS:
         fakes::FakePlatform fake;
         fake.install();
         fake.messages.answers = {platform::Answer::No};
-        const platform::Answer a = platform::message(
-            QStringLiteral("Exit anyway?"), platform::Buttons::YesNo, platform::Icon::Question);
+        const platform::Answer a = platform::message(u"Exit anyway?"_s, platform::Buttons::YesNo,
+                                                     platform::Icon::Question);
         QCOMPARE(a, platform::Answer::No);
         QCOMPARE(fake.messages.shown.size(), 1);
-        QCOMPARE(fake.messages.shown.at(0).text, QStringLiteral("Exit anyway?"));
+        QCOMPARE(fake.messages.shown.at(0).text, u"Exit anyway?"_s);
         QCOMPARE(fake.messages.shown.at(0).buttons, platform::Buttons::YesNo);
     }
 };

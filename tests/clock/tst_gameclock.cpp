@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 using gameclock::GameClock;
 
@@ -79,9 +81,8 @@ private Q_SLOTS:
         clock.cmdNewClockReset_Click();
 
         QCOMPARE(fake.messages.shown.size(), boxes);
-        QCOMPARE(fake.messages.shown.at(0).text, QStringLiteral("Advance to next quarter?"));
-        QCOMPARE(fake.messages.shown.at(0).title,
-                 std::optional<QString>(QStringLiteral("Go to next Quarter?")));
+        QCOMPARE(fake.messages.shown.at(0).text, u"Advance to next quarter?"_s);
+        QCOMPARE(fake.messages.shown.at(0).title, std::optional<QString>(u"Go to next Quarter?"_s));
         QCOMPARE(fake.messages.shown.at(0).buttons, platform::Buttons::YesNo);
         if (boxes == 2)
             QCOMPARE(fake.messages.shown.at(1).text,
@@ -89,9 +90,9 @@ private Q_SLOTS:
                                     "than one overtime quarter."));
         QCOMPARE(int(sheet.currentPeriod()), periodAfter);
         QCOMPARE(sheet.isPeriodEnabled(Period(period)), optionStillEnabled);
-        QCOMPARE(sheet.text(sheet.clock().newClock), QStringLiteral("00:08:00"));
+        QCOMPARE(sheet.text(sheet.clock().newClock), u"00:08:00"_s);
         if (periodAfter == int(Period::Ot) && period != int(Period::Ot))
-            QCOMPARE(sheet.otQuestion(), QStringLiteral("1"));
+            QCOMPARE(sheet.otQuestion(), u"1"_s);
     }
 
     void minutesReset()
@@ -100,28 +101,27 @@ private Q_SLOTS:
         GameClock clock(sheet);
         clock.ResetClock();
         for (int p = 1; p <= PlayerCount; ++p) {
-            sheet.setText(sheet.player(p).minutes,
-                          QStringLiteral("00:03:%1").arg(p, 2, 10, QLatin1Char('0')));
+            sheet.setText(sheet.player(p).minutes, u"00:03:%1"_s.arg(p, 2, 10, QLatin1Char('0')));
             sheet.setNumber(sheet.player(p).seconds, 180 + p);
         }
         sheet.setChecked(sheet.player(6).periodMarks[0], true);
         sheet.setChecked(sheet.player(6).periodMarks[3], true);
         clock.setTimeouttimesk(500);
-        sheet.setText(sheet.clock().oldClock, QStringLiteral("00:08:20"));
+        sheet.setText(sheet.clock().oldClock, u"00:08:20"_s);
 
         clock.Command1_Click();
 
         QCOMPARE(clock.timeouttimesk(), qint64(0));
-        QCOMPARE(sheet.text(sheet.clock().oldClock), QStringLiteral("00:00:00"));
+        QCOMPARE(sheet.text(sheet.clock().oldClock), u"00:00:00"_s);
         for (int p = 1; p <= PlayerCount; ++p) {
-            QCOMPARE(sheet.text(sheet.player(p).minutes), QStringLiteral("00:00:00"));
-            QCOMPARE(sheet.text(sheet.player(p).mainMinutes), QStringLiteral("00:00:00"));
-            QCOMPARE(sheet.text(sheet.player(p).seconds), QStringLiteral("0"));
+            QCOMPARE(sheet.text(sheet.player(p).minutes), u"00:00:00"_s);
+            QCOMPARE(sheet.text(sheet.player(p).mainMinutes), u"00:00:00"_s);
+            QCOMPARE(sheet.text(sheet.player(p).seconds), u"0"_s);
         }
         // The quarter marks and the countdown stay; the column counts them.
-        QCOMPARE(sheet.text(sheet.playerCell(6, StatColumn::Qtrs)), QStringLiteral("2"));
-        QCOMPARE(sheet.text(sheet.playerCell(5, StatColumn::Qtrs)), QStringLiteral("0"));
-        QCOMPARE(sheet.text(sheet.clock().newClock), QStringLiteral("01:00:00"));
+        QCOMPARE(sheet.text(sheet.playerCell(6, StatColumn::Qtrs)), u"2"_s);
+        QCOMPARE(sheet.text(sheet.playerCell(5, StatColumn::Qtrs)), u"0"_s);
+        QCOMPARE(sheet.text(sheet.clock().newClock), u"01:00:00"_s);
         QCOMPARE(clock.clockremain(), qint64(3600));
     }
 
@@ -130,16 +130,16 @@ private Q_SLOTS:
         GameSheet sheet;
         GameClock clock(sheet);
         const PlayerLine &p9 = sheet.player(9);
-        sheet.setText(p9.minutes, QStringLiteral("00:21:07"));
+        sheet.setText(p9.minutes, u"00:21:07"_s);
         for (CellId mark : p9.periodMarks)
             sheet.setChecked(mark, true);
-        sheet.setText(sheet.playerCell(2, StatColumn::Qtrs), QStringLiteral("4"));
+        sheet.setText(sheet.playerCell(2, StatColumn::Qtrs), u"4"_s);
         clock.RefreshTime();
-        QCOMPARE(sheet.text(p9.mainMinutes), QStringLiteral("00:21:07"));
-        QCOMPARE(sheet.text(sheet.playerCell(9, StatColumn::Qtrs)), QStringLiteral("5"));
+        QCOMPARE(sheet.text(p9.mainMinutes), u"00:21:07"_s);
+        QCOMPARE(sheet.text(sheet.playerCell(9, StatColumn::Qtrs)), u"5"_s);
         // What was written into the column directly is replaced.
-        QCOMPARE(sheet.text(sheet.playerCell(2, StatColumn::Qtrs)), QStringLiteral("0"));
-        QCOMPARE(sheet.text(sheet.player(2).mainMinutes), QStringLiteral("00:00:00"));
+        QCOMPARE(sheet.text(sheet.playerCell(2, StatColumn::Qtrs)), u"0"_s);
+        QCOMPARE(sheet.text(sheet.player(2).mainMinutes), u"00:00:00"_s);
     }
 };
 

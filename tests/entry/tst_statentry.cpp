@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace apptest;
 using shotchart::Marker;
 using shotchart::MarkerColour;
@@ -113,10 +115,9 @@ private Q_SLOTS:
         // buttons disabled, "Takeback" enabled but for the user stats.
         QCOMPARE(sheet().playerNum(), 0);
         QCOMPARE(sheet().redSlot(), 0);
-        QVERIFY(!button(QStringLiteral("cmdfgm"))->isEnabled());
-        QVERIFY(!button(QStringLiteral("cmdUdef3"))->isEnabled());
-        QCOMPARE(button(QStringLiteral("cmdtakeback"))->isEnabled(),
-                 !buttonName.startsWith(QLatin1String("cmdUdef")));
+        QVERIFY(!button(u"cmdfgm"_s)->isEnabled());
+        QVERIFY(!button(u"cmdUdef3"_s)->isEnabled());
+        QCOMPARE(button(u"cmdtakeback"_s)->isEnabled(), !buttonName.startsWith("cmdUdef"_L1));
         QVERIFY(desk->fake.messages.shown.isEmpty());
     }
 
@@ -129,8 +130,8 @@ private Q_SLOTS:
         click("cmdfgmiss");
         for (const char *key :
              {"stat/txtfgper(3)", "stat/txtfgpertm", "frmHiddenStats/txt1stfgper"})
-            QCOMPARE(sheet().text(cell(key)), QStringLiteral("50.00%"));
-        QCOMPARE(sheet().text(cell("frmHiddenStats/txt1")), QStringLiteral("2"));
+            QCOMPARE(sheet().text(cell(key)), u"50.00%"_s);
+        QCOMPARE(sheet().text(cell("frmHiddenStats/txt1")), u"2"_s);
 
         // Two of three: the plain ratio first, then 66.67%.
         QStringList seen;
@@ -143,26 +144,26 @@ private Q_SLOTS:
             choosePlayer(7);
             click(b);
         }
-        QCOMPARE(sheet().text(ftper), QStringLiteral("66.67%"));
+        QCOMPARE(sheet().text(ftper), u"66.67%"_s);
         QCOMPARE(seen.mid(seen.size() - 2), (QStringList{"0.666666666666667", "66.67%"}));
     }
 
     void runningScoreOfTheSelectedPeriodOnly()
     {
-        sheet().setText(cell("frmHiddenStats/txt1stpts"), QStringLiteral("10"));
-        sheet().setText(cell("frmHiddenStats/txt2ndpts"), QStringLiteral("8"));
+        sheet().setText(cell("frmHiddenStats/txt1stpts"), u"10"_s);
+        sheet().setText(cell("frmHiddenStats/txt2ndpts"), u"8"_s);
         choosePeriod(Period::Third);
         choosePlayer(2);
         click("cmdfgm");
-        QCOMPARE(sheet().text(cell("frmHiddenStats/txt3rdpts")), QStringLiteral("2"));
-        QCOMPARE(sheet().text(cell("frmHiddenStats/Txt123")), QStringLiteral("20"));
+        QCOMPARE(sheet().text(cell("frmHiddenStats/txt3rdpts")), u"2"_s);
+        QCOMPARE(sheet().text(cell("frmHiddenStats/Txt123")), u"20"_s);
         for (const char *key : {"frmHiddenStats/txt1", "frmHiddenStats/txt12",
                                 "frmHiddenStats/txt1234", "frmHiddenStats/txt1234ot"})
             QCOMPARE(sheet().text(cell(key)), QString());
         // A three in the same period rebuilds from the points as they stand.
         choosePlayer(3);
         click("cmd3pm");
-        QCOMPARE(sheet().text(cell("frmHiddenStats/Txt123")), QStringLiteral("23"));
+        QCOMPARE(sheet().text(cell("frmHiddenStats/Txt123")), u"23"_s);
     }
 
     void cellsCountFromWhatTheyHold_data()
@@ -212,7 +213,7 @@ private Q_SLOTS:
         QFETCH(bool, buttonsStayEnabled);
         // An entry waits to be taken back; then the selection is lost with
         // the stat buttons armed (as a clearing or an import leaves them).
-        entry(3, QStringLiteral("cmdast"));
+        entry(3, u"cmdast"_s);
         choosePlayer(6);
         sheet().setPlayerNum(0);
         QVERIFY(button(buttonName)->isEnabled());
@@ -221,22 +222,22 @@ private Q_SLOTS:
         // Nothing is booked; only a foul's automatic clock stop re-captions
         // the old clock's button.
         QStringList changed = before.changedCells(testing::SheetSnapshot(sheet()));
-        changed.removeAll(QStringLiteral("stat/cmdclock_stopstart=&Start"));
+        changed.removeAll(u"stat/cmdclock_stopstart=&Start"_s);
         QCOMPARE(changed, QStringList());
         QCOMPARE(desk->fake.messages.shown.size(), 1);
         const platform::Message &m = desk->fake.messages.shown.first();
-        QCOMPARE(m.text, QStringLiteral("Please select player first."));
+        QCOMPARE(m.text, u"Please select player first."_s);
         QCOMPARE(m.icon, platform::Icon::Exclamation);
-        QCOMPARE(m.title, std::optional<QString>(QStringLiteral("Error!")));
+        QCOMPARE(m.title, std::optional<QString>(u"Error!"_s));
         QCOMPARE(m.buttons, platform::Buttons::Ok);
         QCOMPARE(sheet().redSlot(), 0); // the player buttons are white
-        QCOMPARE(button(QStringLiteral("cmdast"))->isEnabled(), buttonsStayEnabled);
+        QCOMPARE(button(u"cmdast"_s)->isEnabled(), buttonsStayEnabled);
         QVERIFY(!chart()->markerInHand().has_value());
         // Nothing was booked, so the assist can still be taken back.
-        QCOMPARE(sheet().tbLetter(), QStringLiteral("u"));
+        QCOMPARE(sheet().tbLetter(), u"u"_s);
         QCOMPARE(sheet().oldPlayerNum(), 3);
         QCOMPARE(sheet().tbPeriod(), Period::First);
-        QVERIFY(button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
     }
 
     void markerInHand_data()
@@ -303,7 +304,7 @@ private Q_SLOTS:
         chart()->hide();
         choosePlayer(2);
         click(buttonName);
-        const bool shown = on && buttonName != QLatin1String("cmdftm");
+        const bool shown = on && buttonName != "cmdftm"_L1;
         QCOMPARE(chart()->isVisible(), shown);
         if (shown)
             QVERIFY(!chart()->isMinimized());
@@ -331,8 +332,8 @@ private Q_SLOTS:
         gameclock::GameClock *clock = stat->clock();
         clock->tmrtimeouttimesk()->start();
         clock->tmrtimeouttime()->start();
-        sheet().setText(sheet().clock().startStop, QStringLiteral("Stop"));
-        sheet().setText(sheet().clock().oldStartStop, QStringLiteral("&Stop"));
+        sheet().setText(sheet().clock().startStop, u"Stop"_s);
+        sheet().setText(sheet().clock().oldStartStop, u"&Stop"_s);
         const QString clockShown = sheet().text(sheet().clock().newClock);
         if (slot) {
             choosePlayer(slot);
@@ -341,34 +342,32 @@ private Q_SLOTS:
             stat->mnuclear_Click();
         }
         click(buttonName);
-        const bool stops = automaticStop && buttonName != QLatin1String("cmdast");
+        const bool stops = automaticStop && buttonName != "cmdast"_L1;
         QCOMPARE(clock->tmrtimeouttimesk()->isActive(), !stops);
         QCOMPARE(clock->tmrtimeouttime()->isActive(), !stops);
-        QCOMPARE(button(QStringLiteral("cmdNewClockStartStop"))->text(),
-                 stops ? QStringLiteral("Start") : QStringLiteral("Stop"));
-        QCOMPARE(button(QStringLiteral("cmdclock_stopstart"))->text(),
-                 stops ? QStringLiteral("&Start") : QStringLiteral("&Stop"));
+        QCOMPARE(button(u"cmdNewClockStartStop"_s)->text(), stops ? u"Start"_s : u"Stop"_s);
+        QCOMPARE(button(u"cmdclock_stopstart"_s)->text(), stops ? u"&Start"_s : u"&Stop"_s);
         QCOMPARE(sheet().text(sheet().clock().newClock), clockShown);
     }
 
     void userStatNames()
     {
-        auto *name = stat->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        auto *name = stat->findChild<QLineEdit *>(u"Text1"_s);
         name->selectAll();
         QTest::keyClicks(name, "Deflections"); // eleven characters
-        QCOMPARE(button(QStringLiteral("cmdUdef1"))->text(), QStringLiteral("Deflect"));
-        QCOMPARE(sheet().text(sheet().team().udefHeading[0]), QStringLiteral("Defle"));
+        QCOMPARE(button(u"cmdUdef1"_s)->text(), u"Deflect"_s);
+        QCOMPARE(sheet().text(sheet().team().udefHeading[0]), u"Defle"_s);
         name->selectAll();
         QTest::keyClicks(name, "Charge"); // six: whole on the button, five in the heading
-        QCOMPARE(button(QStringLiteral("cmdUdef1"))->text(), QStringLiteral("Charge"));
-        QCOMPARE(sheet().text(sheet().team().udefHeading[0]), QStringLiteral("Charg"));
+        QCOMPARE(button(u"cmdUdef1"_s)->text(), u"Charge"_s);
+        QCOMPARE(sheet().text(sheet().team().udefHeading[0]), u"Charg"_s);
         name->selectAll();
         QTest::keyClick(name, Qt::Key_Backspace); // deleting the whole name
-        QCOMPARE(button(QStringLiteral("cmdUdef1"))->text(), QString());
+        QCOMPARE(button(u"cmdUdef1"_s)->text(), QString());
         // Code that writes a name runs the same change.
-        sheet().setText(sheet().team().udefName[2], QStringLiteral("Loose balls"));
-        QCOMPARE(button(QStringLiteral("cmdUdef3"))->text(), QStringLiteral("Loose b"));
-        QCOMPARE(sheet().text(sheet().team().udefHeading[2]), QStringLiteral("Loose"));
+        sheet().setText(sheet().team().udefName[2], u"Loose balls"_s);
+        QCOMPARE(button(u"cmdUdef3"_s)->text(), u"Loose b"_s);
+        QCOMPARE(sheet().text(sheet().team().udefHeading[2]), u"Loose"_s);
     }
 
     void userStatLeavesTheTakebackAlone()
@@ -377,22 +376,22 @@ private Q_SLOTS:
         click("cmdstl");
         choosePlayer(5);
         click("cmdUdef1");
-        QCOMPARE(sheet().tbLetter(), QStringLiteral("o"));
+        QCOMPARE(sheet().tbLetter(), u"o"_s);
         QCOMPARE(sheet().oldPlayerNum(), 3);
-        QVERIFY(button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
     }
 
     void everyEntryNeedsAFreshSelection()
     {
         choosePlayer(8);
         click("cmdast");
-        QVERIFY(!button(QStringLiteral("cmdstl"))->isEnabled());
-        QCOMPARE(sheet().tbLetter(), QStringLiteral("u"));
+        QVERIFY(!button(u"cmdstl"_s)->isEnabled());
+        QCOMPARE(sheet().tbLetter(), u"u"_s);
         QCOMPARE(sheet().oldPlayerNum(), 8);
         choosePlayer(8);
-        QVERIFY(button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
         click("cmdstl");
-        QCOMPARE(sheet().text(cell("stat/txtstl(7)")), QStringLiteral("1"));
+        QCOMPARE(sheet().text(cell("stat/txtstl(7)")), u"1"_s);
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 using reports::GameInfoWindow;
 using reports::MoreStatsWindow;
@@ -51,7 +53,7 @@ class GameInfoTest : public QObject {
     {
         QStringList texts;
         for (int k = 1; k <= 12; ++k)
-            texts << edit(QStringLiteral("Text%1").arg(k))->text();
+            texts << edit(u"Text%1"_s.arg(k))->text();
         return texts;
     }
 
@@ -80,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(kinds.value(forms::Kind::TextBox), 20);
         QCOMPARE(kinds.value(forms::Kind::Button), 5);
         QCOMPARE(info->client()->size(), QSize(forms::px(10095), forms::px(9105)));
-        QCOMPARE(info->windowTitle(), QStringLiteral("Game Information"));
+        QCOMPARE(info->windowTitle(), u"Game Information"_s);
         QCOMPARE(testing::bindingGaps(*info), QStringList());
     }
 
@@ -150,7 +152,7 @@ private Q_SLOTS:
             QCOMPARE(p->row.caption, caption);
         }
         QCOMPARE(p->widget->isVisible(), visible);
-        if (name == QLatin1String("Command1"))
+        if (name == "Command1"_L1)
             QVERIFY(!p->widget->isEnabled());
     }
 
@@ -160,13 +162,13 @@ private Q_SLOTS:
         QCOMPARE(boxes.size(), 20);
         for (QLineEdit *e : boxes) {
             QVERIFY2(!e->isReadOnly(), qPrintable(e->objectName()));
-            QCOMPARE(e->font().family(), QStringLiteral("Tahoma"));
+            QCOMPARE(e->font().family(), u"Tahoma"_s);
             QCOMPARE(e->font().pointSizeF(), 14.25);
             QVERIFY(e->font().bold());
             QCOMPARE(e->property("twips").toRect().height(), 495);
         }
         QCOMPARE(button("Command4")->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x00));
-        QCOMPARE(button("Command4")->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(button("Command4")->font().family(), u"Tahoma"_s);
         QCOMPARE(button("Command4")->font().pointSizeF(), 9.75);
     }
 
@@ -175,11 +177,11 @@ private Q_SLOTS:
         // A session where nothing has touched the main window yet.
         session.reset();
         newSession();
-        QVERIFY(!windows().exists(QStringLiteral("stat")));
+        QVERIFY(!windows().exists(u"stat"_s));
         const QStringList before{"10", "20", "", "40", "", "44", "9", "", "27", "36", "", "40"};
         setRunningScores(before);
         info = windows().get<GameInfoWindow>();
-        QVERIFY(windows().exists(QStringLiteral("stat")));
+        QVERIFY(windows().exists(u"stat"_s));
         // Filled from the sheet as the main window's load left it.
         GameSheet &s = sheet();
         QStringList expected;
@@ -197,7 +199,7 @@ private Q_SLOTS:
     {
         session.reset();
         newSession();
-        windows().window(QStringLiteral("stat"));
+        windows().window(u"stat"_s);
         sheet().selectPeriod(Period::Ot);
         setRunningScores({"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "", "40"});
         info = windows().get<GameInfoWindow>();
@@ -224,11 +226,11 @@ private Q_SLOTS:
         // An entry while the window is open moves More Stats, not the table.
         s.add(s.period(Period::First).ownRunning, 2);
         s.add(s.team().hiddenPoints, 2);
-        QCOMPARE(edit("Text1")->text(), QStringLiteral("10"));
-        QCOMPARE(edit("Text6")->text(), QStringLiteral("10"));
+        QCOMPARE(edit("Text1")->text(), u"10"_s);
+        QCOMPARE(edit("Text6")->text(), u"10"_s);
         reports::showGameInformation(windows(), false);
-        QCOMPARE(edit("Text1")->text(), QStringLiteral("12"));
-        QCOMPARE(edit("Text6")->text(), QStringLiteral("12"));
+        QCOMPARE(edit("Text1")->text(), u"12"_s);
+        QCOMPARE(edit("Text6")->text(), u"12"_s);
     }
 
     void menuFillTakesNoOvertimeStep()
@@ -238,7 +240,7 @@ private Q_SLOTS:
         setRunningScores({"10", "20", "30", "40", "", "40", "9", "18", "27", "36", "", "61"});
         reports::showGameInformation(windows(), false);
         QCOMPARE(edit("Text11")->text(), QString());
-        QCOMPARE(edit("Text12")->text(), QStringLiteral("61"));
+        QCOMPARE(edit("Text12")->text(), u"61"_s);
         QCOMPARE(s.text(s.period(Period::Ot).oppRunning), QString());
     }
 
@@ -250,9 +252,9 @@ private Q_SLOTS:
         QLineEdit *third = edit("Text3");
         third->selectAll();
         QTest::keyClicks(third, "99");
-        QCOMPARE(s.text(s.gameInfo().score[2]), QStringLiteral("99"));
+        QCOMPARE(s.text(s.gameInfo().score[2]), u"99"_s);
         s.add(s.period(Period::Second).ownRunning, 1);
-        QCOMPARE(third->text(), QStringLiteral("99"));
+        QCOMPARE(third->text(), u"99"_s);
         reports::showGameInformation(windows(), false);
         QCOMPARE(third->text(), QString());
     }
@@ -267,8 +269,8 @@ private Q_SLOTS:
         QLineEdit *crowd = edit("txtattendance");
         crowd->selectAll();
         QTest::keyClicks(crowd, "1250");
-        QCOMPARE(s.text(s.gameInfo().homeTeam), QStringLiteral("Central High"));
-        QCOMPARE(s.text(s.gameInfo().attendance), QStringLiteral("1250"));
+        QCOMPARE(s.text(s.gameInfo().homeTeam), u"Central High"_s);
+        QCOMPARE(s.text(s.gameInfo().attendance), u"1250"_s);
 
         QPointer<GameInfoWindow> guard(info);
         QVERIFY(!info->close());
@@ -279,9 +281,9 @@ private Q_SLOTS:
         reports::showGameInformation(windows(), false);
         QVERIFY(info->isVisible());
         QCOMPARE(windows().get<GameInfoWindow>(), info);
-        QCOMPARE(home->text(), QStringLiteral("Central High"));
-        QCOMPARE(crowd->text(), QStringLiteral("1250"));
-        QCOMPARE(edit("Text1")->text(), QStringLiteral("2"));
+        QCOMPARE(home->text(), u"Central High"_s);
+        QCOMPARE(crowd->text(), u"1250"_s);
+        QCOMPARE(edit("Text1")->text(), u"2"_s);
     }
 
     void showRestoresFromMinimised()
@@ -299,7 +301,7 @@ private Q_SLOTS:
         reports::showGameInformation(windows(), false);
         button("Command2")->click();
         QVERIFY(!info->isVisible());
-        QWidget *stat = windows().window(QStringLiteral("stat"));
+        QWidget *stat = windows().window(u"stat"_s);
         QVERIFY(stat->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), stat);
     }
@@ -319,25 +321,25 @@ private Q_SLOTS:
 
     void opponentScreenWithoutTheOpponentWindowOnlyHides()
     {
-        if (windows().isDefined(QStringLiteral("frmOpponentsStats")))
+        if (windows().isDefined(u"frmOpponentsStats"_s))
             QSKIP("the opponent window is in place; see the next test");
         reports::showGameInformation(windows(), false);
         button("Command5")->click();
         QVERIFY(!info->isVisible());
-        QVERIFY(!windows().exists(QStringLiteral("frmOpponentsStats")));
+        QVERIFY(!windows().exists(u"frmOpponentsStats"_s));
     }
 
     void opponentScreenShowsTheOpponentWindowAsItIs()
     {
         // A stand-in opponent window where the real one is not defined yet.
         forms::FormWindow *opp = nullptr;
-        if (!windows().isDefined(QStringLiteral("frmOpponentsStats"))) {
-            windows().define(QStringLiteral("frmOpponentsStats"), [this] {
-                return new forms::FormWindow(QStringLiteral("frmOpponentsStats"),
-                                             Form::OpponentsStats, &sheet(), &windows());
+        if (!windows().isDefined(u"frmOpponentsStats"_s)) {
+            windows().define(u"frmOpponentsStats"_s, [this] {
+                return new forms::FormWindow(u"frmOpponentsStats"_s, Form::OpponentsStats, &sheet(),
+                                             &windows());
             });
         }
-        opp = windows().window(QStringLiteral("frmOpponentsStats"));
+        opp = windows().window(u"frmOpponentsStats"_s);
 
         reports::showGameInformation(windows(), false);
         button("Command5")->click();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 using reports::GameInfoWindow;
 using reports::MoreStatsWindow;
@@ -67,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(kinds.value(forms::Kind::Line), 1);
         QCOMPARE(more->findChildren<QLineEdit *>().size(), 244);
         QCOMPARE(more->client()->size(), QSize(forms::px(15240), forms::px(10425)));
-        QCOMPARE(more->windowTitle(), QStringLiteral("More Stats"));
+        QCOMPARE(more->windowTitle(), u"More Stats"_s);
     }
 
     void controlsStandWhereThePrintOutExpects_data()
@@ -193,7 +195,7 @@ private Q_SLOTS:
         QWidget *w = find(name);
         QVERIFY2(w, qPrintable(name));
         QCOMPARE(w->property("twips").toRect(), twips);
-        if (qobject_cast<QLineEdit *>(w) || caption.startsWith(QLatin1String("frmHiddenStats/"))) {
+        if (qobject_cast<QLineEdit *>(w) || caption.startsWith("frmHiddenStats/"_L1)) {
             const CellId id = cellOf(name);
             QVERIFY2(id != NoCell, qPrintable(name));
             QCOMPARE(GameSheet::table().name(id).key(), caption);
@@ -267,7 +269,7 @@ private Q_SLOTS:
         }
         auto *back = qobject_cast<QPushButton *>(find("Command1"));
         QCOMPARE(back->palette().color(QPalette::Button), QColor(0xFF, 0xFF, 0x00));
-        QCOMPARE(back->font().family(), QStringLiteral("MS Serif"));
+        QCOMPARE(back->font().family(), u"MS Serif"_s);
         QCOMPARE(back->font().pointSizeF(), 9.75);
         QVERIFY(back->font().bold());
         QCOMPARE(
@@ -282,8 +284,8 @@ private Q_SLOTS:
         for (Period q : AllPeriods) {
             const QString tag = periodTag(q);
             for (const char *suffix : {"pf", "udef1", "udef2", "udef3", "tfls"})
-                add(QStringLiteral("txt") + tag + QLatin1String(suffix));
-            add(QStringLiteral("txtopp") + tag + QStringLiteral("pf"));
+                add(u"txt"_s + tag + QLatin1String(suffix));
+            add(u"txtopp"_s + tag + u"pf"_s);
         }
         for (const char *n : {"txt1",
                               "txt12",
@@ -311,7 +313,7 @@ private Q_SLOTS:
             add(QString::fromLatin1(n));
         for (int i = 0; i < PlayerCount; ++i)
             for (const char *n : {"txtudef1", "txtudef2", "txtudef3"})
-                add(QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i));
+                add(u"%1(%2)"_s.arg(QLatin1String(n)).arg(i));
         expected.sort();
 
         QStringList open;
@@ -330,13 +332,13 @@ private Q_SLOTS:
     void headingsFollowTheStatNames()
     {
         GameSheet &s = sheet();
-        s.setText(s.team().udefHeading[1], QStringLiteral("Charg"));
-        QCOMPARE(edit("Text2")->text(), QStringLiteral("Charg"));
+        s.setText(s.team().udefHeading[1], u"Charg"_s);
+        QCOMPARE(edit("Text2")->text(), u"Charg"_s);
         // The period table's headings keep their own texts.
-        QCOMPARE(edit("Text5")->text(), QStringLiteral("udef2"));
-        QCOMPARE(edit("Text4")->text(), QStringLiteral("udef1"));
-        s.setText(s.player(4).nameLabel, QStringLiteral("4 Jones"));
-        QCOMPARE(qobject_cast<QLabel *>(find("lblp4"))->text(), QStringLiteral("4 Jones"));
+        QCOMPARE(edit("Text5")->text(), u"udef2"_s);
+        QCOMPARE(edit("Text4")->text(), u"udef1"_s);
+        s.setText(s.player(4).nameLabel, u"4 Jones"_s);
+        QCOMPARE(qobject_cast<QLabel *>(find("lblp4"))->text(), u"4 Jones"_s);
     }
 
     void typedFigureGetsOneFromTheNextEntry_data()
@@ -373,15 +375,15 @@ private Q_SLOTS:
         const CellId id = cellOf(name);
         e->selectAll();
         QTest::keyClicks(e, "7");
-        QCOMPARE(s.text(id), QStringLiteral("7"));
+        QCOMPARE(s.text(id), u"7"_s);
         // Other writes leave the typed figure alone.
         s.add(s.period(Period::First).stat[size_t(StatColumn::Blk)], 1);
-        QCOMPARE(e->text(), QStringLiteral("7"));
+        QCOMPARE(e->text(), u"7"_s);
         // The next entry of its kind books on top of it.
         if (entryButton.isEmpty()) {
             s.add(id, 1);
         } else {
-            stat->findChild<QPushButton *>(QStringLiteral("cmdp4"))->click();
+            stat->findChild<QPushButton *>(u"cmdp4"_s)->click();
             stat->findChild<QPushButton *>(entryButton)->click();
         }
         QCOMPARE(e->text(), after);
@@ -394,13 +396,13 @@ private Q_SLOTS:
         const CellId id = s.periodCell(Period::Second, StatColumn::FgPer);
         s.setPercentage(id, 2, 3);
         QLineEdit *e = edit("txt2ndfgper");
-        QCOMPARE(e->text(), QStringLiteral("66.67%"));
+        QCOMPARE(e->text(), u"66.67%"_s);
         QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) <= e->width());
         // The cell keeps its place and the layout row keeps its font.
         QCOMPARE(e->property("twips").toRect(), QRect(2760, 8520, 375, 285));
-        QCOMPARE(more->placedControl(QStringLiteral("txt2ndfgper"))->row.font.family, QString());
+        QCOMPARE(more->placedControl(u"txt2ndfgper"_s)->row.font.family, QString());
         // A short figure is drawn in the window's own face again.
-        s.setText(id, QStringLiteral("0"));
+        s.setText(id, u"0"_s);
         QCOMPARE(e->font(), more->font());
     }
 
@@ -408,12 +410,12 @@ private Q_SLOTS:
     {
         GameSheet &s = sheet();
         const CellId blocks = s.playerCell(3, StatColumn::Blk);
-        s.setText(blocks, QStringLiteral("2"));
+        s.setText(blocks, u"2"_s);
         QLineEdit *e = edit("txtblk(2)");
         e->selectAll();
         QTest::keyClicks(e, "9");
-        QCOMPARE(s.text(blocks), QStringLiteral("2"));
-        QCOMPARE(e->text(), QStringLiteral("2"));
+        QCOMPARE(s.text(blocks), u"2"_s);
+        QCOMPARE(e->text(), u"2"_s);
     }
 
     void closeThenReopenKeepsTheEntriesMadeMeanwhile()
@@ -428,14 +430,14 @@ private Q_SLOTS:
 
         s.add(s.playerCell(5, StatColumn::Udef2), 1);
         s.add(s.periodCell(Period::Third, StatColumn::TFl), 1);
-        s.setText(s.period(Period::Second).ownRunning, QStringLiteral("31"));
+        s.setText(s.period(Period::Second).ownRunning, u"31"_s);
 
         reports::showMoreStats(session->windows());
         QCOMPARE(session->windows().get<MoreStatsWindow>(), more);
         QVERIFY(more->isVisible());
-        QCOMPARE(edit("txtudef2(4)")->text(), QStringLiteral("1"));
-        QCOMPARE(edit("txt3rdtfls")->text(), QStringLiteral("1"));
-        QCOMPARE(edit("txt12")->text(), QStringLiteral("31"));
+        QCOMPARE(edit("txtudef2(4)")->text(), u"1"_s);
+        QCOMPARE(edit("txt3rdtfls")->text(), u"1"_s);
+        QCOMPARE(edit("txt12")->text(), u"31"_s);
     }
 
     void showRestoresFromMinimisedWithTheFocus()
@@ -455,7 +457,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(more));
         qobject_cast<QPushButton *>(find("Command1"))->click();
         QVERIFY(!more->isVisible());
-        QWidget *stat = session->windows().window(QStringLiteral("stat"));
+        QWidget *stat = session->windows().window(u"stat"_s);
         QVERIFY(stat->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), stat);
     }
@@ -480,7 +482,7 @@ private Q_SLOTS:
         s.selectPeriod(Period::Ot);
         s.setText(s.opponent().totalPoints, oppTotal);
         s.setText(s.period(Period::Ot).oppRunning, QString());
-        s.setText(s.period(Period::Fourth).oppRunning, QStringLiteral("55"));
+        s.setText(s.period(Period::Fourth).oppRunning, u"55"_s);
 
         reports::showMoreStats(session->windows());
         qobject_cast<QPushButton *>(find("cmdGameInfo"))->click();
@@ -488,10 +490,10 @@ private Q_SLOTS:
         auto *info = session->windows().get<GameInfoWindow>();
         QVERIFY(info->isVisible());
         QVERIFY(more->isVisible());
-        const auto *text11 = info->control<QLineEdit>(QStringLiteral("Text11"));
+        const auto *text11 = info->control<QLineEdit>(u"Text11"_s);
         QCOMPARE(text11->text(), overtimeScore);
-        QCOMPARE(info->control<QLineEdit>(QStringLiteral("Text12"))->text(), oppTotal);
-        QCOMPARE(info->control<QLineEdit>(QStringLiteral("Text10"))->text(), QStringLiteral("55"));
+        QCOMPARE(info->control<QLineEdit>(u"Text12"_s)->text(), oppTotal);
+        QCOMPARE(info->control<QLineEdit>(u"Text10"_s)->text(), u"55"_s);
         QCOMPARE(edit("txtopp1234ot")->text(), overtimeScore);
     }
 };

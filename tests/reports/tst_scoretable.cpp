@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 Q_DECLARE_METATYPE(std::optional<sheet::Period>)
@@ -37,14 +39,14 @@ private Q_SLOTS:
         const auto from = sources(s);
         for (int k = 0; k < 12; ++k) {
             s.setText(from[size_t(k)], texts[k]);
-            s.setText(s.gameInfo().score[size_t(k)], QStringLiteral("old"));
+            s.setText(s.gameInfo().score[size_t(k)], u"old"_s);
         }
         // Overtime selected makes no difference without the step.
         s.selectPeriod(Period::Ot);
         reports::scoreCopy(s, false);
         for (int k = 0; k < 12; ++k)
             QCOMPARE(s.text(s.gameInfo().score[size_t(k)]), texts[k]);
-        QCOMPARE(s.text(s.period(Period::Ot).oppRunning), QStringLiteral("45 "));
+        QCOMPARE(s.text(s.period(Period::Ot).oppRunning), u"45 "_s);
     }
 
     void overtimeStep_data()
@@ -89,7 +91,7 @@ private Q_SLOTS:
             s.selectPeriod(*period);
         s.setText(s.opponent().totalPoints, oppTotal);
         s.setText(s.period(Period::Ot).oppRunning, oppOvertime);
-        s.setText(s.period(Period::Ot).ownRunning, QStringLiteral("50"));
+        s.setText(s.period(Period::Ot).ownRunning, u"50"_s);
 
         reports::scoreCopy(s, true);
         QCOMPARE(s.text(s.gameInfo().score[10]), text11);
@@ -97,7 +99,7 @@ private Q_SLOTS:
         // The step writes More Stats' overtime running score too; without
         // it that cell is left alone. The own row has no such step.
         QCOMPARE(s.text(s.period(Period::Ot).oppRunning), text11);
-        QCOMPARE(s.text(s.gameInfo().score[4]), QStringLiteral("50"));
+        QCOMPARE(s.text(s.gameInfo().score[4]), u"50"_s);
     }
 
     void writesInTheTableOrder()
@@ -121,7 +123,7 @@ private Q_SLOTS:
                               // the overtime step, between the eleventh and twelfth copy
                               "frmGameInfo/Text11", "frmHiddenStats/txtopp1234ot",
                               "frmGameInfo/Text12"}));
-        QCOMPARE(s.text(s.gameInfo().score[10]), QStringLiteral("12"));
+        QCOMPARE(s.text(s.gameInfo().score[10]), u"12"_s);
     }
 };
 

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 class GameSheetTest : public QObject {
@@ -106,12 +108,12 @@ private Q_SLOTS:
         GameSheet s;
         QSignalSpy spy(&s, &GameSheet::cellChanged);
         const CellId fgm = s.playerCell(4, StatColumn::Fgm);
-        s.setText(fgm, QStringLiteral("2"));
-        s.setText(fgm, QStringLiteral("2")); // unchanged: no announcement
+        s.setText(fgm, u"2"_s);
+        s.setText(fgm, u"2"_s); // unchanged: no announcement
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), fgm);
         QCOMPARE(s.add(fgm, 1), 3.0);
-        QCOMPARE(s.text(fgm), QStringLiteral("3"));
+        QCOMPARE(s.text(fgm), u"3"_s);
     }
 
     void percentageCellGetsPlainThenFormatted()
@@ -126,7 +128,7 @@ private Q_SLOTS:
         s.setPercentage(per, 1, 32);
         QCOMPARE(seen, (QStringList{"0.03125", "3.13%"}));
         s.setPercentage(per, 0, 0);
-        QCOMPARE(s.text(per), QStringLiteral("0.00%"));
+        QCOMPARE(s.text(per), u"0.00%"_s);
     }
 
     void watchersRunOnlyForTheirCells()
@@ -136,9 +138,9 @@ private Q_SLOTS:
         QList<CellId> seen;
         const CellId a = s.team().udefName[0], b = s.team().udefName[2];
         s.watch({a, b}, &context, [&](CellId id) { seen << id; });
-        s.setText(a, QStringLiteral("Charges"));
-        s.setText(s.team().udefName[1], QStringLiteral("Deflections"));
-        s.setText(b, QStringLiteral("Loose"));
+        s.setText(a, u"Charges"_s);
+        s.setText(s.team().udefName[1], u"Deflections"_s);
+        s.setText(b, u"Loose"_s);
         QCOMPARE(seen, (QList<CellId>{a, b}));
     }
 
@@ -155,7 +157,7 @@ private Q_SLOTS:
         QVERIFY(s.otQuestion().isEmpty());
         QVERIFY(s.selectPeriod(Period::Ot));
         QVERIFY(!s.isPeriodEnabled(Period::Fourth));
-        QCOMPARE(s.otQuestion(), QStringLiteral("1"));
+        QCOMPARE(s.otQuestion(), u"1"_s);
         // A disabled option can still be selected in code.
         QVERIFY(s.selectPeriod(Period::Second));
         QCOMPARE(s.currentPeriod(), Period::Second);
@@ -165,11 +167,11 @@ private Q_SLOTS:
     void designTexts()
     {
         const GameSheet s;
-        QCOMPARE(s.text(s.team().udefName[0]), QStringLiteral("type stat name"));
-        QCOMPARE(s.text(s.teamCell(StatColumn::Qtrs)), QStringLiteral("Text4"));
-        QCOMPARE(s.text(s.opponent().shooter[9]), QStringLiteral("00"));
-        QCOMPARE(s.text(s.player(3).minutes), QStringLiteral("00:00:00"));
-        QCOMPARE(s.text(s.player(15).nameLabel), QStringLiteral("Player #15"));
+        QCOMPARE(s.text(s.team().udefName[0]), u"type stat name"_s);
+        QCOMPARE(s.text(s.teamCell(StatColumn::Qtrs)), u"Text4"_s);
+        QCOMPARE(s.text(s.opponent().shooter[9]), u"00"_s);
+        QCOMPARE(s.text(s.player(3).minutes), u"00:00:00"_s);
+        QCOMPARE(s.text(s.player(15).nameLabel), u"Player #15"_s);
         QVERIFY(!s.isChecked(s.player(1).onCourt));
     }
 };

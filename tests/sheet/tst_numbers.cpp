@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace sheet;
 
 class NumbersTest : public QObject {
@@ -100,9 +102,9 @@ private Q_SLOTS:
 
     void percentRoundsHalvesAwayFromZero()
     {
-        QCOMPARE(percentText(0.99995), QStringLiteral("100.00%"));
-        QCOMPARE(percentText(-0.03125), QStringLiteral("-3.13%"));
-        QCOMPARE(percentText(0.000001), QStringLiteral("0.00%"));
+        QCOMPARE(percentText(0.99995), u"100.00%"_s);
+        QCOMPARE(percentText(-0.03125), u"-3.13%"_s);
+        QCOMPARE(percentText(0.000001), u"0.00%"_s);
     }
 
     void clockTexts_data()

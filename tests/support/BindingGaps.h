@@ -10,20 +10,22 @@
 
 namespace testing {
 
+using namespace Qt::StringLiterals;
+
 inline QStringList bindingGaps(const forms::FormWindow &window)
 {
     QStringList gaps;
     QSet<sheet::CellId> shown;
     for (const forms::Placed &p : window.placed()) {
         if (p.row.kind == forms::Kind::TextBox && p.cell == sheet::NoCell)
-            gaps << QStringLiteral("no cell for ") + p.row.objectName();
+            gaps << u"no cell for "_s + p.row.objectName();
         if (p.cell != sheet::NoCell)
             shown.insert(p.cell);
     }
     const sheet::CellTable &t = sheet::GameSheet::table();
     for (sheet::CellId id = 0; id < t.size(); ++id)
         if (window.form() == t.name(id).form && !shown.contains(id))
-            gaps << QStringLiteral("no control for ") + t.name(id).key();
+            gaps << u"no control for "_s + t.name(id).key();
     return gaps;
 }
 

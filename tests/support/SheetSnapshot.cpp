@@ -2,6 +2,8 @@
 
 #include "sheet/Numbers.h"
 
+using namespace Qt::StringLiterals;
+
 namespace testing {
 
 SheetSnapshot::SheetSnapshot(const sheet::GameSheet &sheet)
@@ -17,8 +19,7 @@ QMap<QString, QString> SheetSnapshot::changesTo(const SheetSnapshot &later) cons
     const sheet::CellTable &t = sheet::GameSheet::table();
     for (size_t i = 0; i < m_text.size(); ++i)
         if (m_text[i] != later.m_text[i])
-            changes.insert(t.name(sheet::CellId(i)).key(),
-                           m_text[i] + QStringLiteral(" -> ") + later.m_text[i]);
+            changes.insert(t.name(sheet::CellId(i)).key(), m_text[i] + u" -> "_s + later.m_text[i]);
     return changes;
 }
 
@@ -39,8 +40,8 @@ QStringList SheetSnapshot::numberDifferences(const SheetSnapshot &later) const
     const sheet::CellTable &t = sheet::GameSheet::table();
     for (size_t i = 0; i < m_text.size(); ++i)
         if (sheet::readNumber(m_text[i]) != sheet::readNumber(later.m_text[i]))
-            diffs << t.name(sheet::CellId(i)).key() + QStringLiteral(": ") + m_text[i]
-                    + QStringLiteral(" -> ") + later.m_text[i];
+            diffs << t.name(sheet::CellId(i)).key() + u": "_s + m_text[i] + u" -> "_s
+                    + later.m_text[i];
     return diffs;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace apptest;
 
 namespace {
@@ -70,15 +72,15 @@ private Q_SLOTS:
         if (switchPeriod)
             sheet().selectPeriod(Period((period + 1) % PeriodCount));
 
-        click(QStringLiteral("cmdtakeback"));
+        click(u"cmdtakeback"_s);
         QCOMPARE(before.numberDifferences(testing::SheetSnapshot(sheet())), QStringList());
         QCOMPARE(boxes().size(), 1);
-        QCOMPARE(boxes().first().text, QStringLiteral("Takeback was successful."));
+        QCOMPARE(boxes().first().text, u"Takeback was successful."_s);
         QCOMPARE(boxes().first().icon, platform::Icon::Exclamation);
-        QCOMPARE(boxes().first().title, std::optional<QString>(QStringLiteral("Takeback")));
-        QVERIFY(!button(QStringLiteral("cmdtakeback"))->isEnabled());
-        QVERIFY(!button(QStringLiteral("cmdfgm"))->isEnabled());
-        QVERIFY(!button(QStringLiteral("cmdUdef1"))->isEnabled());
+        QCOMPARE(boxes().first().title, std::optional<QString>(u"Takeback"_s));
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
+        QVERIFY(!button(u"cmdfgm"_s)->isEnabled());
+        QVERIFY(!button(u"cmdUdef1"_s)->isEnabled());
     }
 
     void twoMadeOfThreeBackToOneOfTwo()
@@ -86,14 +88,14 @@ private Q_SLOTS:
         entry(4, "cmdfgm");
         entry(4, "cmdfgmiss");
         entry(4, "cmdfgm");
-        QCOMPARE(text("stat/txtfgper(3)"), QStringLiteral("66.67%"));
+        QCOMPARE(text("stat/txtfgper(3)"), u"66.67%"_s);
         click("cmdtakeback");
         for (const char *key :
              {"stat/txtfgper(3)", "stat/txtfgpertm", "frmHiddenStats/txt1stfgper"})
-            QCOMPARE(text(key), QStringLiteral("50.00%"));
-        QCOMPARE(text("stat/txtpnts(3)"), QStringLiteral("2"));
-        QCOMPARE(text("frmHiddenStats/txt1"), QStringLiteral("2"));
-        QCOMPARE(text("frmHiddenStats/txthiddentotpoints"), QStringLiteral("2"));
+            QCOMPARE(text(key), u"50.00%"_s);
+        QCOMPARE(text("stat/txtpnts(3)"), u"2"_s);
+        QCOMPARE(text("frmHiddenStats/txt1"), u"2"_s);
+        QCOMPARE(text("frmHiddenStats/txthiddentotpoints"), u"2"_s);
     }
 
     void noAttemptsLeft_data()
@@ -135,9 +137,8 @@ private Q_SLOTS:
         entry(9, buttonName);
         click("cmdtakeback");
         QCOMPARE(sheet().text(GameSheet::table().find(periodKey)), periodShows);
-        const QString player = buttonName.startsWith(QLatin1String("cmd3"))
-            ? QStringLiteral("stat/txt3ptper(8)")
-            : QStringLiteral("stat/txtfgper(8)");
+        const QString player =
+            buttonName.startsWith("cmd3"_L1) ? u"stat/txt3ptper(8)"_s : u"stat/txtfgper(8)"_s;
         QCOMPARE(sheet().text(GameSheet::table().find(player)), playerShows);
     }
 
@@ -163,9 +164,9 @@ private Q_SLOTS:
         entry(3, buttonName);
         click("cmdp5");
         click("cmdtakeback");
-        QCOMPARE(sheet().text(GameSheet::table().find(cellKey)), QStringLiteral("0"));
+        QCOMPARE(sheet().text(GameSheet::table().find(cellKey)), u"0"_s);
         QCOMPARE(sheet().playerNum(), selectedAfter);
-        QVERIFY(!button(QStringLiteral("cmdast"))->isEnabled());
+        QVERIFY(!button(u"cmdast"_s)->isEnabled());
     }
 
     void clearedSheetHasNothingToTakeBack_data()
@@ -179,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, command);
         entry(7, "cmdto");
         stat->findChild<QAction *>(command)->trigger();
-        QVERIFY(!button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
         const testing::SheetSnapshot before(sheet());
         stat->cmdtakeback_Click(); // even when forced, nothing is lowered
         QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
@@ -196,13 +197,13 @@ private Q_SLOTS:
         sheet().setPlayerNum(0);
         click("cmdftm");
         QCOMPARE(boxes().size(), 1);
-        QCOMPARE(boxes().first().text, QStringLiteral("Please select player first."));
-        QCOMPARE(sheet().tbLetter(), QStringLiteral("o"));
+        QCOMPARE(boxes().first().text, u"Please select player first."_s);
+        QCOMPARE(sheet().tbLetter(), u"o"_s);
         QCOMPARE(sheet().oldPlayerNum(), 3);
-        QVERIFY(button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
         click("cmdtakeback");
-        QCOMPARE(text("stat/txtstl(2)"), QStringLiteral("0"));
-        QCOMPARE(text("stat/txtstltot"), QStringLiteral("0"));
+        QCOMPARE(text("stat/txtstl(2)"), u"0"_s);
+        QCOMPARE(text("stat/txtstltot"), u"0"_s);
     }
 
     void userStatBetweenDoesNotChangeTheTarget()
@@ -210,8 +211,8 @@ private Q_SLOTS:
         entry(3, "cmdstl");
         entry(5, "cmdUdef1");
         click("cmdtakeback");
-        QCOMPARE(text("stat/txtstl(2)"), QStringLiteral("0"));
-        QCOMPARE(text("frmHiddenStats/txtudef1(4)"), QStringLiteral("1"));
+        QCOMPARE(text("stat/txtstl(2)"), u"0"_s);
+        QCOMPARE(text("frmHiddenStats/txtudef1(4)"), u"1"_s);
     }
 
     void onlyWhatIsThere_data()
@@ -241,17 +242,17 @@ private Q_SLOTS:
         QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
         QCOMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, QString::fromLatin1(takeback::NothingText));
-        QVERIFY(!button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
     }
 
     void noCellGoesBelowZero()
     {
         entry(2, "cmdpf");
         // A team total edited down under the entry's count.
-        sheet().setText(cell("stat/txtpftot"), QStringLiteral("0"));
+        sheet().setText(cell("stat/txtpftot"), u"0"_s);
         click("cmdtakeback");
-        QCOMPARE(text("stat/txtpftot"), QStringLiteral("0"));
-        QCOMPARE(text("stat/txtpf(1)"), QStringLiteral("0"));
+        QCOMPARE(text("stat/txtpftot"), u"0"_s);
+        QCOMPARE(text("stat/txtpf(1)"), u"0"_s);
     }
 
     void runningScoreAndScoreTable()
@@ -259,18 +260,18 @@ private Q_SLOTS:
         entry(2, "cmdfgm");
         entry(2, "cmdfgm");
         stat->mnushowgame_Click(); // the table takes its snapshot: Text1 = 4
-        QCOMPARE(text("frmGameInfo/Text1"), QStringLiteral("4"));
+        QCOMPARE(text("frmGameInfo/Text1"), u"4"_s);
         QCOMPARE(text("frmGameInfo/Text2"), QString());
         click("cmdtakeback");
-        QCOMPARE(text("frmHiddenStats/txt1"), QStringLiteral("2"));
-        QCOMPARE(text("frmGameInfo/Text1"), QStringLiteral("2"));
-        QCOMPARE(text("frmGameInfo/Text6"), QStringLiteral("4")); // the total snapshot stays
+        QCOMPARE(text("frmHiddenStats/txt1"), u"2"_s);
+        QCOMPARE(text("frmGameInfo/Text1"), u"2"_s);
+        QCOMPARE(text("frmGameInfo/Text6"), u"4"_s); // the total snapshot stays
 
         // A period whose score was never filled keeps its empty cell.
         sheet().selectPeriod(Period::Second);
         entry(2, "cmdftm");
         click("cmdtakeback");
-        QCOMPARE(text("frmHiddenStats/txt12"), QStringLiteral("2"));
+        QCOMPARE(text("frmHiddenStats/txt12"), u"2"_s);
         QCOMPARE(text("frmGameInfo/Text2"), QString());
     }
 
@@ -282,18 +283,18 @@ private Q_SLOTS:
         QVERIFY(!stat->clock()->tmrtimeouttimesk()->isActive());
         click("cmdtakeback");
         QVERIFY(!stat->clock()->tmrtimeouttimesk()->isActive());
-        QCOMPARE(text("stat/txtpf(3)"), QStringLiteral("0"));
+        QCOMPARE(text("stat/txtpf(3)"), u"0"_s);
     }
 
     void oneLevelOnly()
     {
         entry(1, "cmdast");
-        QVERIFY(button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
         click("cmdtakeback");
-        QVERIFY(!button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
         // Selecting a player alone does not arm it again.
         click("cmdp1");
-        QVERIFY(!button(QStringLiteral("cmdtakeback"))->isEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
     }
 };
 

@@ -46,17 +46,21 @@ struct Program {
         // The automatic behaviours off: the chart stays hidden, the entry
         // is the main window's work.
         fake.settings.set(u"HoopLedger"_s, u"Settings"_s, u"Automatic PlayMinder"_s, u"0"_s);
+        session.startUp();
         stat = session.stat();
     }
     sheet::GameSheet &sheet() { return session.sheet(); }
     std::vector<forms::FormWindow *> windows() { return session.windows().created(); }
     QPushButton *button(const QString &name) const { return stat->statButton(name); }
     void resetStats() { stat->findChild<QAction *>(u"mnusetalltozero"_s)->trigger(); }
-    // The signals after which the main window refreshes its state controls.
+    // The signals after which the main window refreshes state controls: each
+    // refreshes the controls of one part (the red button, the stat buttons,
+    // "Takeback", the period options).
     std::vector<std::unique_ptr<QSignalSpy>> refreshSpies()
     {
         std::vector<std::unique_ptr<QSignalSpy>> spies;
-        spies.push_back(std::make_unique<QSignalSpy>(&sheet(), &sheet::GameSheet::stateChanged));
+        spies.push_back(std::make_unique<QSignalSpy>(&session.own(), &entry::TeamState::changed));
+        spies.push_back(std::make_unique<QSignalSpy>(&sheet(), &sheet::GameSheet::periodsChanged));
         return spies;
     }
 };

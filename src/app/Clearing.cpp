@@ -1,5 +1,6 @@
 #include "app/Clearing.h"
 
+#include "app/PlayMinder.h"
 #include "clock/GameClock.h"
 
 using namespace Qt::StringLiterals;
@@ -169,22 +170,22 @@ const std::vector<ClearedFamily> &clearedFamilies()
     return families;
 }
 
-void clearGameData(GameSheet &sheet)
+void clearGameData(GameSheet &sheet, entry::TeamState &own)
 {
     sheet.selectPeriod(Period::First);
-    sheet.setPlayerNum(0);
+    own.setSelected(0);
     writeFamilies(sheet, 3, 8);
     sheet.setOppQtrs(4);
     writeFamilies(sheet, 10, 10);
     // The cells of the last entry are gone: there is nothing to take back.
-    sheet.setTakeback(QString(), 0, Period::First);
-    sheet.setTakebackEnabled(false);
+    own.setPending({});
+    own.setTakebackEnabled(false);
 }
 
-void resetStats(GameSheet &sheet, gameclock::GameClock &clock)
+void resetStats(GameSheet &sheet, entry::TeamState &own, gameclock::GameClock &clock)
 {
-    clearGameData(sheet);
-    clock.Command1_Click();
+    clearGameData(sheet, own);
+    clock.resetMinutesPlayed();
     for (Period q : AllPeriods)
         sheet.setPeriodEnabled(q, true);
 }
@@ -199,6 +200,30 @@ void writeOwnTeamZeros(GameSheet &sheet)
 {
     for (CellId id : ownTeamZeroCells())
         sheet.setText(id, u"0"_s);
+}
+
+void writeInitialSheet(GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent,
+                       gameclock::GameClock &clock)
+{
+    applyPlayMinderSetting(sheet);
+    // No entry before a player is chosen.
+    own.setStatButtonsEnabled(false);
+    own.setTakebackEnabled(false);
+    // Players 1 to 5 on the court (the minutes window's boxes are the same
+    // cells).
+    for (int p = 1; p <= 5; ++p)
+        sheet.setChecked(sheet.player(p).onCourt, true);
+    for (int k = 0; k < 3; ++k)
+        sheet.setText(sheet.team().udefButton[k], u"udef"_s + QString::number(k + 1));
+    sheet.selectPeriod(Period::First);
+    // The opponent's shooter buttons wait for their numbers.
+    for (int k = 1; k <= opponent.players(); ++k)
+        opponent.setPlayerEnabled(k, false);
+    clearGameData(sheet, own);
+    writeOwnTeamZeros(sheet);
+    // The game clock stands at the counter's time.
+    clock.setNonstartup(0);
+    clock.resetClock();
 }
 
 } // namespace app

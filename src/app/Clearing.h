@@ -3,6 +3,7 @@
 // window's load, by Reset Stats and before an import) and Reset Stats. Both
 // work on the game sheet alone.
 
+#include "entry/TeamState.h"
 #include "sheet/GameSheet.h"
 
 #include <QString>
@@ -35,15 +36,25 @@ const std::vector<ClearedFamily> &clearedFamilies();
 // the clock and the minutes counted, the enabled period
 // options, the colour of the player buttons, the enabled stat buttons, the
 // overtime count and the automatic behaviours as they were.
-void clearGameData(sheet::GameSheet &sheet);
+void clearGameData(sheet::GameSheet &sheet, entry::TeamState &own);
 
 // `mnusetalltozero_Click`, Reset Stats: the clearing, then the reset of the
 // minutes played, then every period option enabled again.
-void resetStats(sheet::GameSheet &sheet, gameclock::GameClock &clock);
+void resetStats(sheet::GameSheet &sheet, entry::TeamState &own, gameclock::GameClock &clock);
 
 // The own-team cells the main window's load writes "0" into right after its
 // clearing, in the order it writes them.
 const std::vector<sheet::CellId> &ownTeamZeroCells();
 void writeOwnTeamZeros(sheet::GameSheet &sheet);
+
+// What the main window's load writes into the game, in its order: the
+// automatic behaviours as the per-user setting says (each box that changes
+// runs its handler) and the toggle's caption, the stat buttons and
+// "Takeback" disabled, players 1 to 5 on court, the user-defined stat
+// buttons named, the first quarter, the opponent's shooter buttons
+// disabled, the clearing, the own team's zeros, and the game clock reset to
+// the counter. Possession "You" and the caption are the window's own.
+void writeInitialSheet(sheet::GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent,
+                       gameclock::GameClock &clock);
 
 } // namespace app

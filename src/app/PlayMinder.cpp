@@ -92,8 +92,16 @@ QString toggleCaption(bool settingOn)
     return settingOn ? u"&Disable"_s : u"&Enable"_s;
 }
 
-QString toggleAutoPlayMinder(const QString &caption)
+void applyPlayMinderSetting(GameSheet &sheet)
 {
+    const bool on = automaticPlayMinderSetting();
+    setPlayMinderBoxes(sheet, on);
+    sheet.setText(sheet.automatic().toggle, toggleCaption(on));
+}
+
+void toggleAutoPlayMinder(GameSheet &sheet)
+{
+    const QString caption = sheet.text(sheet.automatic().toggle);
     const bool switchOn = caption == "&Enable"_L1;
     platform::SettingsStore *store = platform::services().settings;
     const bool stored = store
@@ -103,9 +111,9 @@ QString toggleAutoPlayMinder(const QString &caption)
         platform::message(QStringLiteral("The PlayMinder start-up setting could not be saved, so "
                                          "HoopLedger will start as it did before."),
                           platform::Buttons::Ok, platform::Icon::Exclamation);
-        return caption;
+        return;
     }
-    return toggleCaption(switchOn);
+    sheet.setText(sheet.automatic().toggle, toggleCaption(switchOn));
 }
 
 } // namespace app

@@ -46,14 +46,18 @@ void watchPlayMinderBoxes(sheet::GameSheet &sheet, QObject *context);
 // them; each box that changes runs its handler as it is set.
 void setPlayMinderBoxes(sheet::GameSheet &sheet, bool on);
 
+// What the main window's load does with the setting: the five boxes as it
+// says, then the toggle's caption to match (which enables the toggle).
+void applyPlayMinderSetting(sheet::GameSheet &sheet);
+
 // The captions of the toggle button: what its next press does.
 QString toggleCaption(bool settingOn);
 inline constexpr const char *ToggleWaitCaption = "(Please Wait)";
 
-// `cmdToggleAutoPlayMinder_Click` on a button captioned `caption`: exactly
-// "&Enable" stores "1", anything else stores "0"; returns the new caption.
+// `cmdToggleAutoPlayMinder_Click`: on a caption of exactly "&Enable" it
+// stores "1", on anything else "0", and the caption tells the opposite.
 // When the settings store refuses the write, the user is told and the
 // caption stays as it was. The boxes never change.
-QString toggleAutoPlayMinder(const QString &caption);
+void toggleAutoPlayMinder(sheet::GameSheet &sheet);
 
 } // namespace app

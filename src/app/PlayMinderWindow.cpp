@@ -4,10 +4,8 @@
 #include "forms/WindowRegistry.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -64,15 +62,7 @@ std::vector<ControlRow> playMinderLayout()
 PlayMinderWindow::PlayMinderWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
     : FormWindow(QString::fromLatin1(Name), sheet::Form::PlayMinder, sheet, windows)
 {
-    setWindowTitle(u"PlayMinder Features"_s);
-    // A fixed single border with a minimise button and no maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, rgb(0xE0E0E0));
-    client()->setPalette(pal);
-
+    applyChrome({u"PlayMinder Features"_s, {}, rgb(0xE0E0E0), true, true});
     build(playMinderLayout());
     setClientSize(ClientWidth, ClientHeight);
     control<QLabel>(u"lblPlayMinderAuto"_s)->setWordWrap(true);
@@ -83,7 +73,12 @@ PlayMinderWindow::PlayMinderWindow(sheet::GameSheet *sheet, forms::WindowRegistr
 
     onClick(u"cmdToggleAutoPlayMinder"_s, &PlayMinderWindow::cmdToggleAutoPlayMinder_Click);
     onClick(u"Command1"_s, &PlayMinderWindow::Command1_Click);
-    watchPlayMinderBoxes(*sheet, this);
+    const sheet::CellId toggle = sheet->automatic().toggle;
+    connect(sheet, &sheet::GameSheet::cellChanged, this, [this, toggle](sheet::CellId id) {
+        if (id == toggle)
+            showToggleState();
+    });
+    showToggleState();
 }
 
 QPushButton *PlayMinderWindow::toggleButton() const
@@ -91,40 +86,22 @@ QPushButton *PlayMinderWindow::toggleButton() const
     return control<QPushButton>(u"cmdToggleAutoPlayMinder"_s);
 }
 
-void PlayMinderWindow::enableToggle(bool settingOn)
+void PlayMinderWindow::showToggleState()
 {
-    toggleButton()->setEnabled(true);
-    toggleButton()->setText(toggleCaption(settingOn));
+    toggleButton()->setEnabled(sheet()->text(sheet()->automatic().toggle)
+                               != QLatin1StringView(ToggleWaitCaption));
 }
 
 void PlayMinderWindow::cmdToggleAutoPlayMinder_Click()
 {
-    QPushButton *toggle = toggleButton();
-    toggle->setText(toggleAutoPlayMinder(toggle->text()));
+    toggleAutoPlayMinder(*sheet());
 }
 
 void PlayMinderWindow::Command1_Click()
 {
     hideMinimised();
-    const QString stat = u"stat"_s;
-    FormWindow *main = windows() && windows()->exists(stat) ? windows()->window(stat) : nullptr;
-    if (main && main->isVisible()) {
-        main->raise();
-        main->activateWindow();
-    }
-}
-
-void PlayMinderWindow::showEvent(QShowEvent *event)
-{
-    if (!m_centred) {
-        m_centred = true;
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
-    }
-    FormWindow::showEvent(event);
+    if (windows())
+        windows()->showWithFocus(sheet::Form::Stat, true);
 }
 
 } // namespace app

@@ -20,21 +20,16 @@ public:
 
     QPushButton *toggleButton() const;
 
-    // What the main window's load does to the toggle button once the boxes
-    // are set: enables it with the caption that matches the setting.
-    void enableToggle(bool settingOn);
-
 public Q_SLOTS:
     void cmdToggleAutoPlayMinder_Click();
     // "Back to Main Screen": hides the window, minimised, and gives the
     // focus to the main window.
     void Command1_Click();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    bool m_centred = false;
+    // The toggle waits, disabled, until the main window's load gives it a
+    // caption of its own.
+    void showToggleState();
 };
 
 } // namespace app

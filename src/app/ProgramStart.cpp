@@ -60,8 +60,8 @@ int runProgram(int argc, char *argv[])
     platform::installQtPlatform();
 
     Session session;
-    StatWindow *stat = session.stat();
-    stat->showNormalAndFocus();
+    session.startUp();
+    session.stat()->showNormalAndFocus();
     return application.exec();
 }
 

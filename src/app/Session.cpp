@@ -1,28 +1,79 @@
 #include "app/Session.h"
 
+#include "app/Clearing.h"
+#include "app/PlayMinder.h"
 #include "app/PlayMinderWindow.h"
+#include "app/PlayerSelection.h"
 #include "app/StatWindow.h"
 #include "entry/StatEntry.h"
+#include "reports/GameInfoWindow.h"
+#include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
 #include "shotchart/ChartWindow.h"
+#include "takeback/Takeback.h"
+
+using namespace Qt::StringLiterals;
 
 namespace app {
 
 Session::Session(QObject *parent) : QObject(parent)
 {
-    m_windows.define(QString::fromLatin1(StatWindow::Name),
-                     [this] { return new StatWindow(&m_sheet, &m_windows, &m_clock); });
-    m_windows.define(QString::fromLatin1(PlayMinderWindow::Name),
-                     [this] { return new PlayMinderWindow(&m_sheet, &m_windows); });
-    reports::defineReportWindows(m_windows, m_sheet);
-    m_windows.define(QString::fromLatin1(shotchart::ChartWindow::Name),
-                     [this] { return new shotchart::ChartWindow(&m_sheet, &m_windows); });
-    entry::watchUserStatNames(m_sheet, this);
+    defineWindows();
+    bindHandlers();
+    registerCommands();
 }
 
 Session::~Session() = default;
 
-StatWindow *Session::stat()
+void Session::defineWindows()
+{
+    // The start list. The main window comes first: its load writes the
+    // initial game, which every other window then shows as it is made. The
+    // rest follow the order of the start: shot chart, automatic behaviours,
+    // opponent, More Stats, the workbook graph, About, the workbook, Game
+    // Information, minutes played, player numbers. A window that joins the
+    // program is one more line here, in its place.
+    forms::WindowRegistry *w = &m_windows;
+    w->define<StatWindow>([this] { return std::make_unique<StatWindow>(*this); });
+    w->define<shotchart::ChartWindow>(
+        [this, w] { return std::make_unique<shotchart::ChartWindow>(m_chart, w); });
+    w->define<PlayMinderWindow>(
+        [this, w] { return std::make_unique<PlayMinderWindow>(&m_sheet, w); });
+    w->define<reports::MoreStatsWindow>(
+        [this, w] { return std::make_unique<reports::MoreStatsWindow>(&m_sheet, w); });
+    w->define<reports::GameInfoWindow>(
+        [this, w] { return std::make_unique<reports::GameInfoWindow>(&m_sheet, w); });
+}
+
+void Session::bindHandlers()
+{
+    watchPlayMinderBoxes(m_sheet, this);
+    entry::watchUserStatNames(m_sheet, this);
+    watchFieldGoalsMade(m_sheet, this);
+}
+
+void Session::registerCommands()
+{
+    // The main window's own subsystem: clearing, Reset Stats, the automatic
+    // behaviours' window.
+    m_commands.add(u"mnuclear"_s, [this] { clearGameData(m_sheet, m_own); });
+    m_commands.add(u"mnusetalltozero"_s, [this] { resetStats(m_sheet, m_own, m_clock); });
+    m_commands.add(u"mnushowplayminder"_s, [this] {
+        if (PlayMinderWindow *w = m_windows.get<PlayMinderWindow>())
+            w->showNormalAndFocus();
+    });
+    // The other subsystems register their own.
+    takeback::registerCommands(m_commands, m_sheet, m_own);
+    reports::registerCommands(m_commands, m_windows);
+    shotchart::registerCommands(m_commands, m_windows);
+}
+
+void Session::startUp()
+{
+    m_windows.createAll();
+}
+
+StatWindow *Session::stat() const
 {
     return m_windows.get<StatWindow>();
 }

@@ -1,20 +1,17 @@
 #include "app/StatWindow.h"
 
 #include "app/Clearing.h"
-#include "app/PlayMinder.h"
-#include "app/PlayMinderWindow.h"
 #include "app/PlayerSelection.h"
+#include "app/Session.h"
 #include "app/StatLayout.h"
 #include "clock/GameClock.h"
-#include "entry/StatEntry.h"
+#include "entry/Outcome.h"
+#include "forms/Commands.h"
 #include "forms/Menus.h"
 #include "forms/WindowRegistry.h"
-#include "platform/Platform.h"
 #include "reports/ReportWindows.h"
-#include "shotchart/ChartWindow.h"
-#include "takeback/Takeback.h"
 
-#include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -22,12 +19,91 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
+using entry::StatButton;
+using entry::TeamState;
 using sheet::Period;
 
 namespace {
 const char *const OptionNames[sheet::PeriodCount] = {"opt1stqtr", "opt2ndqtr", "opt3rdqtr",
                                                      "opt4thqtr", "optot"};
 const QColor White = forms::rgb(0xFFFFFF), Red = forms::rgb(0xFF0000);
+
+// The menu bar as the window is drawn: menus, their items and separators by
+// name and caption. An item runs the command registered under its name.
+struct MenuItem {
+    const char *name;
+    const char *caption;
+    enum Kind { Item, Separator, Submenu, EndSubmenu } kind = Item;
+};
+struct Menu {
+    const char *name;
+    const char *caption;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<Menu> &menuBarTable()
+{
+    using K = MenuItem::Kind;
+    static const std::vector<Menu> menus = {
+        {"mnufile",
+         "&File",
+         {{"mnuFileOpen", "Import Game File"},
+          {"mnuprint", "Print", K::Submenu},
+          {"mnuprintyourstats", "Print Your Stats w/ Opp. Stat Totals"},
+          {"mnuprinthiddenstats", "Print Hidden Stats"},
+          {"mnuprintgameinfo", "Print Game Info"},
+          {"mnuprintshotchart", "Print Shot Chart"},
+          {"", "", K::EndSubmenu},
+          {"mnusep2", "", K::Separator},
+          {"mnusaveshotchart", "Save Shot Chart"},
+          {"mnufilesave", "Save"},
+          {"mnubar", "", K::Separator},
+          {"mnuFileExit", "E&xit"}}},
+        {"mnuRoster",
+         "Roster",
+         {{"mnuRosterEdit", "&Edit Roster"},
+          {"mnuloadroster", "&Load Roster"},
+          {"mnusaveroster", "&Save Roster"},
+          {"mnuclearroster", "&Clear Roster"},
+          {"mnuseparator(1)", "", K::Separator},
+          {"mnuclear", "Clear Roster &Data"}}},
+        {"mnuView",
+         "&View",
+         {{"mnushowgame", "&Game Information"},
+          {"mnushotchart2", "&Shot Chart"},
+          {"mnushowhidden", "&More Stats"},
+          {"mnuViewMinsPlayed", "M&inutes Played"},
+          {"mnuSeperator2", "", K::Separator},
+          {"mnusetalltozero", "&Reset Stats"}}},
+        {"mnuTools", "&Tools", {{"mnushowplayminder", "&PlayMinder Settings"}}},
+        {"mnuexcel",
+         "&Purchase Excel Workbook",
+         {{"mnuexcelworkbook", "Excel &Basketball Workbook Screen Shot"},
+          {"mnuexcelgraphone", "Excel &Graph Screen Shot"},
+          {"mnuseparator5(0)", "", K::Separator},
+          {"mnupurchaseworkbook4", "&Purchase Excel 2000 Basketball Workbook"}}},
+        {"mnuHelp",
+         "He&lp",
+         {{"mnuHelpContents", "&Contents"},
+          {"mnuinstructions", "&Topics", K::Submenu},
+          {"mnumaininstructions", "&Using HoopLedger During a Game"},
+          {"mnutimerinstructions", "Using &Minutes Played Timer"},
+          {"mnushotchartinstructions", "Using the &Shot Chart"},
+          {"", "", K::EndSubmenu}}},
+    };
+    return menus;
+}
+
+// The stat buttons' handlers, in the order of statButtonNames().
+constexpr void (StatWindow::*StatHandlers[entry::StatButtonCount])() = {
+    &StatWindow::cmdblk_Click,    &StatWindow::cmdTechFLS_Click, &StatWindow::cmdast_Click,
+    &StatWindow::cmdto_Click,     &StatWindow::cmdpf_Click,      &StatWindow::cmdfgm_Click,
+    &StatWindow::cmdftm_Click,    &StatWindow::cmd3pm_Click,     &StatWindow::cmdfgmiss_Click,
+    &StatWindow::cmdftmiss_Click, &StatWindow::cmd3pmiss_Click,  &StatWindow::cmdreb_Click,
+    &StatWindow::cmdtf_Click,     &StatWindow::cmdstl_Click,     &StatWindow::cmdUdef1_Click,
+    &StatWindow::cmdUdef2_Click,  &StatWindow::cmdUdef3_Click,
+};
+
 } // namespace
 
 QString StatWindow::versionText()
@@ -42,18 +118,12 @@ QString StatWindow::designCaption()
     return u"HoopLedger VERSION"_s + QString(11, u' ') + u"Courtside Game Sheet"_s;
 }
 
-StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
-                       gameclock::GameClock *clock)
-    : FormWindow(QString::fromLatin1(Name), sheet::Form::Stat, sheet, windows), m_clock(clock)
+StatWindow::StatWindow(Session &session)
+    : FormWindow(QString::fromLatin1(Name), sheet::Form::Stat, &session.sheet(),
+                 &session.windows()),
+      m_session(session)
 {
-    setWindowTitle(designCaption());
-    QFont f(u"Tahoma"_s);
-    f.setPointSizeF(8.25);
-    setFont(f);
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, White);
-    client()->setPalette(pal);
-
+    applyChrome({designCaption(), {u"Tahoma"_s, 8.25}, White});
     buildMenus();
     build(statLayout());
     setClientSize(StatClientWidth, StatClientHeight);
@@ -65,112 +135,65 @@ StatWindow::StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
     m_tmrRefresh->setObjectName(u"tmrRefresh"_s);
     m_tmrRefresh->setInterval(500);
 
+    // Its own controls: the stat buttons, the player buttons, the periods.
+    const std::vector<QString> &names = statButtonNames();
+    for (int b = 0; b < entry::StatButtonCount; ++b) {
+        m_statButtons[size_t(b)] = control<QPushButton>(names[size_t(b)]);
+        connect(m_statButtons[size_t(b)], &QPushButton::clicked, this, StatHandlers[b]);
+    }
+    for (int p = 1; p <= sheet::PlayerCount; ++p) {
+        QPushButton *b = control<QPushButton>(u"cmdp"_s + QString::number(p));
+        m_playerButtons[size_t(p - 1)] = b;
+        connect(b, &QPushButton::clicked, this, [this, p] { cmdp_Click(p); });
+    }
     for (int q = 0; q < sheet::PeriodCount; ++q) {
-        QRadioButton *opt = periodOption(Period(q));
-        connect(opt, &QRadioButton::toggled, this, [this, q](bool on) {
+        m_options[size_t(q)] = control<QRadioButton>(QString::fromLatin1(OptionNames[q]));
+        connect(m_options[size_t(q)], &QRadioButton::toggled, this, [this, q](bool on) {
             if (on)
                 this->sheet()->selectPeriod(Period(q));
         });
     }
-    for (int p = 1; p <= sheet::PlayerCount; ++p)
-        connect(statButton(u"cmdp"_s + QString::number(p)), &QPushButton::clicked, this,
-                [this, p] { cmdp_Click(p); });
+    m_takeback = control<QPushButton>(u"cmdtakeback"_s);
+    m_whiteLook = m_redLook = m_playerButtons[0]->palette();
+    m_whiteLook.setColor(QPalette::Button, White);
+    m_redLook.setColor(QPalette::Button, Red);
 
-    std::vector<sheet::CellId> fgm;
-    for (int p = 1; p <= sheet::PlayerCount; ++p)
-        fgm.push_back(sheet->playerCell(p, sheet::StatColumn::Fgm));
-    sheet->watch(fgm, this, [this](sheet::CellId id) {
-        txtfgm_Change(sheet::GameSheet::table().name(id).index);
-    });
+    // Every other button runs the command of its subsystem.
+    for (QPushButton *b : client()->findChildren<QPushButton *>()) {
+        const bool own = b == m_takeback
+            ? false
+            : std::find(m_statButtons.begin(), m_statButtons.end(), b) != m_statButtons.end()
+                || std::find(m_playerButtons.begin(), m_playerButtons.end(), b)
+                    != m_playerButtons.end();
+        if (!own) {
+            const QString name = b->objectName();
+            connect(b, &QPushButton::clicked, this,
+                    [this, name] { m_session.commands().run(name); });
+        }
+    }
 
-    const std::pair<const char *, void (StatWindow::*)()> handlers[] = {
-        {"cmdblk", &StatWindow::cmdblk_Click},
-        {"cmdTechFLS", &StatWindow::cmdTechFLS_Click},
-        {"cmdast", &StatWindow::cmdast_Click},
-        {"cmdto", &StatWindow::cmdto_Click},
-        {"cmdpf", &StatWindow::cmdpf_Click},
-        {"cmdfgm", &StatWindow::cmdfgm_Click},
-        {"cmdftm", &StatWindow::cmdftm_Click},
-        {"cmd3pm", &StatWindow::cmd3pm_Click},
-        {"cmdfgmiss", &StatWindow::cmdfgmiss_Click},
-        {"cmdftmiss", &StatWindow::cmdftmiss_Click},
-        {"cmd3pmiss", &StatWindow::cmd3pmiss_Click},
-        {"cmdreb", &StatWindow::cmdreb_Click},
-        {"cmdtf", &StatWindow::cmdtf_Click},
-        {"cmdstl", &StatWindow::cmdstl_Click},
-        {"cmdUdef1", &StatWindow::cmdUdef1_Click},
-        {"cmdUdef2", &StatWindow::cmdUdef2_Click},
-        {"cmdUdef3", &StatWindow::cmdUdef3_Click},
-        {"cmdtakeback", &StatWindow::cmdtakeback_Click},
-        {"cmdshotchart", &StatWindow::cmdshotchart_Click},
-    };
-    for (const auto &[name, handler] : handlers)
-        onClick(QString::fromLatin1(name), handler);
-
-    connect(sheet, &sheet::GameSheet::stateChanged, this, &StatWindow::showState);
-    showState();
+    connect(&session.own(), &TeamState::changed, this, &StatWindow::showPart);
+    connect(&session.sheet(), &sheet::GameSheet::periodsChanged, this, &StatWindow::showPeriods);
+    showStatButtons();
+    showTakeback();
+    showRedButton();
+    showPeriods();
 }
 
 void StatWindow::load()
 {
-    sheet::GameSheet &s = *sheet();
-    // 1. The clock's running time.
-    if (m_clock)
-        m_clock->setTimeouttimesk(0);
-
+    // 1. `timeouttimesk` is 0 in a new game clock.
     // 2. The caption carries the program's version.
     setWindowTitle(windowTitle().replace(u"VERSION"_s, versionText()));
-
-    // 3. The automatic behaviours as the per-user setting says; each box that
-    // changes runs its handler, which writes its mirrors.
-    const bool automatic = automaticPlayMinderSetting();
-    auto *playMinder = windows() ? windows()->get<PlayMinderWindow>() : nullptr;
-    setPlayMinderBoxes(s, automatic);
-    if (playMinder)
-        playMinder->enableToggle(automatic);
-
-    // 4. No entry before a player is chosen.
-    s.setStatButtonsEnabled(false);
-    s.setTakebackEnabled(false);
-
-    // 5. Players 1 to 5 on the court (the minutes window's boxes are the
-    // same cells).
-    for (int p = 1; p <= 5; ++p)
-        s.setChecked(s.player(p).onCourt, true);
-
-    // 6. The user-defined stat buttons.
-    for (int k = 0; k < 3; ++k)
-        s.setText(s.team().udefButton[k], u"udef"_s + QString::number(k + 1));
-
-    // 7. Possession "You" and the first quarter.
+    // 7. Possession "You" (the window's own; nothing reads it).
     control<QRadioButton>(u"optyouposs"_s)->setChecked(true);
-    s.selectPeriod(Period::First);
-
-    // 8. The opponent's shooter buttons wait for their numbers.
-    for (int k = 1; k <= sheet::ShooterCount; ++k)
-        s.setShooterEnabled(k, false);
-
-    // 9. The clearing.
-    mnuclear_Click();
-
-    // 10. The own team's cells.
-    writeOwnTeamZeros(s);
-
-    // 11, 12. The game clock stands at the counter's time.
-    if (m_clock) {
-        m_clock->setNonstartup(0);
-        m_clock->ResetClock();
-    }
+    // 3 to 12 on the game.
+    writeInitialSheet(m_session.sheet(), m_session.own(), m_session.opponent(), m_session.clock());
 }
 
 void StatWindow::cmdp_Click(int slot)
 {
-    selectPlayer(*sheet(), slot);
-}
-
-void StatWindow::txtfgm_Change(int index)
-{
-    Q_UNUSED(index);
+    selectPlayer(m_session.own(), slot);
 }
 
 void StatWindow::resetgame()
@@ -180,19 +203,19 @@ void StatWindow::resetgame()
     s.selectPeriod(Period::First);
     for (Period q : {Period::Second, Period::Third, Period::Fourth, Period::Ot})
         s.setPeriodEnabled(q, true);
-    s.setPlayerNum(0);
-    mnuclear_Click();
+    m_session.own().setSelected(0);
+    clearGameData(s, m_session.own());
     setWindowTitle(QString(designCaption()).replace(u"VERSION"_s, versionText()));
 }
 
 void StatWindow::showplayminder()
 {
-    mnushowplayminder_Click();
+    m_session.commands().run(u"mnushowplayminder"_s);
 }
 
 void StatWindow::setplayernum(int n)
 {
-    sheet()->setPlayerNum(n);
+    m_session.own().setSelected(n);
 }
 
 void StatWindow::setBackgroundColour(unsigned rgbValue)
@@ -271,24 +294,60 @@ QPushButton *StatWindow::statButton(const QString &name) const
 
 QRadioButton *StatWindow::periodOption(Period period) const
 {
-    return control<QRadioButton>(QString::fromLatin1(OptionNames[int(period)]));
+    return m_options[size_t(period)];
 }
 
-void StatWindow::showState()
+QTimer *StatWindow::tmrtimeouttimesk() const
+{
+    return m_session.clock().tmrtimeouttimesk();
+}
+
+void StatWindow::showPart(TeamState::Part part)
+{
+    switch (part) {
+    case TeamState::Part::StatButtons:
+        showStatButtons();
+        break;
+    case TeamState::Part::Takeback:
+        showTakeback();
+        break;
+    case TeamState::Part::RedButton:
+        showRedButton();
+        break;
+    case TeamState::Part::Selection:
+    case TeamState::Part::PlayerButtons:
+    case TeamState::Part::PendingEntry:
+        break;
+    }
+}
+
+void StatWindow::showStatButtons()
+{
+    const bool on = m_session.own().statButtonsEnabled();
+    for (QPushButton *b : m_statButtons)
+        b->setEnabled(on);
+}
+
+void StatWindow::showTakeback()
+{
+    m_takeback->setEnabled(m_session.own().takebackEnabled());
+}
+
+void StatWindow::showRedButton()
+{
+    const int red = m_session.own().redSlot();
+    if (m_shownRedSlot >= 1)
+        m_playerButtons[size_t(m_shownRedSlot - 1)]->setPalette(m_whiteLook);
+    if (red >= 1 && red <= sheet::PlayerCount)
+        m_playerButtons[size_t(red - 1)]->setPalette(m_redLook);
+    m_shownRedSlot = red >= 1 && red <= sheet::PlayerCount ? red : 0;
+}
+
+void StatWindow::showPeriods()
 {
     const sheet::GameSheet &s = *sheet();
-    for (const QString &name : statButtonNames())
-        statButton(name)->setEnabled(s.statButtonsEnabled());
-    statButton(u"cmdtakeback"_s)->setEnabled(s.takebackEnabled());
-    if (m_shownRedSlot != s.redSlot()) {
-        m_shownRedSlot = s.redSlot();
-        for (int p = 1; p <= sheet::PlayerCount; ++p) {
-            QPushButton *b = statButton(u"cmdp"_s + QString::number(p));
-            setColours(b, p == s.redSlot() ? Red : White, std::nullopt);
-        }
-    }
     for (int q = 0; q < sheet::PeriodCount; ++q) {
-        QRadioButton *opt = periodOption(Period(q));
+        QRadioButton *opt = m_options[size_t(q)];
         opt->setEnabled(s.isPeriodEnabled(Period(q)));
         // Checking the selected option unchecks the one before it.
         if (s.selectedPeriod() == Period(q))
@@ -298,242 +357,113 @@ void StatWindow::showState()
 
 void StatWindow::buildMenus()
 {
-    using namespace forms;
     QMenuBar *bar = menuBar();
     bar->setObjectName(u"menuBar"_s);
-
-    QMenu *file = addMenu(bar, u"mnufile"_s, u"&File"_s);
-    addItem(file, u"mnuFileOpen"_s, u"Import Game File"_s, this, &StatWindow::mnuFileOpen_Click);
-    QMenu *print = addSubmenu(file, u"mnuprint"_s, u"Print"_s);
-    addItem(print, u"mnuprintyourstats"_s, u"Print Your Stats w/ Opp. Stat Totals"_s, this,
-            &StatWindow::mnuprintyourstats_Click);
-    addItem(print, u"mnuprinthiddenstats"_s, u"Print Hidden Stats"_s, this,
-            &StatWindow::mnuprinthiddenstats_Click);
-    addItem(print, u"mnuprintgameinfo"_s, u"Print Game Info"_s, this,
-            &StatWindow::mnuprintgameinfo_Click);
-    addItem(print, u"mnuprintshotchart"_s, u"Print Shot Chart"_s, this,
-            &StatWindow::mnuprintshotchart_Click);
-    addSeparator(file, u"mnusep2"_s);
-    addItem(file, u"mnusaveshotchart"_s, u"Save Shot Chart"_s, this,
-            &StatWindow::mnusaveshotchart_Click);
-    addItem(file, u"mnufilesave"_s, u"Save"_s, this, &StatWindow::mnufilesave_Click);
-    addSeparator(file, u"mnubar"_s);
-    addItem(file, u"mnuFileExit"_s, u"E&xit"_s, this, &StatWindow::mnuFileExit_Click);
-
-    QMenu *roster = addMenu(bar, u"mnuRoster"_s, u"Roster"_s);
-    addItem(roster, u"mnuRosterEdit"_s, u"&Edit Roster"_s, this, &StatWindow::mnuRosterEdit_Click);
-    addItem(roster, u"mnuloadroster"_s, u"&Load Roster"_s, this, &StatWindow::mnuloadroster_Click);
-    addItem(roster, u"mnusaveroster"_s, u"&Save Roster"_s, this, &StatWindow::mnusaveroster_Click);
-    addItem(roster, u"mnuclearroster"_s, u"&Clear Roster"_s, this,
-            &StatWindow::mnuclearroster_Click);
-    addSeparator(roster, u"mnuseparator(1)"_s);
-    addItem(roster, u"mnuclear"_s, u"Clear Roster &Data"_s, this, &StatWindow::mnuclear_Click);
-
-    QMenu *view = addMenu(bar, u"mnuView"_s, u"&View"_s);
-    addItem(view, u"mnushowgame"_s, u"&Game Information"_s, this, &StatWindow::mnushowgame_Click);
-    addItem(view, u"mnushotchart2"_s, u"&Shot Chart"_s, this, &StatWindow::mnushotchart2_Click);
-    addItem(view, u"mnushowhidden"_s, u"&More Stats"_s, this, &StatWindow::mnushowhidden_Click);
-    addItem(view, u"mnuViewMinsPlayed"_s, u"M&inutes Played"_s, this,
-            &StatWindow::mnuViewMinsPlayed_Click);
-    addSeparator(view, u"mnuSeperator2"_s);
-    addItem(view, u"mnusetalltozero"_s, u"&Reset Stats"_s, this,
-            &StatWindow::mnusetalltozero_Click);
-
-    QMenu *tools = addMenu(bar, u"mnuTools"_s, u"&Tools"_s);
-    addItem(tools, u"mnushowplayminder"_s, u"&PlayMinder Settings"_s, this,
-            &StatWindow::mnushowplayminder_Click);
-
-    QMenu *excel = addMenu(bar, u"mnuexcel"_s, u"&Purchase Excel Workbook"_s);
-    addItem(excel, u"mnuexcelworkbook"_s, u"Excel &Basketball Workbook Screen Shot"_s, this,
-            &StatWindow::mnuexcelworkbook_Click);
-    addItem(excel, u"mnuexcelgraphone"_s, u"Excel &Graph Screen Shot"_s, this,
-            &StatWindow::mnuexcelgraphone_Click);
-    addSeparator(excel, u"mnuseparator5(0)"_s);
-    addItem(excel, u"mnupurchaseworkbook4"_s, u"&Purchase Excel 2000 Basketball Workbook"_s, this,
-            &StatWindow::mnupurchaseworkbook4_Click);
-
-    QMenu *help = addMenu(bar, u"mnuHelp"_s, u"He&lp"_s);
-    addItem(help, u"mnuHelpContents"_s, u"&Contents"_s, this, &StatWindow::mnuHelpContents_Click);
-    QMenu *topics = addSubmenu(help, u"mnuinstructions"_s, u"&Topics"_s);
-    addItem(topics, u"mnumaininstructions"_s, u"&Using HoopLedger During a Game"_s, this,
-            &StatWindow::mnumaininstructions_Click);
-    addItem(topics, u"mnutimerinstructions"_s, u"Using &Minutes Played Timer"_s, this,
-            &StatWindow::mnutimerinstructions_Click);
-    addItem(topics, u"mnushotchartinstructions"_s, u"Using the &Shot Chart"_s, this,
-            &StatWindow::mnushotchartinstructions_Click);
-
+    const forms::CommandRegistry *commands = &m_session.commands();
+    const auto item = [commands](QMenu *menu, const QString &name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, menu, [commands, name] { commands->run(name); });
+    };
+    for (const Menu &m : menuBarTable()) {
+        QMenu *menu =
+            forms::addMenu(bar, QString::fromLatin1(m.name), QString::fromLatin1(m.caption));
+        QMenu *into = menu;
+        for (const MenuItem &i : m.items) {
+            const QString name = QString::fromLatin1(i.name);
+            switch (i.kind) {
+            case MenuItem::Item:
+                item(into, name, QString::fromLatin1(i.caption));
+                break;
+            case MenuItem::Separator:
+                forms::addSeparator(into, name);
+                break;
+            case MenuItem::Submenu:
+                into = forms::addSubmenu(menu, name, QString::fromLatin1(i.caption));
+                break;
+            case MenuItem::EndSubmenu:
+                into = menu;
+                break;
+            }
+        }
+    }
     QAction *about = bar->addAction(u"&About"_s);
     about->setObjectName(u"mnuAbout"_s);
-    connect(about, &QAction::triggered, this, &StatWindow::mnuAbout_Click);
+    connect(about, &QAction::triggered, this, [commands] { commands->run(u"mnuAbout"_s); });
 }
 
-// The commands below belong to the subsystems that handle them; each is
-// wired here and does nothing until its subsystem is in place.
-void StatWindow::mnuFileOpen_Click() { }
-void StatWindow::mnuprintyourstats_Click() { }
-void StatWindow::mnuprinthiddenstats_Click() { }
-void StatWindow::mnuprintgameinfo_Click() { }
-void StatWindow::mnuprintshotchart_Click() { }
-void StatWindow::mnusaveshotchart_Click() { }
-void StatWindow::mnufilesave_Click() { }
-void StatWindow::mnuFileExit_Click() { }
-void StatWindow::mnuRosterEdit_Click() { }
-void StatWindow::mnuloadroster_Click() { }
-void StatWindow::mnusaveroster_Click() { }
-void StatWindow::mnuclearroster_Click() { }
-void StatWindow::mnuclear_Click()
+void StatWindow::runEntry(StatButton button)
 {
-    clearGameData(*sheet());
-}
-
-void StatWindow::mnushowgame_Click()
-{
-    reports::showGameInformation(*windows(), false);
-}
-void StatWindow::mnushotchart2_Click()
-{
-    cmdshotchart_Click();
-}
-void StatWindow::mnushowhidden_Click()
-{
-    reports::showMoreStats(*windows());
-}
-void StatWindow::mnuViewMinsPlayed_Click() { }
-void StatWindow::mnusetalltozero_Click()
-{
-    if (m_clock)
-        resetStats(*sheet(), *m_clock);
-}
-
-void StatWindow::mnushowplayminder_Click()
-{
-    if (auto *playMinder = windows() ? windows()->get<PlayMinderWindow>() : nullptr)
-        playMinder->showNormalAndFocus();
-}
-
-void StatWindow::mnuexcelworkbook_Click() { }
-void StatWindow::mnuexcelgraphone_Click() { }
-void StatWindow::mnupurchaseworkbook4_Click() { }
-void StatWindow::mnuHelpContents_Click() { }
-void StatWindow::mnumaininstructions_Click() { }
-void StatWindow::mnutimerinstructions_Click() { }
-void StatWindow::mnushotchartinstructions_Click() { }
-void StatWindow::mnuAbout_Click() { }
-
-} // namespace app
-
-namespace app {
-
-QTimer *StatWindow::tmrtimeouttimesk() const
-{
-    return m_clock ? m_clock->tmrtimeouttimesk() : nullptr;
-}
-
-void StatWindow::runEntry(int button)
-{
-    sheet::GameSheet &s = *sheet();
-    const entry::EntryOutcome out = entry::enter(s, entry::StatButton(button), [&s](int chartSlot) {
-        const int k = chartSlot - 5;
-        return k >= 1 && k <= sheet::ShooterCount
-            && s.isChecked(s.numbers().opponentNumber[size_t(k - 1)]);
-    });
-    auto *chart = (out.marker || out.showChart) && windows()
-        ? windows()->get<shotchart::ChartWindow>()
-        : nullptr;
-    if (out.marker && chart)
-        chart->MarkerToHand(*out.marker);
-    if (out.noPlayerMessage)
-        platform::message(u"Please select player first."_s, platform::Buttons::Ok,
-                          platform::Icon::Exclamation, u"Error!"_s);
-    if (out.showChart && chart)
-        chart->showNormalState();
-    if (out.stopClock && m_clock)
-        m_clock->stopClocks();
+    entry::act(entry::enter(*sheet(), m_session.own(), button), m_session.surroundings());
 }
 
 void StatWindow::cmdblk_Click()
 {
-    runEntry(int(entry::StatButton::Blk));
+    runEntry(StatButton::Blk);
 }
 void StatWindow::cmdTechFLS_Click()
 {
-    runEntry(int(entry::StatButton::TechFoul));
+    runEntry(StatButton::TechFoul);
 }
 void StatWindow::cmdast_Click()
 {
-    runEntry(int(entry::StatButton::Ast));
+    runEntry(StatButton::Ast);
 }
 void StatWindow::cmdto_Click()
 {
-    runEntry(int(entry::StatButton::To));
+    runEntry(StatButton::To);
 }
 void StatWindow::cmdpf_Click()
 {
-    runEntry(int(entry::StatButton::PFoul));
+    runEntry(StatButton::PFoul);
 }
 void StatWindow::cmdfgm_Click()
 {
-    runEntry(int(entry::StatButton::Fgm));
+    runEntry(StatButton::Fgm);
 }
 void StatWindow::cmdftm_Click()
 {
-    runEntry(int(entry::StatButton::Ftm));
+    runEntry(StatButton::Ftm);
 }
 void StatWindow::cmd3pm_Click()
 {
-    runEntry(int(entry::StatButton::Tpm));
+    runEntry(StatButton::Tpm);
 }
 void StatWindow::cmdfgmiss_Click()
 {
-    runEntry(int(entry::StatButton::FgMiss));
+    runEntry(StatButton::FgMiss);
 }
 void StatWindow::cmdftmiss_Click()
 {
-    runEntry(int(entry::StatButton::FtMiss));
+    runEntry(StatButton::FtMiss);
 }
 void StatWindow::cmd3pmiss_Click()
 {
-    runEntry(int(entry::StatButton::TpMiss));
+    runEntry(StatButton::TpMiss);
 }
 void StatWindow::cmdreb_Click()
 {
-    runEntry(int(entry::StatButton::DReb));
+    runEntry(StatButton::DReb);
 }
 void StatWindow::cmdtf_Click()
 {
-    runEntry(int(entry::StatButton::OReb));
+    runEntry(StatButton::OReb);
 }
 void StatWindow::cmdstl_Click()
 {
-    runEntry(int(entry::StatButton::Stl));
+    runEntry(StatButton::Stl);
 }
 void StatWindow::cmdUdef1_Click()
 {
-    runEntry(int(entry::StatButton::Udef1));
+    runEntry(StatButton::Udef1);
 }
 void StatWindow::cmdUdef2_Click()
 {
-    runEntry(int(entry::StatButton::Udef2));
+    runEntry(StatButton::Udef2);
 }
 void StatWindow::cmdUdef3_Click()
 {
-    runEntry(int(entry::StatButton::Udef3));
-}
-
-void StatWindow::cmdtakeback_Click()
-{
-    const takeback::TakebackOutcome out = takeback::takeBack(*sheet());
-    if (out.reversed)
-        platform::message(QString::fromLatin1(takeback::SuccessText), platform::Buttons::Ok,
-                          platform::Icon::Exclamation, QString::fromLatin1(takeback::SuccessTitle));
-    else
-        platform::message(QString::fromLatin1(takeback::NothingText));
-}
-
-void StatWindow::cmdshotchart_Click()
-{
-    if (auto *chart = windows() ? windows()->get<shotchart::ChartWindow>() : nullptr)
-        chart->showNormalState();
+    runEntry(StatButton::Udef3);
 }
 
 void StatWindow::showmorestats()
@@ -544,28 +474,27 @@ void StatWindow::showmorestats()
     for (Period q : sheet::AllPeriods)
         s.setText(s.period(q).pointsCopy, s.text(s.periodCell(q, sheet::StatColumn::Points)));
     s.setText(s.team().pointsCopy, s.text(s.teamCell(sheet::StatColumn::Points)));
-    reports::showMoreStats(*windows());
+    reports::showMoreStats(m_session.windows());
 }
 
 void StatWindow::showgameinfo()
 {
-    if (auto *info = windows()->window(u"frmGameInfo"_s))
+    if (forms::FormWindow *info = m_session.windows().find(sheet::Form::GameInfo))
         info->showNormalState();
 }
 
 void StatWindow::testallstats()
 {
-    const std::vector<void (StatWindow::*)()> entries = {
-        &StatWindow::cmdftm_Click,    &StatWindow::cmd3pm_Click,    &StatWindow::cmdfgm_Click,
-        &StatWindow::cmd3pmiss_Click, &StatWindow::cmdftmiss_Click, &StatWindow::cmdfgmiss_Click,
-        &StatWindow::cmdpf_Click,     &StatWindow::cmdto_Click,     &StatWindow::cmdstl_Click,
-        &StatWindow::cmdast_Click,    &StatWindow::cmdblk_Click,    &StatWindow::cmdTechFLS_Click,
-        &StatWindow::cmdreb_Click,    &StatWindow::cmdtf_Click,
+    const StatButton entries[] = {
+        StatButton::Ftm,    StatButton::Tpm,    StatButton::Fgm,   StatButton::TpMiss,
+        StatButton::FtMiss, StatButton::FgMiss, StatButton::PFoul, StatButton::To,
+        StatButton::Stl,    StatButton::Ast,    StatButton::Blk,   StatButton::TechFoul,
+        StatButton::DReb,   StatButton::OReb,
     };
     for (int slot = 1; slot <= sheet::PlayerCount; ++slot) {
-        for (auto handler : entries) {
-            sheet()->setPlayerNum(slot);
-            (this->*handler)();
+        for (StatButton b : entries) {
+            m_session.own().setSelected(slot);
+            runEntry(b);
         }
     }
 }

@@ -1,18 +1,22 @@
 #pragma once
 // The main window `stat`: the game sheet the scorekeeper works on all game.
+// It owns its own controls (the player buttons, the seventeen stat buttons,
+// the period options); its menu items and the other buttons run the commands
+// that their subsystems register under their names (forms/Commands.h).
 
+#include "entry/StatEntry.h"
 #include "forms/FormWindow.h"
 
+#include <QPalette>
 #include <QTimer>
+#include <array>
 
 class QPushButton;
 class QRadioButton;
 
-namespace gameclock {
-class GameClock;
-}
-
 namespace app {
+
+class Session;
 
 class StatWindow : public forms::FormWindow {
     Q_OBJECT
@@ -22,17 +26,11 @@ public:
     static QString designCaption();
     static QString versionText();
 
-    StatWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows,
-               gameclock::GameClock *clock);
+    explicit StatWindow(Session &session);
 
-    // `Form_Load`: the caption with the version, the automatic behaviours
-    // from the setting, the stat buttons and "Takeback" disabled, players 1
-    // to 5 on court, the user-defined stat buttons named, the first quarter
-    // and possession "You" selected, the opponent's shooter buttons disabled,
-    // the clearing, the own team's zeros, and the clock reset to the counter.
+    // `Form_Load`: the caption with the version, possession "You", and what
+    // the load writes into the game (writeInitialSheet in Clearing.h).
     void load() override;
-
-    gameclock::GameClock *clock() const { return m_clock; }
 
     QPushButton *statButton(const QString &name) const;
     QRadioButton *periodOption(sheet::Period period) const;
@@ -42,41 +40,7 @@ public:
     QTimer *tmrRefresh() const { return m_tmrRefresh; }
 
 public Q_SLOTS:
-    // File
-    void mnuFileOpen_Click();
-    void mnuprintyourstats_Click();
-    void mnuprinthiddenstats_Click();
-    void mnuprintgameinfo_Click();
-    void mnuprintshotchart_Click();
-    void mnusaveshotchart_Click();
-    void mnufilesave_Click();
-    void mnuFileExit_Click();
-    // Roster
-    void mnuRosterEdit_Click();
-    void mnuloadroster_Click();
-    void mnusaveroster_Click();
-    void mnuclearroster_Click();
-    void mnuclear_Click();
-    // View
-    void mnushowgame_Click();
-    void mnushotchart2_Click();
-    void mnushowhidden_Click();
-    void mnuViewMinsPlayed_Click();
-    void mnusetalltozero_Click();
-    // Tools
-    void mnushowplayminder_Click();
-    // Purchase Excel Workbook
-    void mnuexcelworkbook_Click();
-    void mnuexcelgraphone_Click();
-    void mnupurchaseworkbook4_Click();
-    // Help and About
-    void mnuHelpContents_Click();
-    void mnumaininstructions_Click();
-    void mnutimerinstructions_Click();
-    void mnushotchartinstructions_Click();
-    void mnuAbout_Click();
-
-    // The seventeen stat buttons and "Takeback".
+    // The seventeen stat buttons.
     void cmdblk_Click();
     void cmdTechFLS_Click();
     void cmdast_Click();
@@ -94,30 +58,8 @@ public Q_SLOTS:
     void cmdUdef1_Click();
     void cmdUdef2_Click();
     void cmdUdef3_Click();
-    void cmdtakeback_Click();
-    // "View Shot Chart"
-    void cmdshotchart_Click();
-
-    // The player buttons.
+    // The player buttons `cmdp1` to `cmdp15`.
     void cmdp_Click(int slot);
-    void cmdp1_Click() { cmdp_Click(1); }
-    void cmdp2_Click() { cmdp_Click(2); }
-    void cmdp3_Click() { cmdp_Click(3); }
-    void cmdp4_Click() { cmdp_Click(4); }
-    void cmdp5_Click() { cmdp_Click(5); }
-    void cmdp6_Click() { cmdp_Click(6); }
-    void cmdp7_Click() { cmdp_Click(7); }
-    void cmdp8_Click() { cmdp_Click(8); }
-    void cmdp9_Click() { cmdp_Click(9); }
-    void cmdp10_Click() { cmdp_Click(10); }
-    void cmdp11_Click() { cmdp_Click(11); }
-    void cmdp12_Click() { cmdp_Click(12); }
-    void cmdp13_Click() { cmdp_Click(13); }
-    void cmdp14_Click() { cmdp_Click(14); }
-    void cmdp15_Click() { cmdp_Click(15); }
-
-    // Runs whenever one of the fifteen `txtfgm` cells changes; it does nothing.
-    void txtfgm_Change(int index);
 
 public:
     // ---- procedures that no control, menu or other procedure runs
@@ -166,21 +108,30 @@ public:
     QColor backgroundColour() const;
 
 private:
-    // One click on a stat button: the entry on the sheet, then what it asks
-    // of the windows around it (the no-player message, the marker in the
-    // chart's hand, the chart shown, the clocks stopped).
-    void runEntry(int button);
-
+    // One click on a stat button: the entry, then what it asks of the
+    // windows around it.
+    void runEntry(entry::StatButton button);
     void setBackgroundColour(unsigned rgbValue);
-
     void buildMenus();
-    // Shows the state values of the sheet: the stat buttons and "Takeback"
-    // enabled or not, the red player button, the period options.
-    void showState();
+    // The controls that show the team's screen state, each refreshed only
+    // when its own part changes.
+    void showPart(entry::TeamState::Part part);
+    void showStatButtons();
+    void showTakeback();
+    void showRedButton();
+    void showPeriods();
 
+    Session &m_session;
     QTimer *m_tmrRefresh = nullptr;
-    gameclock::GameClock *m_clock = nullptr;
-    int m_shownRedSlot = -1;
+    std::array<QPushButton *, entry::StatButtonCount> m_statButtons{};
+    std::array<QPushButton *, sheet::PlayerCount> m_playerButtons{};
+    QPushButton *m_takeback = nullptr;
+    std::array<QRadioButton *, sheet::PeriodCount> m_options{};
+    // The player buttons' two looks, made once: every move of the red button
+    // hands out the same two palettes, so the style's cache reuses its
+    // pictures.
+    QPalette m_whiteLook, m_redLook;
+    int m_shownRedSlot = 0;
     QString m_fnamepart2;
     QString m_savefilename;
     double m_timeouttime = 0;

@@ -32,39 +32,44 @@ int GameClock::extraSeconds() const
     return 0;
 }
 
-void GameClock::ResetClock()
+void GameClock::resetClock()
 {
     m_nonstartup = 0;
-    cmdNewClockReset_Click();
+    resetCountdown();
 }
 
-void GameClock::cmdNewClockReset_Click()
+void GameClock::resetCountdown()
 {
     if (sheet::readNumber(m_txtseconds) == 0 && m_countermin == 0)
         m_countermin = 60;
-    m_clockremain = qint64(m_countermin) * 60;
-
-    if (m_nonstartup == 1) {
-        const platform::Answer answer =
-            platform::message(u"Advance to next quarter?"_s, platform::Buttons::YesNo,
-                              platform::Icon::None, u"Go to next Quarter?"_s);
-        if (answer == platform::Answer::Yes) {
-            const Period current = m_sheet.currentPeriod();
-            if (current == Period::Ot) {
-                platform::message(QStringLiteral("You will be prompted upon saving game data if "
-                                                 "you had more than one overtime quarter."));
-            } else {
-                m_sheet.setPeriodEnabled(current, false);
-                m_sheet.selectPeriod(Period(int(current) + 1));
-            }
-        }
-    }
-
-    m_clockremain += extraSeconds();
+    m_clockremain = qint64(m_countermin) * 60 + extraSeconds();
     m_sheet.setText(m_sheet.clock().newClock, sheet::clockText(m_clockremain));
 }
 
-void GameClock::Command1_Click()
+bool GameClock::advanceToNextPeriod()
+{
+    const Period current = m_sheet.currentPeriod();
+    if (current == Period::Ot)
+        return false;
+    m_sheet.setPeriodEnabled(current, false);
+    m_sheet.selectPeriod(Period(int(current) + 1));
+    return true;
+}
+
+void resetAskingForNextQuarter(GameClock &clock)
+{
+    if (clock.nonstartup() == 1) {
+        const platform::Answer answer =
+            platform::message(u"Advance to next quarter?"_s, platform::Buttons::YesNo,
+                              platform::Icon::None, u"Go to next Quarter?"_s);
+        if (answer == platform::Answer::Yes && !clock.advanceToNextPeriod())
+            platform::message(u"You will be prompted upon saving game data if you had more "
+                              u"than one overtime quarter."_s);
+    }
+    clock.resetCountdown();
+}
+
+void GameClock::resetMinutesPlayed()
 {
     m_timeouttimesk = 0;
     m_sheet.setText(m_sheet.clock().oldClock, sheet::clockText(m_timeouttimesk));
@@ -73,10 +78,10 @@ void GameClock::Command1_Click()
         m_sheet.setText(m_sheet.player(p).minutes, zeroTime);
     for (int p = 1; p <= sheet::PlayerCount; ++p)
         m_sheet.setNumber(m_sheet.player(p).seconds, 0);
-    RefreshTime();
+    refreshTimeColumns();
 }
 
-void GameClock::RefreshTime()
+void GameClock::refreshTimeColumns()
 {
     for (int p = 1; p <= sheet::PlayerCount; ++p) {
         const sheet::PlayerLine &line = m_sheet.player(p);

@@ -43,26 +43,32 @@ public:
     QString txtseconds() const { return m_txtseconds; }
     void setTxtseconds(const QString &text) { m_txtseconds = text; }
 
-    // `ResetClock`: `nonstartup` := 0, then the reset.
-    void ResetClock();
+    // `ResetClock`: `nonstartup` := 0, then the countdown's reset.
+    void resetClock();
 
-    // The reset (`cmdNewClockReset_Click`): the time left becomes the counter
-    // minutes (60 when the counter and the seconds box are both 0) plus the
-    // seconds box when it holds a whole number from 1 to 59, and the display
-    // shows it. While `nonstartup` is 1 it first asks whether to advance to
-    // the next quarter. It starts and stops nothing.
-    void cmdNewClockReset_Click();
+    // The countdown's reset: the time left becomes the counter minutes (60
+    // when the counter and the seconds box are both 0) plus the seconds box
+    // when it holds a whole number from 1 to 59, and the display shows it.
+    // It starts and stops nothing. (The reset button first asks about the
+    // next quarter: resetAskingForNextQuarter.)
+    void resetCountdown();
 
-    // The reset of the minutes played (`Command1_Click`, "Reset Clock" of the
-    // hidden old clock): the running time and the hidden `lblclock` to zero,
-    // the minutes window's labels to "00:00:00" and its counters to 0, then
-    // RefreshTime(). The countdown and the quarter marks stay.
-    void Command1_Click();
+    // The step to the next quarter: the current period's option disabled
+    // and the next one selected. In overtime there is no next period: false,
+    // and nothing changes.
+    bool advanceToNextPeriod();
+
+    // The reset of the minutes played ("Reset Clock" of the hidden old
+    // clock, "Reset Minutes Played", Reset Stats): the running time and the
+    // hidden `lblclock` to zero, the minutes window's labels to "00:00:00"
+    // and its counters to 0, then refreshTimeColumns(). The countdown and the
+    // quarter marks stay.
+    void resetMinutesPlayed();
 
     // `RefreshTime`: copies the minutes window's labels into the main
     // window's minutes column, then writes into each `txtQTRS` cell the
     // number of that slot's ticked period marks.
-    void RefreshTime();
+    void refreshTimeColumns();
 
     // The game clock's one-second timer (`tmrtimeouttimesk` of the main
     // window) and the minutes timer (`tmrtimeouttime` of the minutes
@@ -89,5 +95,11 @@ private:
     QTimer m_tmrtimeouttimesk;
     QTimer m_tmrtimeouttime;
 };
+
+// The clock's reset button (`cmdNewClockReset_Click`): while `nonstartup`
+// is 1 it asks whether to advance to the next quarter (in overtime it says
+// that the save will ask for the number of overtime periods), then resets
+// the countdown.
+void resetAskingForNextQuarter(GameClock &clock);
 
 } // namespace gameclock

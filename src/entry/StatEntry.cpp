@@ -10,131 +10,161 @@ using sheet::Period;
 using sheet::StatColumn;
 using shotchart::MarkerColour;
 using C = StatColumn;
-using S = Scope;
 
 namespace {
 
-std::vector<Booking> counting(std::initializer_list<StatColumn> columns)
+const sheet::CellTable &table()
 {
-    // A counting entry adds one to each of its columns in the period, then
-    // in the team totals, then in the player's line.
-    std::vector<Booking> b;
-    for (Scope scope : {S::Period, S::Team, S::Player})
+    return GameSheet::table();
+}
+
+// The cells of a column: in the entry's period (More Stats), in the team
+// totals, in the player's line.
+CellRef periodOf(StatColumn c)
+{
+    std::array<CellId, sheet::PeriodCount> ids{};
+    for (Period q : sheet::AllPeriods)
+        ids[size_t(q)] = table().period(q).stat[size_t(c)];
+    return CellRef::byPeriod(ids);
+}
+
+CellRef teamOf(StatColumn c)
+{
+    return CellRef::fixed(table().team().stat[size_t(c)]);
+}
+
+CellRef playerOf(StatColumn c)
+{
+    std::array<CellId, sheet::PlayerCount> ids{};
+    for (int p = 1; p <= sheet::PlayerCount; ++p)
+        ids[size_t(p - 1)] = table().player(p).stat[size_t(c)];
+    return CellRef::bySlot(ids);
+}
+
+Booking add(const CellRef &cell, int amount = 1)
+{
+    return Booking{cell, amount};
+}
+
+EntryDef counting(const char *code, std::initializer_list<StatColumn> columns)
+{
+    // One added to each column in the period, then in the team totals,
+    // then in the player's line.
+    EntryDef e;
+    e.code = QString::fromLatin1(code);
+    for (const auto &of : {periodOf, teamOf, playerOf})
         for (StatColumn c : columns)
-            b.push_back({scope, c, 1});
-    return b;
+            e.bookings.push_back(add(of(c)));
+    // The take-back needs the first player cell it raised.
+    e.guards.push_back({playerOf(*columns.begin()), std::nullopt, 1});
+    return e;
 }
 
-std::vector<Booking> madeShot(StatColumn made, StatColumn attempts, int points,
-                              bool attemptsFirstInTeam)
+// The three percentages of a shot: the period's, the player's, the team's.
+std::vector<Ratio> ratiosOf(StatColumn made, StatColumn attempts, StatColumn percent)
 {
-    std::vector<Booking> b = {
-        {S::Period, made, 1},
-        {S::Period, attempts, 1},
-        {S::Period, C::Points, points},
-        {S::MoreStatsPoints, C::Points, points},
-    };
+    return {{periodOf(made), periodOf(attempts), periodOf(percent)},
+            {playerOf(made), playerOf(attempts), playerOf(percent)},
+            {teamOf(made), teamOf(attempts), teamOf(percent)}};
+}
+
+RunningScore ownScore()
+{
+    std::array<CellId, sheet::PeriodCount> running{}, snapshot{};
+    for (Period q : sheet::AllPeriods) {
+        running[size_t(q)] = table().period(q).ownRunning;
+        snapshot[size_t(q)] = table().period(q).scoreOwn;
+    }
+    return {periodOf(C::Points), CellRef::byPeriod(running), CellRef::byPeriod(snapshot)};
+}
+
+EntryDef madeShot(const char *code, StatColumn made, StatColumn attempts, StatColumn percent,
+                  int points, bool attemptsFirstInTeam)
+{
+    EntryDef e;
+    e.code = QString::fromLatin1(code);
+    e.bookings = {add(periodOf(made)), add(periodOf(attempts)), add(periodOf(C::Points), points),
+                  add(CellRef::fixed(table().team().hiddenPoints), points)};
     if (attemptsFirstInTeam)
-        b.insert(b.end(), {{S::Team, attempts, 1}, {S::Team, made, 1}});
+        e.bookings.insert(e.bookings.end(), {add(teamOf(attempts)), add(teamOf(made))});
     else
-        b.insert(b.end(), {{S::Team, made, 1}, {S::Team, attempts, 1}});
-    b.insert(b.end(),
-             {{S::Team, C::Points, points},
-              {S::Player, made, 1},
-              {S::Player, C::Points, points},
-              {S::Player, attempts, 1}});
-    return b;
+        e.bookings.insert(e.bookings.end(), {add(teamOf(made)), add(teamOf(attempts))});
+    e.bookings.insert(e.bookings.end(),
+                      {add(teamOf(C::Points), points), add(playerOf(made)),
+                       add(playerOf(C::Points), points), add(playerOf(attempts))});
+    e.ratios = ratiosOf(made, attempts, percent);
+    e.score = ownScore();
+    e.guards = {{playerOf(made), std::nullopt, 1}, {playerOf(attempts), std::nullopt, 1}};
+    return e;
 }
 
-std::vector<Booking> missedShot(StatColumn attempts)
+EntryDef missedShot(const char *code, StatColumn made, StatColumn attempts, StatColumn percent)
 {
-    return {{S::Period, attempts, 1}, {S::Team, attempts, 1}, {S::Player, attempts, 1}};
+    EntryDef e;
+    e.code = QString::fromLatin1(code);
+    e.bookings = {add(periodOf(attempts)), add(teamOf(attempts)), add(playerOf(attempts))};
+    e.ratios = ratiosOf(made, attempts, percent);
+    // More attempts than makes: the miss is still there.
+    e.guards = {{playerOf(attempts), playerOf(made), 1}};
+    return e;
+}
+
+EntryDef withMarker(EntryDef e, MarkerColour colour, ChartDisplay display, NoPlayerEnd noPlayer)
+{
+    e.marker = colour;
+    e.display = display;
+    e.noPlayer = noPlayer;
+    return e;
 }
 
 std::vector<EntryDef> buildEntries()
 {
-    const ShotColumns fg{C::Fgm, C::Fga, C::FgPer};
-    const ShotColumns ft{C::Ftm, C::Fta, C::FtPer};
-    const ShotColumns tp{C::Tpm, C::Tpa, C::TpPer};
-    const auto green = std::optional<MarkerColour>(MarkerColour::Green);
-    const auto yellow = std::optional<MarkerColour>(MarkerColour::Yellow);
-
     std::vector<EntryDef> e(StatButtonCount);
-    e[0] = {StatButton::Blk, "cmdblk", "BLOCKED SHOT", "k", counting({C::Blk})};
-    e[1] = {StatButton::TechFoul, "cmdTechFLS", "TechFoul", "tf", counting({C::TFl})};
+    e[0] = counting("k", {C::Blk});
+    e[1] = counting("tf", {C::TFl});
     e[1].stopsClock = true;
-    e[2] = {StatButton::Ast, "cmdast", "ASSIST", "u", counting({C::Ast})};
-    e[3] = {StatButton::To, "cmdto", "Turn Over", "n", counting({C::To})};
+    e[2] = counting("u", {C::Ast});
+    e[3] = counting("n", {C::To});
     // A personal foul counts in the main window's totals and player line
     // first, then in the period and in More Stats' own total.
-    e[4] = {StatButton::PFoul,
-            "cmdpf",
-            "P Foul",
-            "m",
-            {{S::Team, C::PFl, 1},
-             {S::Player, C::PFl, 1},
-             {S::Period, C::PFl, 1},
-             {S::MoreStatsFouls, C::PFl, 1}}};
+    e[4].code = u"m"_s;
+    e[4].bookings = {add(teamOf(C::PFl)), add(playerOf(C::PFl)), add(periodOf(C::PFl)),
+                     add(CellRef::fixed(table().team().hiddenFouls))};
+    e[4].guards = {{playerOf(C::PFl), std::nullopt, 1}};
     e[4].stopsClock = true;
-    e[5] = {StatButton::Fgm,
-            "cmdfgm",
-            "FGM",
-            "g",
-            madeShot(C::Fgm, C::Fga, 2, false),
-            fg,
-            true,
-            green,
-            ChartDisplay::MainMirror,
-            NoPlayerEnd::Stop};
-    e[6] = {StatButton::Ftm, "cmdftm", "FTM", "d", madeShot(C::Ftm, C::Fta, 1, true), ft, true};
-    e[7] = {StatButton::Tpm,
-            "cmd3pm",
-            "3PTM ",
-            "e",
-            madeShot(C::Tpm, C::Tpa, 3, false),
-            tp,
-            true,
-            green,
-            ChartDisplay::MainMirror,
-            NoPlayerEnd::Stop};
-    e[8] = {StatButton::FgMiss,
-            "cmdfgmiss",
-            "FGA ",
-            "v",
-            missedShot(C::Fga),
-            fg,
-            false,
-            yellow,
-            ChartDisplay::MainMirror,
-            NoPlayerEnd::DisplayThenEnd};
-    e[9] = {StatButton::FtMiss, "cmdftmiss", "FTA", "f", missedShot(C::Fta), ft};
-    e[10] = {StatButton::TpMiss,
-             "cmd3pmiss",
-             "3PTA",
-             "r",
-             missedShot(C::Tpa),
-             tp,
-             false,
-             yellow,
-             ChartDisplay::PlayMinderBox,
-             NoPlayerEnd::EndThenDisplay};
-    e[11] = {StatButton::DReb, "cmdreb", "DEF Rebound", "h", counting({C::DReb, C::TotReb})};
-    e[12] = {StatButton::OReb, "cmdtf", "OFF Rebound", "t", counting({C::OReb, C::TotReb})};
-    e[13] = {StatButton::Stl, "cmdstl", "STEAL", "o", counting({C::Stl})};
-    e[14] = {StatButton::Udef1, "cmdUdef1", "", "", counting({C::Udef1})};
-    e[15] = {StatButton::Udef2, "cmdUdef2", "", "", counting({C::Udef2})};
-    e[16] = {StatButton::Udef3, "cmdUdef3", "", "", counting({C::Udef3})};
+    e[5] = withMarker(madeShot("g", C::Fgm, C::Fga, C::FgPer, 2, false), MarkerColour::Green,
+                      ChartDisplay::MainMirror, NoPlayerEnd::Stop);
+    e[6] = madeShot("d", C::Ftm, C::Fta, C::FtPer, 1, true);
+    e[7] = withMarker(madeShot("e", C::Tpm, C::Tpa, C::TpPer, 3, false), MarkerColour::Green,
+                      ChartDisplay::MainMirror, NoPlayerEnd::Stop);
+    // Its take-back leaves the second quarter's percentage at the plain "0"
+    // when no attempts are left there, and forgets the selection.
+    e[7].ratios[0].plainZeroOnTakeback = 1u << unsigned(Period::Second);
+    e[7].clearsSelection = true;
+    e[8] = withMarker(missedShot("v", C::Fgm, C::Fga, C::FgPer), MarkerColour::Yellow,
+                      ChartDisplay::MainMirror, NoPlayerEnd::DisplayThenEnd);
+    e[9] = missedShot("f", C::Ftm, C::Fta, C::FtPer);
+    e[10] = withMarker(missedShot("r", C::Tpm, C::Tpa, C::TpPer), MarkerColour::Yellow,
+                       ChartDisplay::PlayMinderBox, NoPlayerEnd::EndThenDisplay);
+    e[10].clearsSelection = true;
+    e[11] = counting("h", {C::DReb, C::TotReb});
+    e[12] = counting("t", {C::OReb, C::TotReb});
+    e[13] = counting("o", {C::Stl});
+    // The user-defined stats cannot be taken back: no code.
+    e[14] = counting("", {C::Udef1});
+    e[15] = counting("", {C::Udef2});
+    e[16] = counting("", {C::Udef3});
     return e;
 }
 
 // The frame's end: the selection is cleared, the stat buttons disabled and
 // "Takeback" enabled.
-void frameEnd(GameSheet &sheet, bool enableTakeback)
+void frameEnd(TeamState &team, bool enableTakeback)
 {
-    sheet.setPlayerNum(0);
-    sheet.setStatButtonsEnabled(false);
+    team.setSelected(0);
+    team.setStatButtonsEnabled(false);
     if (enableTakeback)
-        sheet.setTakebackEnabled(true);
+        team.setTakebackEnabled(true);
 }
 
 bool displayOn(const GameSheet &sheet, ChartDisplay display)
@@ -152,130 +182,59 @@ bool displayOn(const GameSheet &sheet, ChartDisplay display)
 
 } // namespace
 
-const std::vector<EntryDef> &allEntries()
-{
-    static const std::vector<EntryDef> entries = buildEntries();
-    return entries;
-}
-
 const EntryDef &entryDef(StatButton button)
 {
-    return allEntries()[size_t(button)];
+    static const std::vector<EntryDef> entries = buildEntries();
+    return entries[size_t(button)];
 }
 
-const EntryDef *entryForCode(const QString &code)
+shotchart::Marker markerFor(const GameSheet &sheet, MarkerColour colour, int slot)
 {
-    if (code.isEmpty())
-        return nullptr;
-    for (const EntryDef &def : allEntries())
-        if (code == QLatin1String(def.code))
-            return &def;
-    return nullptr;
-}
-
-CellId bookingCell(const GameSheet &sheet, const Booking &booking, int slot, Period period)
-{
-    switch (booking.scope) {
-    case S::Period:
-        return sheet.periodCell(period, booking.column);
-    case S::Team:
-        return sheet.teamCell(booking.column);
-    case S::Player:
-        return sheet.playerCell(slot, booking.column);
-    case S::MoreStatsPoints:
-        return sheet.team().hiddenPoints;
-    case S::MoreStatsFouls:
-        return sheet.team().hiddenFouls;
-    }
-    return sheet::NoCell;
-}
-
-void recomputeShot(GameSheet &sheet, const EntryDef &def, int slot, Period period,
-                   PlainZero plainZero)
-{
-    if (!def.shot)
-        return;
-    const ShotColumns &c = *def.shot;
-    const auto percentage = [&sheet](CellId made, CellId attempts, CellId percent, bool plain) {
-        const double a = sheet.number(attempts);
-        if (plain && !(a > 0))
-            sheet.setText(percent, u"0"_s);
-        else
-            sheet.setPercentage(percent, sheet.number(made), a);
-    };
-    percentage(sheet.periodCell(period, c.made), sheet.periodCell(period, c.attempts),
-               sheet.periodCell(period, c.percent), plainZero.period);
-    if (def.scores) {
-        double running = 0;
-        for (Period q : sheet::AllPeriods) {
-            running += sheet.number(sheet.periodCell(q, C::Points));
-            if (q == period)
-                break;
-        }
-        const CellId score = sheet.period(period).ownRunning;
-        // The first quarter's score is the text of its points cell.
-        if (period == Period::First)
-            sheet.setText(score, sheet.text(sheet.periodCell(Period::First, C::Points)));
-        else
-            sheet.setNumber(score, running);
-    }
-    if (slot >= 1 && slot <= sheet::PlayerCount)
-        percentage(sheet.playerCell(slot, c.made), sheet.playerCell(slot, c.attempts),
-                   sheet.playerCell(slot, c.percent), plainZero.player);
-    percentage(sheet.teamCell(c.made), sheet.teamCell(c.attempts), sheet.teamCell(c.percent),
-               plainZero.team);
-}
-
-shotchart::Marker markerFor(MarkerColour colour, int slot, const OpponentSlotTest &opponentSlot)
-{
-    if (slot >= 6 && opponentSlot && opponentSlot(slot))
+    const int k = slot - 5;
+    if (k >= 1 && k <= sheet::ShooterCount
+        && sheet.isChecked(sheet.numbers().opponentNumber[size_t(k - 1)]))
         return {colour, 0};
     return {colour, slot};
 }
 
-EntryOutcome enter(GameSheet &sheet, StatButton button, const OpponentSlotTest &opponentSlot)
+EntryOutcome enter(GameSheet &sheet, TeamState &team, StatButton button)
 {
     const EntryDef &def = entryDef(button);
     EntryOutcome out;
-    const int slot = sheet.playerNum();
+    const int slot = team.selected();
     const Period period = sheet.currentPeriod();
 
     // The frame's head: the player buttons white.
-    sheet.setRedSlot(0);
+    team.setRedSlot(0);
 
     if (slot < 1 || slot > sheet::PlayerCount) {
-        // Nothing is booked, so the take-back record and "Takeback" stay as
-        // they were: the entry before can still be taken back.
+        // Nothing is booked, so the pending take-back and "Takeback" stay
+        // as they were: the entry before can still be taken back.
         out.noPlayerMessage = true;
         switch (def.noPlayer) {
         case NoPlayerEnd::Stop:
             break;
         case NoPlayerEnd::FrameEnd:
             out.stopClock = def.stopsClock && sheet.isChecked(sheet.automatic().statStopClock);
-            frameEnd(sheet, false);
+            frameEnd(team, false);
             break;
         case NoPlayerEnd::DisplayThenEnd:
         case NoPlayerEnd::EndThenDisplay:
             out.showChart = displayOn(sheet, def.display);
-            frameEnd(sheet, false);
+            frameEnd(team, false);
             break;
         }
         return out;
     }
 
-    // The take-back record: code, slot and period of this entry (not for
-    // the user-defined stats, which cannot be taken back).
-    if (!def.userStat())
-        sheet.setTakeback(QString::fromLatin1(def.code), slot, period);
-
+    if (def.canBeTakenBack())
+        team.setPending({&def, slot, period});
     if (def.marker)
-        out.marker = markerFor(*def.marker, slot, opponentSlot);
-    for (const Booking &b : def.bookings)
-        sheet.add(bookingCell(sheet, b, slot, period), b.amount);
-    recomputeShot(sheet, def, slot, period);
+        out.marker = markerFor(sheet, *def.marker, slot);
+    book(sheet, def, slot, period);
     out.showChart = displayOn(sheet, def.display);
     out.stopClock = def.stopsClock && sheet.isChecked(sheet.automatic().statStopClock);
-    frameEnd(sheet, !def.userStat());
+    frameEnd(team, def.canBeTakenBack());
     return out;
 }
 

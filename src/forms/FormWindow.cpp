@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -15,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -88,6 +91,43 @@ FormWindow::FormWindow(const QString &name, std::optional<sheet::Form> form,
 }
 
 FormWindow::~FormWindow() = default;
+
+void FormWindow::applyChrome(const Chrome &chrome)
+{
+    setWindowTitle(chrome.title);
+    if (!chrome.font.family.isEmpty() || chrome.font.pointSize > 0) {
+        QFont f = font();
+        if (!chrome.font.family.isEmpty())
+            f.setFamily(chrome.font.family);
+        if (chrome.font.pointSize > 0)
+            f.setPointSizeF(chrome.font.pointSize);
+        setFont(f);
+    }
+    if (chrome.background) {
+        QPalette pal = m_client->palette();
+        pal.setColor(QPalette::Window, *chrome.background);
+        m_client->setPalette(pal);
+    }
+    if (chrome.fixedBorder)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint);
+    m_centreOnShow = chrome.centredOnFirstShow;
+}
+
+void FormWindow::showEvent(QShowEvent *event)
+{
+    if (m_centreOnShow && !event->spontaneous()) {
+        m_centreOnShow = false;
+        if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            QRect frame = frameGeometry();
+            frame.moveCenter(area.center());
+            move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+        }
+    }
+    QMainWindow::showEvent(event);
+}
 
 void FormWindow::setClientSize(int widthTwips, int heightTwips)
 {

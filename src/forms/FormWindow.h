@@ -28,6 +28,16 @@ struct Placed {
     sheet::CellId cell = sheet::NoCell;
 };
 
+// The look a window is made with: its caption, its font, its background and
+// its frame. A fixed border has a minimise button and no maximise button.
+struct Chrome {
+    QString title;
+    FontSpec font;
+    std::optional<QColor> background;
+    bool fixedBorder = false;
+    bool centredOnFirstShow = false;
+};
+
 class FormWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,8 +47,11 @@ public:
                WindowRegistry *windows, QWidget *parent = nullptr);
     ~FormWindow() override;
 
-    // The load routine, run once right after the window is created.
+    // The load routine, run once right after the window is created. It
+    // works on the game and on this window; it never makes another window.
     virtual void load() { }
+
+    void applyChrome(const Chrome &chrome);
 
     sheet::GameSheet *sheet() const { return m_sheet; }
     WindowRegistry *windows() const { return m_windows; }
@@ -91,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *make(const ControlRow &row, QWidget *parent);
@@ -108,6 +122,7 @@ private:
     QMultiHash<sheet::CellId, QWidget *> m_byCell;
     QHash<QWidget *, QButtonGroup *> m_optionGroups;
     bool m_hidesOnClose = true;
+    bool m_centreOnShow = false;
 };
 
 } // namespace forms

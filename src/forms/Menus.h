@@ -24,17 +24,6 @@ inline QMenu *addSubmenu(QMenu *parent, const QString &name, const QString &capt
     return menu;
 }
 
-template <class Receiver, class Slot>
-QAction *addItem(QMenu *menu, const QString &name, const QString &caption, Receiver *receiver,
-                 Slot slot)
-{
-    QAction *action = menu->addAction(caption);
-    action->setObjectName(name);
-    QObject::connect(action, &QAction::triggered, receiver,
-                     [receiver, slot] { (receiver->*slot)(); });
-    return action;
-}
-
 inline QAction *addSeparator(QMenu *menu, const QString &name)
 {
     QAction *action = menu->addSeparator();

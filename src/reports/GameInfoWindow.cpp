@@ -119,14 +119,9 @@ std::vector<ControlRow> GameInfoWindow::layout()
 }
 
 GameInfoWindow::GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
-    : SheetWindow(QString::fromLatin1(Name), sheet::Form::GameInfo, sheet, windows)
+    : SheetWindow(QString::fromLatin1(Name), sheet::Form::GameInfo, sheet, windows,
+                  u"Game Information"_s, u"Tahoma"_s, LightGrey)
 {
-    setWindowTitle(u"Game Information"_s);
-    QFont f(u"Tahoma"_s);
-    f.setPointSizeF(8.25);
-    setFont(f);
-    setBackground(LightGrey);
-
     addArtwork(u"Image1"_s, 3600, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
@@ -138,19 +133,9 @@ GameInfoWindow::GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *w
     onClick(u"Command5"_s, &GameInfoWindow::Command5_Click);
 }
 
-void GameInfoWindow::load()
-{
-    const QString stat = u"stat"_s;
-    if (windows() && windows()->isDefined(stat))
-        windows()->window(stat);
-    scoreCopy(*sheet(), false);
-}
-
 void GameInfoWindow::Command2_Click()
 {
-    hide();
-    if (windows())
-        focusMainWindow(*windows());
+    backToMainScreen();
 }
 
 void GameInfoWindow::Command4_Click()

@@ -21,9 +21,9 @@ public:
 
     GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
 
-    // Form_Load: makes sure the main window is loaded (its load clears the
-    // sheet), then fills the score table without the overtime step.
-    void load() override;
+    // Its load fills nothing: the table is filled by the commands that show
+    // the window. (In the start the main window's load, which comes first,
+    // empties the table; a fill by this window's load would only undo that.)
 
 public Q_SLOTS:
     // " Main Screen": hides this window and focuses the main window.

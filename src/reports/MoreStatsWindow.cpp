@@ -286,14 +286,9 @@ std::vector<ControlRow> MoreStatsWindow::layout()
 }
 
 MoreStatsWindow::MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
-    : SheetWindow(QString::fromLatin1(Name), sheet::Form::HiddenStats, sheet, windows)
+    : SheetWindow(QString::fromLatin1(Name), sheet::Form::HiddenStats, sheet, windows,
+                  u"More Stats"_s, u"MS Sans Serif"_s, Peach)
 {
-    setWindowTitle(u"More Stats"_s);
-    QFont f(u"MS Sans Serif"_s);
-    f.setPointSizeF(8.25);
-    setFont(f);
-    setBackground(Peach);
-
     addArtwork(u"Image1"_s, 0, 0, 540, 600, ballPicture(px(540), px(600)));
     addArtwork(u"Image2"_s, 10920, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
     build(layout());
@@ -338,9 +333,7 @@ void MoreStatsWindow::drawPlayerTablePicture()
 
 void MoreStatsWindow::Command1_Click()
 {
-    hide();
-    if (windows())
-        focusMainWindow(*windows());
+    backToMainScreen();
 }
 
 void MoreStatsWindow::cmdGameInfo_Click()

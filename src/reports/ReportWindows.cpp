@@ -1,5 +1,6 @@
 #include "reports/ReportWindows.h"
 
+#include "forms/Commands.h"
 #include "forms/WindowRegistry.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
@@ -8,16 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace reports {
-
-void defineReportWindows(forms::WindowRegistry &windows, sheet::GameSheet &sheet)
-{
-    forms::WindowRegistry *registry = &windows;
-    sheet::GameSheet *model = &sheet;
-    windows.define(QString::fromLatin1(MoreStatsWindow::Name),
-                   [model, registry] { return new MoreStatsWindow(model, registry); });
-    windows.define(QString::fromLatin1(GameInfoWindow::Name),
-                   [model, registry] { return new GameInfoWindow(model, registry); });
-}
 
 void showMoreStats(forms::WindowRegistry &windows)
 {
@@ -36,16 +27,13 @@ void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep)
 
 void showOpponentWindow(forms::WindowRegistry &windows)
 {
-    // The opponent window joins the registry with its own subsystem.
-    const QString name = u"frmOpponentsStats"_s;
-    if (!windows.isDefined(name))
-        return;
-    forms::FormWindow *w = windows.window(name);
-    if (!w)
-        return;
-    w->show();
-    w->raise();
-    w->activateWindow();
+    windows.showWithFocus(sheet::Form::OpponentsStats, false);
+}
+
+void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
+{
+    commands.add(u"mnushowgame"_s, [&windows] { showGameInformation(windows, false); });
+    commands.add(u"mnushowhidden"_s, [&windows] { showMoreStats(windows); });
 }
 
 } // namespace reports

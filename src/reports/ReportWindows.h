@@ -1,19 +1,13 @@
 #pragma once
 // The More Stats and Game Information windows as the rest of the program
-// reaches them: their definition in the window registry and the commands
-// of other windows that show them.
+// reaches them: the commands that show them.
 
 namespace forms {
+class CommandRegistry;
 class WindowRegistry;
-}
-namespace sheet {
-class GameSheet;
-}
+} // namespace forms
 
 namespace reports {
-
-// Defines `frmHiddenStats` and `frmGameInfo` in the registry.
-void defineReportWindows(forms::WindowRegistry &windows, sheet::GameSheet &sheet);
 
 // View > "&More Stats", and "View More Stats" of the other windows once
 // they have hidden themselves: shows More Stats, restored from minimised,
@@ -26,9 +20,11 @@ void showMoreStats(forms::WindowRegistry &windows);
 // in front, then fills its score table.
 void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep);
 
-// "Opponent's Stat Screen": shows the opponent window `frmOpponentsStats`
-// with the focus without changing its window state. Does nothing while no
-// opponent window is defined.
+// "Opponent's Stat Screen": shows the opponent window with the focus without
+// changing its window state. Does nothing while no opponent window exists.
 void showOpponentWindow(forms::WindowRegistry &windows);
+
+// View > "&Game Information" and View > "&More Stats" on the main window.
+void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows);
 
 } // namespace reports

@@ -3,33 +3,19 @@
 #include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
 
-#include <QGuiApplication>
-#include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
 namespace reports {
 
 SheetWindow::SheetWindow(const QString &name, sheet::Form form, sheet::GameSheet *sheet,
-                         forms::WindowRegistry *windows)
+                         forms::WindowRegistry *windows, const QString &title,
+                         const QString &fontFamily, const QColor &background)
     : FormWindow(name, form, sheet, windows)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-}
-
-void SheetWindow::setBackground(const QColor &colour)
-{
-    QPalette pal = client()->palette();
-    pal.setColor(QPalette::Window, colour);
-    client()->setPalette(pal);
+    applyChrome({title, {fontFamily, 8.25}, background, true, true});
 }
 
 QWidget *SheetWindow::addArtwork(const QString &name, int left, int top, int width, int height,
@@ -45,34 +31,11 @@ QWidget *SheetWindow::addArtwork(const QString &name, int left, int top, int wid
     return art;
 }
 
-void SheetWindow::showEvent(QShowEvent *event)
+void SheetWindow::backToMainScreen()
 {
-    if (!m_centred && !event->spontaneous()) {
-        m_centred = true;
-        if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveCenter(area.center());
-            move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
-        }
-    }
-    FormWindow::showEvent(event);
-}
-
-void focusMainWindow(forms::WindowRegistry &windows)
-{
-    const QString stat = u"stat"_s;
-    if (!windows.isDefined(stat))
-        return;
-    forms::FormWindow *main = windows.window(stat);
-    if (!main)
-        return;
-    if (main->isMinimized())
-        main->showNormal();
-    else
-        main->show();
-    main->raise();
-    main->activateWindow();
+    hide();
+    if (windows())
+        windows()->showWithFocus(sheet::Form::Stat, true);
 }
 
 QPixmap ballPicture(int w, int h)

@@ -279,6 +279,14 @@ CellTable::CellTable()
     m_auto.oppStopClock = add(Form::OpponentsStats, u"chkautostopclock"_s, -1, Zero);
     m_auto.oppDisplayShotChart = add(Form::OpponentsStats, u"chkautodisplayshotchart"_s, -1, Zero);
     m_auto.chartReturn = add(Form::Chart, u"chkautoreturn"_s, -1, Zero);
+    m_auto.toggle = add(Form::PlayMinder, u"cmdToggleAutoPlayMinder"_s, -1, u"(Please Wait)"_s);
+
+    // ---- the shot chart's typed boxes
+    m_chart.sceneName = add(Form::Chart, u"txteamname"_s, -1, Empty);
+    m_chart.score = add(Form::Chart, u"txscore"_s, -1, Empty);
+    m_chart.date = add(Form::Chart, u"txdate"_s, -1, Empty);
+    m_chart.leftTeam = add(Form::Chart, u"txtleftteamname"_s, -1, Blank);
+    m_chart.rightTeam = add(Form::Chart, u"txtrightteamname"_s, -1, Blank);
 
     // ---- clock
     m_clock.newClock = add(Form::Stat, u"lblNewClock"_s, -1, u"00:00:00"_s);

@@ -94,6 +94,19 @@ struct AutoCells {
            statReturnShotChart = NoCell, statOppsChart = NoCell;
     // mirrors on `frmOpponentsStats` and `frmChart`
     CellId oppStopClock = NoCell, oppDisplayShotChart = NoCell, chartReturn = NoCell;
+    // The caption of `frmplayminder` cmdToggleAutoPlayMinder: what its next
+    // press does, "&Enable" or "&Disable"; "(Please Wait)" until the main
+    // window's load sets it.
+    CellId toggle = NoCell;
+};
+
+// The shot chart's typed boxes, kept for the chart's file and print-out.
+struct ChartCells {
+    CellId sceneName = NoCell; // txteamname
+    CellId score = NoCell;     // txscore
+    CellId date = NoCell;      // txdate
+    CellId leftTeam = NoCell;  // txtleftteamname
+    CellId rightTeam = NoCell; // txtrightteamname
 };
 
 struct ClockCells {
@@ -132,6 +145,7 @@ public:
     const AutoCells &automatic() const { return m_auto; }
     const ClockCells &clock() const { return m_clock; }
     const NumbersCells &numbers() const { return m_numbers; }
+    const ChartCells &chart() const { return m_chart; }
 
 private:
     CellTable();
@@ -149,6 +163,7 @@ private:
     AutoCells m_auto;
     ClockCells m_clock;
     NumbersCells m_numbers;
+    ChartCells m_chart;
 };
 
 // Control names of the own-team columns on the windows that hold them.

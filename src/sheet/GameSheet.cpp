@@ -12,6 +12,7 @@ GameSheet::GameSheet(QObject *parent) : QObject(parent)
     m_text.reserve(size_t(t.size()));
     for (CellId id = 0; id < t.size(); ++id)
         m_text.push_back(t.designText(id));
+    m_watches.resize(m_text.size());
 }
 
 void GameSheet::setText(CellId id, const QString &text)
@@ -21,6 +22,13 @@ void GameSheet::setText(CellId id, const QString &text)
         return;
     cell = text;
     Q_EMIT cellChanged(id);
+    if (m_watches[size_t(id)].empty())
+        return;
+    // A handler may watch more cells; run the ones there are now.
+    const std::vector<std::shared_ptr<const Watch>> watches = m_watches[size_t(id)];
+    for (const std::shared_ptr<const Watch> &w : watches)
+        if (w->context)
+            w->handler(id);
 }
 
 void GameSheet::setChecked(CellId id, bool on)
@@ -52,64 +60,9 @@ void GameSheet::watch(std::initializer_list<CellId> ids, QObject *context,
 void GameSheet::watch(const std::vector<CellId> &ids, QObject *context,
                       std::function<void(CellId)> handler)
 {
-    if (ids.size() == 1) {
-        const CellId only = ids.front();
-        connect(this, &GameSheet::cellChanged, context, [only, handler](CellId id) {
-            if (id == only)
-                handler(id);
-        });
-        return;
-    }
-    QSet<CellId> set(ids.begin(), ids.end());
-    connect(this, &GameSheet::cellChanged, context, [set, handler](CellId id) {
-        if (set.contains(id))
-            handler(id);
-    });
-}
-
-void GameSheet::changed()
-{
-    Q_EMIT stateChanged();
-}
-
-void GameSheet::setPlayerNum(int slot)
-{
-    if (m_playerNum == slot)
-        return;
-    m_playerNum = slot;
-    changed();
-}
-
-void GameSheet::setRedSlot(int slot)
-{
-    if (m_redSlot == slot)
-        return;
-    m_redSlot = slot;
-    changed();
-}
-
-void GameSheet::setStatButtonsEnabled(bool on)
-{
-    if (m_statButtonsEnabled == on)
-        return;
-    m_statButtonsEnabled = on;
-    changed();
-}
-
-void GameSheet::setTakebackEnabled(bool on)
-{
-    if (m_takebackEnabled == on)
-        return;
-    m_takebackEnabled = on;
-    changed();
-}
-
-void GameSheet::setTakeback(const QString &letter, int slot, Period period)
-{
-    m_tbLetter = letter;
-    m_oldPlayerNum = slot;
-    m_tbPeriod = period;
-    changed();
+    const auto watch = std::make_shared<const Watch>(Watch{context, std::move(handler)});
+    for (CellId id : ids)
+        m_watches[size_t(id)].push_back(watch);
 }
 
 bool GameSheet::selectPeriod(Period period)
@@ -130,7 +83,7 @@ bool GameSheet::selectPeriod(Period period)
         m_otQuestion = u"1"_s;
         break;
     }
-    changed();
+    Q_EMIT periodsChanged();
     return true;
 }
 
@@ -139,7 +92,7 @@ void GameSheet::setPeriodEnabled(Period p, bool on)
     if (m_periodEnabled[size_t(p)] == on)
         return;
     m_periodEnabled[size_t(p)] = on;
-    changed();
+    Q_EMIT periodsChanged();
 }
 
 void GameSheet::setOtQuestion(const QString &value)
@@ -147,7 +100,7 @@ void GameSheet::setOtQuestion(const QString &value)
     if (m_otQuestion == value)
         return;
     m_otQuestion = value;
-    changed();
+    Q_EMIT valuesChanged();
 }
 
 void GameSheet::setOppQtrs(int value)
@@ -155,7 +108,7 @@ void GameSheet::setOppQtrs(int value)
     if (m_oqtrs == value)
         return;
     m_oqtrs = value;
-    changed();
+    Q_EMIT valuesChanged();
 }
 
 void GameSheet::setHomeQtrs(const QString &value)
@@ -163,15 +116,7 @@ void GameSheet::setHomeQtrs(const QString &value)
     if (m_hqtrs == value)
         return;
     m_hqtrs = value;
-    changed();
-}
-
-void GameSheet::setShooterEnabled(int k, bool on)
-{
-    if (k < 1 || k > ShooterCount || m_shooterEnabled[size_t(k - 1)] == on)
-        return;
-    m_shooterEnabled[size_t(k - 1)] = on;
-    changed();
+    Q_EMIT valuesChanged();
 }
 
 } // namespace sheet

@@ -1,19 +1,23 @@
 #pragma once
 // The recorded game. Every cell of the game (the player lines, the team
 // totals, the period lines, the opponent line, the game information, the
-// minutes and period marks, the automatic behaviours) is held here as text,
-// together with the few state values of the main window that the entries
-// rely on (selected player, take-back, current period). The windows only show
+// minutes and period marks, the automatic behaviours, the chart's boxes) is
+// held here as text, together with the current period and the few values the
+// game file keeps (`otquestion`, `oqtrs`, `hqtrs`). The windows only show
 // these cells and hand typing back; every change is announced through
-// cellChanged() so that every window showing a cell follows it.
+// cellChanged() so that every window showing a cell follows it. What the
+// screens of a team show besides (the selection, the red button, the enabled
+// buttons, the pending take-back) is in entry::TeamState.
 
 #include "sheet/CellTable.h"
 #include "sheet/Numbers.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,31 +65,15 @@ public:
     void setChecked(CellId id, bool on);
 
     // Runs `handler(id)` whenever one of `ids` changes, for as long as
-    // `context` lives: the change handlers of the cells.
+    // `context` lives: the change handlers of the cells. A handler runs
+    // right after the change is announced through cellChanged(), so every
+    // window shows the new text before the handler's own writes follow.
     void watch(std::initializer_list<CellId> ids, QObject *context,
                std::function<void(CellId)> handler);
     void watch(const std::vector<CellId> &ids, QObject *context,
                std::function<void(CellId)> handler);
 
-    // ---- state of the main window that the entries read
-    int playerNum() const { return m_playerNum; }
-    void setPlayerNum(int slot);
-    // The player button shown red (0 = none). Usually the selected player,
-    // but the clearing forgets the selection and leaves the colour.
-    int redSlot() const { return m_redSlot; }
-    void setRedSlot(int slot);
-    // The seventeen stat buttons are enabled and disabled together.
-    bool statButtonsEnabled() const { return m_statButtonsEnabled; }
-    void setStatButtonsEnabled(bool on);
-    bool takebackEnabled() const { return m_takebackEnabled; }
-    void setTakebackEnabled(bool on);
-
-    // The take-back: the code of the last entry, its slot and its period.
-    QString tbLetter() const { return m_tbLetter; }
-    int oldPlayerNum() const { return m_oldPlayerNum; }
-    Period tbPeriod() const { return m_tbPeriod; }
-    void setTakeback(const QString &letter, int slot, Period period);
-
+    // ---- the game's values besides the cells
     // The period options: which one is selected (none before the main
     // window's load) and which are enabled.
     std::optional<Period> selectedPeriod() const { return m_period; }
@@ -111,39 +99,27 @@ public:
     QString homeQtrs() const { return m_hqtrs; }
     void setHomeQtrs(const QString &value);
 
-    // Whether the opponent window's shooter button k (1..10, `cmdp<k>` of
-    // `frmOpponentsStats`) is enabled. Enabled when the window is drawn; the
-    // main window's load disables all ten and the player-numbers window
-    // enables each one again.
-    bool shooterEnabled(int k) const
-    {
-        return k >= 1 && k <= ShooterCount && m_shooterEnabled[size_t(k - 1)];
-    }
-    void setShooterEnabled(int k, bool on);
-
 Q_SIGNALS:
     void cellChanged(sheet::CellId id);
-    // One of the state values above changed.
-    void stateChanged();
+    // The selected period option or an option's enabled state changed.
+    void periodsChanged();
+    // `otquestion`, `oqtrs` or `hqtrs` changed.
+    void valuesChanged();
 
 private:
-    void changed();
+    struct Watch {
+        QPointer<QObject> context;
+        std::function<void(CellId)> handler;
+    };
+    // The watches of each cell, by cell id (empty for a cell nobody watches).
+    std::vector<std::vector<std::shared_ptr<const Watch>>> m_watches;
 
     std::vector<QString> m_text;
-    int m_playerNum = 0;
-    int m_redSlot = 0;
-    bool m_statButtonsEnabled = true;
-    bool m_takebackEnabled = true;
-    QString m_tbLetter;
-    int m_oldPlayerNum = 0;
-    Period m_tbPeriod = Period::First;
     std::optional<Period> m_period;
     std::array<bool, PeriodCount> m_periodEnabled{true, true, true, true, true};
     QString m_otQuestion;
     int m_oqtrs = 0;
     QString m_hqtrs;
-    std::array<bool, ShooterCount> m_shooterEnabled{true, true, true, true, true,
-                                                    true, true, true, true, true};
 };
 
 } // namespace sheet

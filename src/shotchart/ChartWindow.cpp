@@ -1,6 +1,9 @@
 #include "shotchart/ChartWindow.h"
 
+#include "forms/Commands.h"
 #include "forms/Twips.h"
+#include "forms/WindowRegistry.h"
+#include "shotchart/ShotChart.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -106,10 +109,11 @@ QPixmap ChartWindow::drawCourt()
     return court;
 }
 
-ChartWindow::ChartWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
-    : FormWindow(QString::fromLatin1(Name), sheet::Form::Chart, sheet, windows)
+ChartWindow::ChartWindow(ShotChart &chart, forms::WindowRegistry *windows)
+    : FormWindow(QString::fromLatin1(Name), sheet::Form::Chart, &chart.sheet(), windows),
+      m_chart(chart)
 {
-    setWindowTitle(u"Shot Chart"_s);
+    applyChrome({u"Shot Chart"_s});
     build(chartLayout());
     setClientSize(11880, 9240);
     box(u"pic1"_s)->setPixmap(drawCourt().scaled(px(11710), px(5895)));
@@ -136,10 +140,23 @@ QPixmap ChartWindow::markerPicture(const Marker &marker) const
     return box(marker.colour == MarkerColour::Green ? u"gpic"_s : u"ypic"_s, marker.slot)->pixmap();
 }
 
-void ChartWindow::MarkerToHand(const Marker &marker)
+void ChartWindow::showMarkerInHand()
 {
-    m_inHand = marker;
-    box(u"picmonitor"_s)->setPixmap(markerPicture(marker));
+    if (const std::optional<Marker> marker = m_chart.markerInHand())
+        box(u"picmonitor"_s)->setPixmap(markerPicture(*marker));
+}
+
+void showChart(forms::WindowRegistry &windows)
+{
+    if (forms::FormWindow *chart = windows.find(sheet::Form::Chart))
+        chart->showNormalState();
+}
+
+void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
+{
+    const auto show = [&windows] { showChart(windows); };
+    commands.add(u"cmdshotchart"_s, show);
+    commands.add(u"mnushotchart2"_s, show);
 }
 
 } // namespace shotchart

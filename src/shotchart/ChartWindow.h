@@ -6,11 +6,17 @@
 #include "shotchart/Marker.h"
 
 #include <QPixmap>
-#include <optional>
 
 class QLabel;
 
+namespace forms {
+class CommandRegistry;
+class WindowRegistry;
+} // namespace forms
+
 namespace shotchart {
+
+class ShotChart;
 
 class ChartWindow : public forms::FormWindow {
     Q_OBJECT
@@ -18,11 +24,7 @@ public:
     static constexpr const char *Name = "frmChart";
     static constexpr int CourtWidth = 775, CourtHeight = 392;
 
-    ChartWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
-
-    // Puts a marker in hand: its picture into `picmonitor` and its identity.
-    void MarkerToHand(const Marker &marker);
-    std::optional<Marker> markerInHand() const { return m_inHand; }
+    ChartWindow(ShotChart &chart, forms::WindowRegistry *windows);
 
     // The current picture of a palette marker (slot 1..15) or of a plain
     // marker (slot 0).
@@ -35,7 +37,17 @@ public:
 
 private:
     QLabel *box(const QString &name, int index = -1) const;
-    std::optional<Marker> m_inHand;
+    // `picmonitor` shows the picture of the marker in hand.
+    void showMarkerInHand();
+
+    ShotChart &m_chart;
 };
+
+// Shows the chart, restored from minimised and in front, without the focus:
+// "View Shot Chart", View > "&Shot Chart" and the automatic display.
+void showChart(forms::WindowRegistry &windows);
+
+// The chart's commands on the main window.
+void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows);
 
 } // namespace shotchart

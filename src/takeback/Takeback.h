@@ -1,12 +1,14 @@
 #pragma once
 // The one-level take-back of the last own-team entry. It reverses exactly
-// what the entry booked, read from the entry's own booking data, for the
-// slot and in the period in which the entry was booked, and only while the
-// cells still hold the entry.
+// what the entry booked, read from the entry's own definition, for the slot
+// and in the period in which the entry was booked, and only while the cells
+// still hold the entry (the entry's guards).
 
-#include "sheet/GameSheet.h"
+#include "entry/TeamState.h"
 
-#include <QString>
+namespace forms {
+class CommandRegistry;
+}
 
 namespace takeback {
 
@@ -19,13 +21,15 @@ struct TakebackOutcome {
     bool reversed = false; // cells were changed
 };
 
-// `cmdtakeback_Click` on the sheet: the reversal and the common end (the
-// stat buttons and "Takeback" disabled). The caller shows the message.
-TakebackOutcome takeBack(sheet::GameSheet &sheet);
+// The reversal of the team's pending entry and the common end (the stat
+// buttons and "Takeback" disabled). The caller shows the message.
+TakebackOutcome takeBack(sheet::GameSheet &sheet, entry::TeamState &team);
 
-// Whether the cells of slot still hold the entry of code: a counting code
-// needs its player cell at 1 or more, a made shot its made and attempts at
-// 1 or more, a missed shot more attempts than makes.
-bool cellsHoldEntry(const sheet::GameSheet &sheet, const QString &code, int slot);
+// `cmdtakeback_Click`: the take-back, then its message.
+void takeBackAndTell(sheet::GameSheet &sheet, entry::TeamState &team);
+
+// "Takeback" on the main window.
+void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
+                      entry::TeamState &own);
 
 } // namespace takeback

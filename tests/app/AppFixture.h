@@ -132,8 +132,17 @@ inline std::vector<QString> initialSheet(bool automatic)
                       a.returnShotChart, a.statStopClock, a.statReturn, a.statDisplayShotChart,
                       a.statReturnShotChart, a.oppStopClock, a.chartReturn})
         texts[size_t(id)] = on;
+    texts[size_t(a.toggle)] = automatic ? u"&Disable"_s : u"&Enable"_s;
     texts[size_t(s.clock().newClock)] = u"01:00:00"_s;
     return texts;
+}
+
+// The main window's caption once the load has put the build's version in.
+inline QString versionedCaption()
+{
+    return u"HoopLedger %1.%2.%3           Courtside Game Sheet"_s.arg(HOOPLEDGER_VERSION_MAJOR)
+        .arg(HOOPLEDGER_VERSION_MINOR)
+        .arg(HOOPLEDGER_VERSION_PATCH);
 }
 
 // Compares the whole sheet, naming the first cells that differ.
@@ -163,6 +172,7 @@ protected:
     {
         desk = std::make_unique<Desk>();
         session = std::make_unique<app::Session>();
+        session->startUp();
         stat = session->stat();
     }
     void stop()
@@ -172,6 +182,9 @@ protected:
     }
 
     GameSheet &sheet() { return session->sheet(); }
+    entry::TeamState &own() { return session->own(); }
+    // Runs a main-window command as its menu item or button does.
+    void command(const QString &name) { QVERIFY2(session->commands().run(name), qPrintable(name)); }
     QPushButton *button(const QString &name) { return stat->findChild<QPushButton *>(name); }
     // Clicks an enabled button of the main window, as the user would.
     void click(const QString &name)

@@ -35,12 +35,12 @@ class ClearingTest : public apptest::MainWindowTest {
         stat->periodOption(Period::Second)->click();
         stat->periodOption(Period::Third)->click();
         stat->statButton(u"cmdp7"_s)->click();
-        s.setTakeback(u"g"_s, 7, Period::Third);
-        s.setTakebackEnabled(true);
+        own().setPending({&entry::entryDef(entry::StatButton::Fgm), 7, Period::Third});
+        own().setTakebackEnabled(true);
         s.setOtQuestion(u"2"_s);
         s.setHomeQtrs(u"5"_s);
         s.setOppQtrs(5);
-        s.setShooterEnabled(3, true);
+        session->opponent().setPlayerEnabled(3, true);
         session->clock().setTimeouttimesk(754);
     }
 
@@ -79,8 +79,8 @@ private Q_SLOTS:
         QVERIFY(!stat->periodOption(Period::First)->isEnabled());
         QVERIFY(!stat->periodOption(Period::Second)->isEnabled());
         QVERIFY(stat->periodOption(Period::Third)->isEnabled());
-        QCOMPARE(s.playerNum(), 0);
-        QCOMPARE(s.redSlot(), 7);
+        QCOMPARE(own().selected(), 0);
+        QCOMPARE(own().redSlot(), 7);
         QCOMPARE(stat->statButton(u"cmdp7"_s)->palette().color(QPalette::Button),
                  QColor(0xFF, 0, 0));
         for (const QString &name : app::statButtonNames())
@@ -89,12 +89,12 @@ private Q_SLOTS:
         QCOMPARE(s.otQuestion(), u"2"_s);
         QCOMPARE(s.homeQtrs(), u"5"_s);
         // The pending take-back is forgotten with the cells it would lower.
-        QCOMPARE(s.tbLetter(), QString());
-        QCOMPARE(s.oldPlayerNum(), 0);
-        QVERIFY(!s.takebackEnabled());
+        QCOMPARE(own().pending().code(), QString());
+        QCOMPARE(own().pending().slot, 0);
+        QVERIFY(!own().takebackEnabled());
         QVERIFY(!stat->statButton(u"cmdtakeback"_s)->isEnabled());
-        QVERIFY(s.shooterEnabled(3));
-        QVERIFY(!s.shooterEnabled(4));
+        QVERIFY(session->opponent().playerEnabled(3));
+        QVERIFY(!session->opponent().playerEnabled(4));
         QCOMPARE(session->clock().timeouttimesk(), qint64(754));
         QCOMPARE(session->clock().clockremain(), remaining);
     }
@@ -103,11 +103,11 @@ private Q_SLOTS:
     {
         playSomeGame();
         GameSheet &s = sheet();
-        app::clearGameData(s);
+        app::clearGameData(s, own());
         std::vector<QString> once;
         for (CellId id = 0; id < s.cellCount(); ++id)
             once.push_back(s.text(id));
-        app::clearGameData(s);
+        app::clearGameData(s, own());
         QString difference;
         QVERIFY2(apptest::sheetEquals(s, once, &difference), qPrintable(difference));
     }
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(s.text(p2.minutes), u"00:05:00"_s);
         QCOMPARE(s.text(p2.seconds), u"300"_s);
         QVERIFY(!s.isChecked(p2.periodMarks[0]));
-        session->clock().RefreshTime();
+        session->clock().refreshTimeColumns();
         QCOMPARE(s.text(p2.mainMinutes), u"00:05:00"_s);
         QCOMPARE(s.text(s.playerCell(2, StatColumn::Qtrs)), u"0"_s);
     }

@@ -40,6 +40,7 @@ private Q_SLOTS:
         desk->setSetting(setting);
 
         app::Session session;
+        session.startUp();
         app::StatWindow *stat = session.stat();
         const GameSheet &s = session.sheet();
 
@@ -49,20 +50,20 @@ private Q_SLOTS:
                  qPrintable(difference));
 
         // The state values of the main window.
-        QCOMPARE(s.playerNum(), 0);
-        QCOMPARE(s.redSlot(), 0);
-        QVERIFY(!s.statButtonsEnabled());
-        QVERIFY(!s.takebackEnabled());
+        QCOMPARE(session.own().selected(), 0);
+        QCOMPARE(session.own().redSlot(), 0);
+        QVERIFY(!session.own().statButtonsEnabled());
+        QVERIFY(!session.own().takebackEnabled());
         QCOMPARE(s.selectedPeriod(), std::optional<Period>(Period::First));
         for (Period q : AllPeriods)
             QVERIFY(s.isPeriodEnabled(q));
         QCOMPARE(s.oppQtrs(), 4);
         QCOMPARE(s.otQuestion(), QString());
         QCOMPARE(s.homeQtrs(), QString());
-        QCOMPARE(s.tbLetter(), QString());
-        QCOMPARE(s.oldPlayerNum(), 0);
+        QCOMPARE(session.own().pending().code(), QString());
+        QCOMPARE(session.own().pending().slot, 0);
         for (int k = 1; k <= ShooterCount; ++k)
-            QVERIFY(!s.shooterEnabled(k));
+            QVERIFY(!session.opponent().playerEnabled(k));
 
         // The clock stands at sixty minutes.
         QCOMPARE(session.clock().countermin(), 60);
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(stat->findChild<QCheckBox *>(u"chkp5"_s)->isChecked());
         QVERIFY(!stat->findChild<QCheckBox *>(u"chkp6"_s)->isChecked());
         QCOMPARE(stat->findChild<QCheckBox *>(u"chkautostopclock"_s)->isChecked(), automatic);
-        QCOMPARE(stat->windowTitle(), u"HoopLedger 3.1.5           Courtside Game Sheet"_s);
+        QCOMPARE(stat->windowTitle(), apptest::versionedCaption());
         QVERIFY(!stat->isVisible());
 
         // The automatic behaviours' window exists, hidden, with its toggle
@@ -120,7 +121,7 @@ private Q_SLOTS:
             if (automaticCells.contains(id))
                 order << id;
         });
-        session.stat();
+        session.startUp();
         const QList<CellId> expected{
             a.displayOppsChart, a.displayShotChart, a.statDisplayShotChart, a.returnOpp,
             a.statReturn,       a.returnShotChart,  a.statReturnShotChart,  a.chartReturn,
@@ -131,6 +132,7 @@ private Q_SLOTS:
     void proceduresWithoutACaller()
     {
         app::Session session;
+        session.startUp();
         app::StatWindow *stat = session.stat();
         const struct {
             void (app::StatWindow::*procedure)();
@@ -173,15 +175,15 @@ private Q_SLOTS:
         s.selectPeriod(Period::Second);
         s.selectPeriod(Period::Ot);
         stat->setplayernum(12);
-        QCOMPARE(s.playerNum(), 12);
+        QCOMPARE(session.own().selected(), 12);
         s.setText(s.playerCell(3, StatColumn::Fgm), u"4"_s);
         stat->resetgame();
         for (Period q : AllPeriods)
             QVERIFY(s.isPeriodEnabled(q));
         QCOMPARE(s.currentPeriod(), Period::First);
-        QCOMPARE(s.playerNum(), 0);
+        QCOMPARE(session.own().selected(), 0);
         QCOMPARE(s.text(s.playerCell(3, StatColumn::Fgm)), u"0"_s);
-        QCOMPARE(stat->windowTitle(), u"HoopLedger 3.1.5           Courtside Game Sheet"_s);
+        QCOMPARE(stat->windowTitle(), apptest::versionedCaption());
     }
 };
 

@@ -45,7 +45,7 @@ class PlayMinderTest : public QObject {
     {
         desk->setSetting(setting);
         session = std::make_unique<app::Session>();
-        session->stat();
+        session->startUp();
     }
 
 private Q_SLOTS:
@@ -60,7 +60,7 @@ private Q_SLOTS:
     {
         // Made before the main window's load: the toggle waits.
         session = std::make_unique<app::Session>();
-        app::PlayMinderWindow *w = playMinder();
+        app::PlayMinderWindow *w = session->windows().create<app::PlayMinderWindow>();
         QCOMPARE(w->windowTitle(), u"PlayMinder Features"_s);
         QVERIFY(!w->toggleButton()->isEnabled());
         QCOMPARE(w->toggleButton()->text(), u"(Please Wait)"_s);

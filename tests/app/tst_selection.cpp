@@ -53,44 +53,44 @@ private Q_SLOTS:
     void selectingAPlayer()
     {
         GameSheet &s = sheet();
-        s.setTakeback(u"v"_s, 2, Period::First);
-        QVERIFY(!s.takebackEnabled());
+        own().setPending({&entry::entryDef(entry::StatButton::FgMiss), 2, Period::First});
+        QVERIFY(!own().takebackEnabled());
         // Never two red buttons, not even for a moment.
         int mostRed = 0;
-        connect(&s, &GameSheet::stateChanged, this,
+        connect(&own(), &entry::TeamState::changed, this,
                 [&] { mostRed = std::max(mostRed, int(redButtons().size())); });
 
         QTest::mouseClick(playerButton(14), Qt::LeftButton);
         QCOMPARE(redButtons(), QList<int>{14});
-        QCOMPARE(s.playerNum(), 14);
+        QCOMPARE(own().selected(), 14);
         for (const QString &name : app::statButtonNames())
             QVERIFY2(stat->statButton(name)->isEnabled(), qPrintable(name));
 
         QTest::mouseClick(playerButton(5), Qt::LeftButton);
         QCOMPARE(redButtons(), QList<int>{5});
-        QCOMPARE(s.playerNum(), 5);
+        QCOMPARE(own().selected(), 5);
         QCOMPARE(mostRed, 1);
 
         // A slot without a name and off the court is chosen like any other;
         // the take-back is left alone.
         QTest::mouseClick(playerButton(11), Qt::LeftButton);
-        QCOMPARE(s.playerNum(), 11);
-        QVERIFY(!s.takebackEnabled());
+        QCOMPARE(own().selected(), 11);
+        QVERIFY(!own().takebackEnabled());
         QVERIFY(!stat->statButton(u"cmdtakeback"_s)->isEnabled());
-        QCOMPARE(s.tbLetter(), u"v"_s);
-        QCOMPARE(s.oldPlayerNum(), 2);
+        QCOMPARE(own().pending().code(), u"v"_s);
+        QCOMPARE(own().pending().slot, 2);
     }
 
     void selectingTheSelectedPlayerAgainChangesNothing()
     {
         GameSheet &s = sheet();
         QTest::mouseClick(playerButton(9), Qt::LeftButton);
-        QSignalSpy states(&s, &GameSheet::stateChanged);
+        QSignalSpy states(&own(), &entry::TeamState::changed);
         QSignalSpy cells(&s, &GameSheet::cellChanged);
         QTest::mouseClick(playerButton(9), Qt::LeftButton);
         QCOMPARE(states.count(), 0);
         QCOMPARE(cells.count(), 0);
-        QCOMPARE(s.playerNum(), 9);
+        QCOMPARE(own().selected(), 9);
         QCOMPARE(redButtons(), QList<int>{9});
     }
 
@@ -199,7 +199,7 @@ private Q_SLOTS:
         clickOption(option);
         QVERIFY(option->isChecked());
         const testing::SheetSnapshot before(s);
-        QSignalSpy states(&s, &GameSheet::stateChanged);
+        QSignalSpy states(&s, &GameSheet::periodsChanged);
         clickOption(option);
         option->setChecked(true);
         QCOMPARE(states.count(), 0);
@@ -232,11 +232,11 @@ private Q_SLOTS:
         GameSheet &s = sheet();
         stat->periodOption(Period::Ot)->click();
         s.setOtQuestion(u"2"_s);
-        QSignalSpy states(&s, &GameSheet::stateChanged);
+        QSignalSpy states(&s, &GameSheet::periodsChanged);
         stat->periodOption(Period::Ot)->click(); // already current: nothing
         QCOMPARE(states.count(), 0);
         QCOMPARE(s.otQuestion(), u"2"_s);
-        stat->mnuclear_Click();
+        command(u"mnuclear"_s);
         QCOMPARE(s.otQuestion(), u"2"_s);
         stat->periodOption(Period::Ot)->click();
         QCOMPARE(s.otQuestion(), u"1"_s);

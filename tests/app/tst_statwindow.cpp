@@ -1,10 +1,12 @@
 // The main window as it is built: controls at their places, cells bound to
 // the game sheet, the menu bar, and the message boxes answered by the fakes.
+#include "AppFixture.h"
 #include "app/Session.h"
 #include "app/StatLayout.h"
 #include "app/StatWindow.h"
 #include "forms/Twips.h"
 #include "platform/Platform.h"
+#include "reports/MoreStatsWindow.h"
 #include "support/BindingGaps.h"
 #include "support/FakePlatform.h"
 
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void init()
     {
         session = std::make_unique<app::Session>();
+        session->startUp();
         stat = session->stat();
     }
     void cleanup() { session.reset(); }
@@ -168,12 +171,12 @@ private Q_SLOTS:
     void stateShowsOnButtonsAndOptions()
     {
         GameSheet &s = session->sheet();
-        s.setStatButtonsEnabled(false);
-        s.setTakebackEnabled(false);
+        session->own().setStatButtonsEnabled(false);
+        session->own().setTakebackEnabled(false);
         for (const QString &n : app::statButtonNames())
             QVERIFY2(!find(n)->isEnabled(), qPrintable(n));
         QVERIFY(!find("cmdtakeback")->isEnabled());
-        s.setRedSlot(5);
+        session->own().setRedSlot(5);
         QCOMPARE(qobject_cast<QPushButton *>(find("cmdp5"))->palette().color(QPalette::Button),
                  QColor(0xFF, 0, 0));
         QCOMPARE(qobject_cast<QPushButton *>(find("cmdp4"))->palette().color(QPalette::Button),
@@ -250,7 +253,7 @@ private Q_SLOTS:
 
     void captionCarriesTheVersion()
     {
-        QVERIFY(stat->windowTitle().startsWith(u"HoopLedger 3.1.5           "_s));
+        QCOMPARE(stat->windowTitle(), apptest::versionedCaption());
         QVERIFY(!stat->windowTitle().contains(u"VERSION"_s));
     }
 
@@ -271,7 +274,7 @@ private Q_SLOTS:
         QCOMPARE(s.text(s.player(9).pointsCopy), u"6"_s);
         QCOMPARE(s.text(s.period(Period::First).pointsCopy), u"90"_s);
         QCOMPARE(s.text(s.team().pointsCopy), u"90"_s);
-        QVERIFY(session->windows().window(u"frmHiddenStats"_s)->isVisible());
+        QVERIFY(session->windows().get<reports::MoreStatsWindow>()->isVisible());
     }
 
     void fakeAnswersAMessageBox()

@@ -42,11 +42,11 @@ private Q_SLOTS:
         clock.setCountermin(countermin);
         clock.setTxtseconds(seconds);
         clock.setNonstartup(1);
-        clock.ResetClock();
+        clock.resetClock();
         QCOMPARE(clock.countermin(), countermin_after);
         QCOMPARE(sheet.text(sheet.clock().newClock), display);
         QCOMPARE(clockText(clock.clockremain()), display);
-        // ResetClock never asks about the next quarter.
+        // resetClock never asks about the next quarter.
         QCOMPARE(clock.nonstartup(), 0);
         QVERIFY(fake.messages.shown.isEmpty());
     }
@@ -78,7 +78,7 @@ private Q_SLOTS:
         GameClock clock(sheet);
         clock.setCountermin(8);
         clock.setNonstartup(1);
-        clock.cmdNewClockReset_Click();
+        gameclock::resetAskingForNextQuarter(clock);
 
         QCOMPARE(fake.messages.shown.size(), boxes);
         QCOMPARE(fake.messages.shown.at(0).text, u"Advance to next quarter?"_s);
@@ -99,7 +99,7 @@ private Q_SLOTS:
     {
         GameSheet sheet;
         GameClock clock(sheet);
-        clock.ResetClock();
+        clock.resetClock();
         for (int p = 1; p <= PlayerCount; ++p) {
             sheet.setText(sheet.player(p).minutes, u"00:03:%1"_s.arg(p, 2, 10, QLatin1Char('0')));
             sheet.setNumber(sheet.player(p).seconds, 180 + p);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         clock.setTimeouttimesk(500);
         sheet.setText(sheet.clock().oldClock, u"00:08:20"_s);
 
-        clock.Command1_Click();
+        clock.resetMinutesPlayed();
 
         QCOMPARE(clock.timeouttimesk(), qint64(0));
         QCOMPARE(sheet.text(sheet.clock().oldClock), u"00:00:00"_s);
@@ -134,7 +134,7 @@ private Q_SLOTS:
         for (CellId mark : p9.periodMarks)
             sheet.setChecked(mark, true);
         sheet.setText(sheet.playerCell(2, StatColumn::Qtrs), u"4"_s);
-        clock.RefreshTime();
+        clock.refreshTimeColumns();
         QCOMPARE(sheet.text(p9.mainMinutes), u"00:21:07"_s);
         QCOMPARE(sheet.text(sheet.playerCell(9, StatColumn::Qtrs)), u"5"_s);
         // What was written into the column directly is replaced.

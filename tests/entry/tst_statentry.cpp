@@ -3,6 +3,7 @@
 #include "../app/AppFixture.h"
 #include "clock/GameClock.h"
 #include "shotchart/ChartWindow.h"
+#include "shotchart/ShotChart.h"
 #include "support/SheetSnapshot.h"
 
 #include <QLineEdit>
@@ -18,6 +19,7 @@ class StatEntryTest : public MainWindowTest {
     Q_OBJECT
     void choosePeriod(Period q) { sheet().selectPeriod(q); }
     shotchart::ChartWindow *chart() { return session->windows().get<shotchart::ChartWindow>(); }
+    std::optional<Marker> inHand() { return session->chart().markerInHand(); }
 
 private Q_SLOTS:
     void init() { start(); }
@@ -106,15 +108,15 @@ private Q_SLOTS:
         sheet().setChecked(sheet().automatic().statStopClock, false);
         choosePeriod(Period(period));
         choosePlayer(slot);
-        QCOMPARE(sheet().redSlot(), slot);
+        QCOMPARE(own().redSlot(), slot);
         const testing::SheetSnapshot before(sheet());
         click(buttonName);
         QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), changes);
 
         // The frame's end: no player, every player button white, the stat
         // buttons disabled, "Takeback" enabled but for the user stats.
-        QCOMPARE(sheet().playerNum(), 0);
-        QCOMPARE(sheet().redSlot(), 0);
+        QCOMPARE(own().selected(), 0);
+        QCOMPARE(own().redSlot(), 0);
         QVERIFY(!button(u"cmdfgm"_s)->isEnabled());
         QVERIFY(!button(u"cmdUdef3"_s)->isEnabled());
         QCOMPARE(button(u"cmdtakeback"_s)->isEnabled(), !buttonName.startsWith("cmdUdef"_L1));
@@ -215,7 +217,7 @@ private Q_SLOTS:
         // the stat buttons armed (as a clearing or an import leaves them).
         entry(3, u"cmdast"_s);
         choosePlayer(6);
-        sheet().setPlayerNum(0);
+        own().setSelected(0);
         QVERIFY(button(buttonName)->isEnabled());
         const testing::SheetSnapshot before(sheet());
         click(buttonName);
@@ -230,13 +232,13 @@ private Q_SLOTS:
         QCOMPARE(m.icon, platform::Icon::Exclamation);
         QCOMPARE(m.title, std::optional<QString>(u"Error!"_s));
         QCOMPARE(m.buttons, platform::Buttons::Ok);
-        QCOMPARE(sheet().redSlot(), 0); // the player buttons are white
+        QCOMPARE(own().redSlot(), 0); // the player buttons are white
         QCOMPARE(button(u"cmdast"_s)->isEnabled(), buttonsStayEnabled);
-        QVERIFY(!chart()->markerInHand().has_value());
+        QVERIFY(!inHand().has_value());
         // Nothing was booked, so the assist can still be taken back.
-        QCOMPARE(sheet().tbLetter(), u"u"_s);
-        QCOMPARE(sheet().oldPlayerNum(), 3);
-        QCOMPARE(sheet().tbPeriod(), Period::First);
+        QCOMPARE(own().pending().code(), u"u"_s);
+        QCOMPARE(own().pending().slot, 3);
+        QCOMPARE(own().pending().period, Period::First);
         QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
     }
 
@@ -272,13 +274,11 @@ private Q_SLOTS:
                                k + 5 == slot ? opponentBox : !opponentBox);
         choosePlayer(slot);
         click(buttonName);
-        QCOMPARE(chart()->markerInHand(),
-                 std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
+        QCOMPARE(inHand(), std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
         // Free throws and counting stats leave the marker alone.
         choosePlayer(slot);
         click("cmdftm");
-        QCOMPARE(chart()->markerInHand(),
-                 std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
+        QCOMPARE(inHand(), std::optional<Marker>(Marker{MarkerColour(colour), markerSlot}));
     }
 
     void chartShownWhenAutomaticDisplayIsOn_data()
@@ -329,7 +329,7 @@ private Q_SLOTS:
         QFETCH(int, slot);
         sheet().setChecked(sheet().automatic().stopClock, automaticStop);
         QCOMPARE(sheet().isChecked(sheet().automatic().statStopClock), automaticStop);
-        gameclock::GameClock *clock = stat->clock();
+        gameclock::GameClock *clock = &session->clock();
         clock->tmrtimeouttimesk()->start();
         clock->tmrtimeouttime()->start();
         sheet().setText(sheet().clock().startStop, u"Stop"_s);
@@ -339,7 +339,7 @@ private Q_SLOTS:
             choosePlayer(slot);
         } else {
             choosePlayer(1);
-            stat->mnuclear_Click();
+            command(u"mnuclear"_s);
         }
         click(buttonName);
         const bool stops = automaticStop && buttonName != "cmdast"_L1;
@@ -376,8 +376,8 @@ private Q_SLOTS:
         click("cmdstl");
         choosePlayer(5);
         click("cmdUdef1");
-        QCOMPARE(sheet().tbLetter(), u"o"_s);
-        QCOMPARE(sheet().oldPlayerNum(), 3);
+        QCOMPARE(own().pending().code(), u"o"_s);
+        QCOMPARE(own().pending().slot, 3);
         QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
     }
 
@@ -386,8 +386,8 @@ private Q_SLOTS:
         choosePlayer(8);
         click("cmdast");
         QVERIFY(!button(u"cmdstl"_s)->isEnabled());
-        QCOMPARE(sheet().tbLetter(), u"u"_s);
-        QCOMPARE(sheet().oldPlayerNum(), 8);
+        QCOMPARE(own().pending().code(), u"u"_s);
+        QCOMPARE(own().pending().slot, 8);
         choosePlayer(8);
         QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
         click("cmdstl");

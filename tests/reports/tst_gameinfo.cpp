@@ -2,12 +2,14 @@
 // them, the load, the score table as a snapshot filled by its commands, the
 // typed fields kept in the game sheet, and its three buttons.
 #include "app/Session.h"
+#include "app/StatWindow.h"
 #include "forms/Twips.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
 #include "support/BindingGaps.h"
 #include "support/FakePlatform.h"
+#include "support/SheetSnapshot.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -32,12 +34,8 @@ class GameInfoTest : public QObject {
     QLineEdit *edit(const QString &name) const { return info->control<QLineEdit>(name); }
     QPushButton *button(const QString &name) const { return info->control<QPushButton>(name); }
 
-    void newSession()
-    {
-        session = std::make_unique<app::Session>();
-        if (!windows().isDefined(QString::fromLatin1(GameInfoWindow::Name)))
-            reports::defineReportWindows(windows(), sheet());
-    }
+    // A session whose windows are made one by one, as a test asks for them.
+    void newSession() { session = std::make_unique<app::Session>(); }
     // Distinct texts in the twelve sources of the score table.
     void setRunningScores(const QStringList &texts)
     {
@@ -63,6 +61,7 @@ private Q_SLOTS:
         fake = std::make_unique<fakes::FakePlatform>();
         fake->install();
         newSession();
+        session->startUp();
         info = windows().get<GameInfoWindow>();
         QVERIFY(info);
     }
@@ -172,41 +171,25 @@ private Q_SLOTS:
         QCOMPARE(button("Command4")->font().pointSizeF(), 9.75);
     }
 
-    void loadHasTheMainWindowLoadedThenFillsTheTable()
+    // Game Information made first, before any other window: it fetches no
+    // other window and clears or fills nothing.
+    void openingGameInformationFirstClearsNothing()
     {
-        // A session where nothing has touched the main window yet.
         session.reset();
         newSession();
-        QVERIFY(!windows().exists(u"stat"_s));
-        const QStringList before{"10", "20", "", "40", "", "44", "9", "", "27", "36", "", "40"};
-        setRunningScores(before);
-        info = windows().get<GameInfoWindow>();
-        QVERIFY(windows().exists(u"stat"_s));
-        // Filled from the sheet as the main window's load left it.
         GameSheet &s = sheet();
-        QStringList expected;
-        for (int q = 0; q < PeriodCount; ++q)
-            expected << s.text(s.period(Period(q)).ownRunning);
-        expected << s.text(s.team().hiddenPoints);
-        for (int q = 0; q < PeriodCount; ++q)
-            expected << s.text(s.period(Period(q)).oppRunning);
-        expected << s.text(s.opponent().totalPoints);
-        QCOMPARE(table(), expected);
-        QVERIFY(!info->isVisible());
-    }
+        setRunningScores({"10", "20", "", "40", "", "44", "9", "", "27", "36", "", "40"});
+        s.setText(s.gameInfo().homeTeam, u"Central High"_s);
+        s.setText(s.gameInfo().score[2], u"7"_s);
+        s.setText(s.playerCell(4, StatColumn::Fgm), u"3"_s);
+        s.setText(s.opponent().teamName, u"Rivals"_s);
+        const testing::SheetSnapshot typed(s);
 
-    void loadFillsWithoutTheOvertimeStep()
-    {
-        session.reset();
-        newSession();
-        windows().window(u"stat"_s);
-        sheet().selectPeriod(Period::Ot);
-        setRunningScores({"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "", "40"});
-        info = windows().get<GameInfoWindow>();
-        QCOMPARE(
-            table(),
-            (QStringList{"10", "20", "30", "40", "44", "44", "9", "18", "27", "36", "", "40"}));
-        QCOMPARE(sheet().text(sheet().period(Period::Ot).oppRunning), QString());
+        info = windows().create<GameInfoWindow>();
+        QCOMPARE(windows().created(), std::vector<forms::FormWindow *>{info});
+        QCOMPARE(typed.changedCells(testing::SheetSnapshot(s)), QStringList());
+        QCOMPARE(edit("txthometeam")->text(), u"Central High"_s);
+        QVERIFY(!info->isVisible());
     }
 
     void fillCopiesTheRunningScoresVerbatim()
@@ -301,7 +284,7 @@ private Q_SLOTS:
         reports::showGameInformation(windows(), false);
         button("Command2")->click();
         QVERIFY(!info->isVisible());
-        QWidget *stat = windows().window(u"stat"_s);
+        QWidget *stat = session->stat();
         QVERIFY(stat->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), stat);
     }
@@ -319,27 +302,30 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(more));
     }
 
+    // In a session where no opponent window exists, whatever the start list
+    // holds: the button only hides Game Information.
     void opponentScreenWithoutTheOpponentWindowOnlyHides()
     {
-        if (windows().isDefined(u"frmOpponentsStats"_s))
-            QSKIP("the opponent window is in place; see the next test");
+        session.reset();
+        newSession();
+        info = windows().create<GameInfoWindow>();
         reports::showGameInformation(windows(), false);
         button("Command5")->click();
         QVERIFY(!info->isVisible());
-        QVERIFY(!windows().exists(u"frmOpponentsStats"_s));
+        QCOMPARE(windows().find(Form::OpponentsStats), nullptr);
     }
 
     void opponentScreenShowsTheOpponentWindowAsItIs()
     {
-        // A stand-in opponent window where the real one is not defined yet.
-        forms::FormWindow *opp = nullptr;
-        if (!windows().isDefined(u"frmOpponentsStats"_s)) {
-            windows().define(u"frmOpponentsStats"_s, [this] {
-                return new forms::FormWindow(u"frmOpponentsStats"_s, Form::OpponentsStats, &sheet(),
-                                             &windows());
-            });
-        }
-        opp = windows().window(u"frmOpponentsStats"_s);
+        // A stand-in in the opponent window's place of the start list.
+        session.reset();
+        newSession();
+        windows().define(formName(Form::OpponentsStats), [this] {
+            return std::make_unique<forms::FormWindow>(formName(Form::OpponentsStats),
+                                                       Form::OpponentsStats, &sheet(), &windows());
+        });
+        forms::FormWindow *opp = windows().create(formName(Form::OpponentsStats));
+        info = windows().create<GameInfoWindow>();
 
         reports::showGameInformation(windows(), false);
         button("Command5")->click();

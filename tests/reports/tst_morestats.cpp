@@ -46,8 +46,7 @@ private Q_SLOTS:
         fake = std::make_unique<fakes::FakePlatform>();
         fake->install();
         session = std::make_unique<app::Session>();
-        if (!session->windows().isDefined(QString::fromLatin1(MoreStatsWindow::Name)))
-            reports::defineReportWindows(session->windows(), session->sheet());
+        session->startUp();
         more = session->windows().get<MoreStatsWindow>();
         QVERIFY(more);
     }
@@ -457,7 +456,7 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(more));
         qobject_cast<QPushButton *>(find("Command1"))->click();
         QVERIFY(!more->isVisible());
-        QWidget *stat = session->windows().window(u"stat"_s);
+        QWidget *stat = session->stat();
         QVERIFY(stat->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), stat);
     }

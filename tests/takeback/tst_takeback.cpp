@@ -67,7 +67,7 @@ private Q_SLOTS:
         entry(slot, buttonName);
         const testing::SheetSnapshot before(sheet());
         entry(slot, buttonName);
-        QCOMPARE(sheet().tbLetter(), code);
+        QCOMPARE(own().pending().code(), code);
         QVERIFY(before.numberDifferences(testing::SheetSnapshot(sheet())).size() > 1);
         if (switchPeriod)
             sheet().selectPeriod(Period((period + 1) % PeriodCount));
@@ -165,7 +165,7 @@ private Q_SLOTS:
         click("cmdp5");
         click("cmdtakeback");
         QCOMPARE(sheet().text(GameSheet::table().find(cellKey)), u"0"_s);
-        QCOMPARE(sheet().playerNum(), selectedAfter);
+        QCOMPARE(own().selected(), selectedAfter);
         QVERIFY(!button(u"cmdast"_s)->isEnabled());
     }
 
@@ -182,7 +182,7 @@ private Q_SLOTS:
         stat->findChild<QAction *>(command)->trigger();
         QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
         const testing::SheetSnapshot before(sheet());
-        stat->cmdtakeback_Click(); // even when forced, nothing is lowered
+        MainWindowTest::command(u"cmdtakeback"_s); // even when forced, nothing is lowered
         QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
         QCOMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, QString::fromLatin1(takeback::NothingText));
@@ -194,12 +194,12 @@ private Q_SLOTS:
         entry(3, "cmdstl");
         // The selection is lost (as after an import) with the stat buttons armed.
         click("cmdp6");
-        sheet().setPlayerNum(0);
+        own().setSelected(0);
         click("cmdftm");
         QCOMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, u"Please select player first."_s);
-        QCOMPARE(sheet().tbLetter(), u"o"_s);
-        QCOMPARE(sheet().oldPlayerNum(), 3);
+        QCOMPARE(own().pending().code(), u"o"_s);
+        QCOMPARE(own().pending().slot, 3);
         QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
         click("cmdtakeback");
         QCOMPARE(text("stat/txtstl(2)"), u"0"_s);
@@ -259,7 +259,7 @@ private Q_SLOTS:
     {
         entry(2, "cmdfgm");
         entry(2, "cmdfgm");
-        stat->mnushowgame_Click(); // the table takes its snapshot: Text1 = 4
+        command(u"mnushowgame"_s); // the table takes its snapshot: Text1 = 4
         QCOMPARE(text("frmGameInfo/Text1"), u"4"_s);
         QCOMPARE(text("frmGameInfo/Text2"), QString());
         click("cmdtakeback");
@@ -278,11 +278,11 @@ private Q_SLOTS:
     void foulTakebackLeavesTheClocksStopped()
     {
         sheet().setChecked(sheet().automatic().stopClock, true);
-        stat->clock()->tmrtimeouttimesk()->start();
+        session->clock().tmrtimeouttimesk()->start();
         entry(4, "cmdpf");
-        QVERIFY(!stat->clock()->tmrtimeouttimesk()->isActive());
+        QVERIFY(!session->clock().tmrtimeouttimesk()->isActive());
         click("cmdtakeback");
-        QVERIFY(!stat->clock()->tmrtimeouttimesk()->isActive());
+        QVERIFY(!session->clock().tmrtimeouttimesk()->isActive());
         QCOMPARE(text("stat/txtpf(3)"), u"0"_s);
     }
 

@@ -1,0 +1,25 @@
+#include "entry/Outcome.h"
+
+#include "clock/GameClock.h"
+#include "platform/Platform.h"
+#include "shotchart/ChartWindow.h"
+#include "shotchart/ShotChart.h"
+
+using namespace Qt::StringLiterals;
+
+namespace entry {
+
+void act(const EntryOutcome &out, const Surroundings &around)
+{
+    if (out.marker && around.chart)
+        around.chart->putInHand(*out.marker);
+    if (out.noPlayerMessage)
+        platform::message(u"Please select player first."_s, platform::Buttons::Ok,
+                          platform::Icon::Exclamation, u"Error!"_s);
+    if (out.showChart && around.windows)
+        shotchart::showChart(*around.windows);
+    if (out.stopClock && around.clock)
+        around.clock->stopClocks();
+}
+
+} // namespace entry

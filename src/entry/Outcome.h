@@ -1,0 +1,31 @@
+#pragma once
+// What the windows around the game sheet do after an entry of either team:
+// the no-player message, the marker put in the shot chart's hand, the chart
+// shown by the automatic display, the clocks stopped by a foul. One place,
+// so that both teams' entries end the same way.
+
+#include "entry/StatEntry.h"
+
+namespace forms {
+class WindowRegistry;
+}
+namespace gameclock {
+class GameClock;
+}
+namespace shotchart {
+class ShotChart;
+}
+
+namespace entry {
+
+struct Surroundings {
+    shotchart::ShotChart *chart = nullptr;
+    forms::WindowRegistry *windows = nullptr; // the chart window, when it exists
+    gameclock::GameClock *clock = nullptr;
+};
+
+// In this order: the marker in hand, the message, the chart shown, the
+// clocks stopped.
+void act(const EntryOutcome &outcome, const Surroundings &around);
+
+} // namespace entry

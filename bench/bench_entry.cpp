@@ -53,15 +53,20 @@ struct Program {
     std::vector<forms::FormWindow *> windows() { return session.windows().created(); }
     QPushButton *button(const QString &name) const { return stat->statButton(name); }
     void resetStats() { stat->findChild<QAction *>(u"mnusetalltozero"_s)->trigger(); }
-    // The signals after which the main window refreshes state controls: each
-    // refreshes the controls of one part (the red button, the stat buttons,
-    // "Takeback", the period options).
-    std::vector<std::unique_ptr<QSignalSpy>> refreshSpies()
+    // How many times the main window refreshes state controls while
+    // `click` runs: each refresh covers the controls of one part (the red
+    // button, the stat buttons, "Takeback", the period options).
+    int refreshes(const std::function<void()> &click)
     {
-        std::vector<std::unique_ptr<QSignalSpy>> spies;
-        spies.push_back(std::make_unique<QSignalSpy>(&session.own(), &entry::TeamState::changed));
-        spies.push_back(std::make_unique<QSignalSpy>(&sheet(), &sheet::GameSheet::periodsChanged));
-        return spies;
+        int n = 0;
+        using Part = entry::TeamState::Part;
+        QObject counter;
+        QObject::connect(&session.own(), &entry::TeamState::changed, &counter, [&n](Part part) {
+            n += part == Part::RedButton || part == Part::StatButtons || part == Part::Takeback;
+        });
+        QObject::connect(&sheet(), &sheet::GameSheet::periodsChanged, &counter, [&n] { ++n; });
+        click();
+        return n;
     }
 };
 
@@ -266,12 +271,8 @@ Figures resetFigures(Program &p, int runs)
 
 int refreshesPerClick(Program &p, const QString &buttonName)
 {
-    auto spies = p.refreshSpies();
-    p.button(buttonName)->click();
+    const int n = p.refreshes([&] { p.button(buttonName)->click(); });
     settle();
-    int n = 0;
-    for (const auto &spy : spies)
-        n += int(spy->count());
     return n;
 }
 
@@ -303,18 +304,30 @@ int main(int argc, char *argv[])
                 fgmRefreshes);
 
     if (memoryEntries > 0) {
-        const long start = residentKiB();
-        std::printf("memory: %ld KiB before", start);
-        for (int i = 1; i <= memoryEntries; ++i) {
-            p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
-            settle();
+        // What is repeated: whole entries, or only the player clicks (the
+        // red button moving), or only the entry's texts written by setText.
+        const QByteArray kind = argc > 3 ? QByteArray(argv[3]) : QByteArray("entries");
+        const std::vector<Write> writes = recordWrites(p, [&] {
+            p.button(u"cmdp3"_s)->click();
             p.button(u"cmdfgm"_s)->click();
+        });
+        const long start = residentKiB();
+        std::printf("memory (%s): %ld KiB before", kind.constData(), start);
+        for (int i = 1; i <= memoryEntries; ++i) {
+            if (kind == "texts") {
+                replay(writes, i % 2 == 0, false);
+            } else {
+                p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
+                settle();
+                if (kind != "players")
+                    p.button(u"cmdfgm"_s)->click();
+            }
             settle();
             if (i % (memoryEntries / 4 > 0 ? memoryEntries / 4 : 1) == 0)
                 std::printf(", %ld KiB after %d", residentKiB(), i);
         }
         const long end = residentKiB();
-        std::printf("\nmemory growth: %.1f bytes per entry\n",
+        std::printf("\nmemory growth: %.1f bytes per repetition\n",
                     double(end - start) * 1024 / memoryEntries);
     }
     return 0;

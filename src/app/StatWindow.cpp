@@ -142,7 +142,7 @@ StatWindow::StatWindow(Session &session)
         connect(m_statButtons[size_t(b)], &QPushButton::clicked, this, StatHandlers[b]);
     }
     for (int p = 1; p <= sheet::PlayerCount; ++p) {
-        QPushButton *b = control<QPushButton>(u"cmdp"_s + QString::number(p));
+        auto *b = control<forms::CaptionButton>(u"cmdp"_s + QString::number(p));
         m_playerButtons[size_t(p - 1)] = b;
         connect(b, &QPushButton::clicked, this, [this, p] { cmdp_Click(p); });
     }
@@ -157,6 +157,8 @@ StatWindow::StatWindow(Session &session)
     m_whiteLook = m_redLook = m_playerButtons[0]->palette();
     m_whiteLook.setColor(QPalette::Button, White);
     m_redLook.setColor(QPalette::Button, Red);
+    for (forms::CaptionButton *b : m_playerButtons)
+        b->setLook(&m_whiteLook);
 
     // Every other button runs the command of its subsystem.
     for (QPushButton *b : client()->findChildren<QPushButton *>()) {
@@ -292,6 +294,11 @@ QPushButton *StatWindow::statButton(const QString &name) const
     return control<QPushButton>(name);
 }
 
+forms::CaptionButton *StatWindow::playerButton(int slot) const
+{
+    return slot >= 1 && slot <= sheet::PlayerCount ? m_playerButtons[size_t(slot - 1)] : nullptr;
+}
+
 QRadioButton *StatWindow::periodOption(Period period) const
 {
     return m_options[size_t(period)];
@@ -337,9 +344,9 @@ void StatWindow::showRedButton()
 {
     const int red = m_session.own().redSlot();
     if (m_shownRedSlot >= 1)
-        m_playerButtons[size_t(m_shownRedSlot - 1)]->setPalette(m_whiteLook);
+        m_playerButtons[size_t(m_shownRedSlot - 1)]->setLook(&m_whiteLook);
     if (red >= 1 && red <= sheet::PlayerCount)
-        m_playerButtons[size_t(red - 1)]->setPalette(m_redLook);
+        m_playerButtons[size_t(red - 1)]->setLook(&m_redLook);
     m_shownRedSlot = red >= 1 && red <= sheet::PlayerCount ? red : 0;
 }
 

@@ -33,6 +33,8 @@ public:
     void load() override;
 
     QPushButton *statButton(const QString &name) const;
+    // Player button 1..15.
+    forms::CaptionButton *playerButton(int slot) const;
     QRadioButton *periodOption(sheet::Period period) const;
 
     // The game clock's one-second timer and the idle refresh timer.
@@ -124,12 +126,12 @@ private:
     Session &m_session;
     QTimer *m_tmrRefresh = nullptr;
     std::array<QPushButton *, entry::StatButtonCount> m_statButtons{};
-    std::array<QPushButton *, sheet::PlayerCount> m_playerButtons{};
+    std::array<forms::CaptionButton *, sheet::PlayerCount> m_playerButtons{};
     QPushButton *m_takeback = nullptr;
     std::array<QRadioButton *, sheet::PeriodCount> m_options{};
     // The player buttons' two looks, made once: every move of the red button
-    // hands out the same two palettes, so the style's cache reuses its
-    // pictures.
+    // draws with one of the same two palettes, so the style's picture cache
+    // reuses its pictures and memory stays flat.
     QPalette m_whiteLook, m_redLook;
     int m_shownRedSlot = 0;
     QString m_fnamepart2;

@@ -49,32 +49,39 @@ private:
     QPoint m_from, m_to;
 };
 
-// A button whose caption wraps onto a second line where it does not fit,
-// as the program's wide captions ("Enter Opponent's Stat") need.
-class CaptionButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const QString caption = option.text;
-        option.text.clear();
-        p.drawControl(QStyle::CE_PushButton, option);
-        const QRect area = rect().adjusted(3, 2, -3, -2);
-        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-        if (fontMetrics().horizontalAdvance(caption) > area.width())
-            flags |= Qt::TextWordWrap;
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::ButtonText));
-        p.drawText(area, flags, caption);
-    }
-};
-
 } // namespace
+
+void CaptionButton::setLook(const QPalette *look)
+{
+    if (m_look == look)
+        return;
+    m_look = look;
+    update();
+}
+
+QColor CaptionButton::face() const
+{
+    return (m_look ? *m_look : palette()).color(QPalette::Button);
+}
+
+void CaptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (m_look)
+        option.palette = *m_look;
+    const QString caption = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = rect().adjusted(3, 2, -3, -2);
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (fontMetrics().horizontalAdvance(caption) > area.width())
+        flags |= Qt::TextWordWrap;
+    p.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                  QPalette::ButtonText));
+    p.drawText(area, flags, caption);
+}
 
 FormWindow::FormWindow(const QString &name, std::optional<sheet::Form> form,
                        sheet::GameSheet *sheet, WindowRegistry *windows, QWidget *parent)

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QMainWindow>
+#include <QPushButton>
 
 class QButtonGroup;
 class QRadioButton;
@@ -20,6 +21,27 @@ class QRadioButton;
 namespace forms {
 
 class WindowRegistry;
+
+// A button whose caption wraps onto a second line where it does not fit, as
+// the program's wide captions ("Enter Opponent's Stat") need. A window can
+// give it one of a few looks made once (the player buttons' white and red):
+// a look is drawn without touching the button's palette, whose every change
+// would give the style's picture cache a new key and so grow it without end.
+class CaptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    // The look must outlive the button; null draws the button's palette.
+    void setLook(const QPalette *look);
+    // The face colour as drawn.
+    QColor face() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const QPalette *m_look = nullptr;
+};
 
 // A control as the window made it: its layout row and its widget.
 struct Placed {

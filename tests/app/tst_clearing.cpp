@@ -81,8 +81,7 @@ private Q_SLOTS:
         QVERIFY(stat->periodOption(Period::Third)->isEnabled());
         QCOMPARE(own().selected(), 0);
         QCOMPARE(own().redSlot(), 7);
-        QCOMPARE(stat->statButton(u"cmdp7"_s)->palette().color(QPalette::Button),
-                 QColor(0xFF, 0, 0));
+        QCOMPARE(stat->playerButton(7)->face(), QColor(0xFF, 0, 0));
         for (const QString &name : app::statButtonNames())
             QVERIFY2(stat->statButton(name)->isEnabled(), qPrintable(name));
         QCOMPARE(s.oppQtrs(), 4);

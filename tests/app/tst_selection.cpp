@@ -40,7 +40,7 @@ class SelectionTest : public apptest::MainWindowTest {
     {
         QList<int> red;
         for (int p = 1; p <= PlayerCount; ++p)
-            if (playerButton(p)->palette().color(QPalette::Button) == QColor(0xFF, 0, 0))
+            if (stat->playerButton(p)->face() == QColor(0xFF, 0, 0))
                 red << p;
         return red;
     }

@@ -177,10 +177,8 @@ private Q_SLOTS:
             QVERIFY2(!find(n)->isEnabled(), qPrintable(n));
         QVERIFY(!find("cmdtakeback")->isEnabled());
         session->own().setRedSlot(5);
-        QCOMPARE(qobject_cast<QPushButton *>(find("cmdp5"))->palette().color(QPalette::Button),
-                 QColor(0xFF, 0, 0));
-        QCOMPARE(qobject_cast<QPushButton *>(find("cmdp4"))->palette().color(QPalette::Button),
-                 QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(stat->playerButton(5)->face(), QColor(0xFF, 0, 0));
+        QCOMPARE(stat->playerButton(4)->face(), QColor(0xFF, 0xFF, 0xFF));
 
         s.selectPeriod(Period::First);
         QVERIFY(stat->periodOption(Period::First)->isChecked());

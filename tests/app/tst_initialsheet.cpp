@@ -5,6 +5,7 @@
 #include "app/PlayMinderWindow.h"
 #include "app/StatLayout.h"
 #include "clock/GameClock.h"
+#include "support/SheetSnapshot.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -129,6 +130,88 @@ private Q_SLOTS:
         QCOMPARE(order, expected);
     }
 
+    // The start makes every window of the start list, in the list's order,
+    // main window first, each hidden and loaded once.
+    void startCreatesEveryWindowHiddenInOrder()
+    {
+        app::Session session;
+        QStringList made;
+        QList<bool> shown;
+        connect(&session.windows(), &forms::WindowRegistry::windowCreated, this,
+                [&](const QString &name) {
+                    made << name;
+                    shown << session.windows().find(name)->isVisible();
+                });
+        QVERIFY(session.windows().created().empty());
+        session.startUp();
+        const QStringList order{u"stat"_s, u"frmChart"_s, u"frmplayminder"_s, u"frmHiddenStats"_s,
+                                u"frmGameInfo"_s};
+        QCOMPARE(session.windows().startList(), order);
+        QCOMPARE(made, order);
+        QCOMPARE(shown, QList<bool>(order.size(), false));
+        QStringList created;
+        for (const forms::FormWindow *w : session.windows().created()) {
+            created << w->objectName();
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(created, order);
+        // A second start makes nothing again and loads nothing again.
+        const testing::SheetSnapshot before(session.sheet());
+        session.startUp();
+        QCOMPARE(made, order);
+        QCOMPARE(before.changedCells(testing::SheetSnapshot(session.sheet())), QStringList());
+    }
+
+    // Each automatic behaviour keeps its mirrors in a session without any
+    // window, as it does with them.
+    void behavioursWorkBeforeTheirWindowExists_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("mirrors"); // ticked with the box, in a fresh game
+        QTest::newRow("stop clock")
+            << "chkautostopclock"
+            << QStringList{"stat/chkautostopclock", "frmOpponentsStats/chkautostopclock"};
+        QTest::newRow("return from opponent")
+            << "chkautoreturnopp" << QStringList{"stat/chkautoreturn"};
+        QTest::newRow("display after your shot")
+            << "chkautodisplayshotchart" << QStringList{"stat/chkautodisplayshotchart"};
+        QTest::newRow("display after opponent's shot")
+            << "chkautodisplayoppschart" << QStringList{};
+        QTest::newRow("return after the chart")
+            << "chkautoreturnshotchart"
+            << QStringList{"stat/chkautoreturnshotchart", "frmChart/chkautoreturn"};
+    }
+    void behavioursWorkBeforeTheirWindowExists()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, mirrors);
+        app::Session session;
+        GameSheet &s = session.sheet();
+        const testing::SheetSnapshot before(s);
+        s.setChecked(s.find(Form::PlayMinder, box), true);
+        QVERIFY(session.windows().created().empty());
+        QStringList expected{u"frmplayminder/"_s + box + u"=1"_s};
+        for (const QString &m : mirrors)
+            expected << m + u"=1"_s;
+        expected.sort();
+        QCOMPARE(before.changedCells(testing::SheetSnapshot(s)), expected);
+
+        // The same in a session with its windows, shown on the boxes.
+        app::Session withWindows;
+        withWindows.startUp();
+        GameSheet &w = withWindows.sheet();
+        w.setChecked(w.find(Form::PlayMinder, box), false);
+        const testing::SheetSnapshot started(w);
+        w.setChecked(w.find(Form::PlayMinder, box), true);
+        QStringList shownChanges = started.changedCells(testing::SheetSnapshot(w));
+        QVERIFY2(shownChanges.contains(u"frmplayminder/"_s + box + u"=1"_s),
+                 qPrintable(shownChanges.join(u", "_s)));
+        QVERIFY(withWindows.windows()
+                    .get<app::PlayMinderWindow>()
+                    ->control<QCheckBox>(box)
+                    ->isChecked());
+    }
+
     void proceduresWithoutACaller()
     {
         app::Session session;
@@ -161,13 +244,17 @@ private Q_SLOTS:
         stat->addtimeouttime();
         stat->addtimeouttime();
         QCOMPARE(stat->timeouttime(), 0.00002);
+        // The procedures left without an object of their own change nothing
+        // of the game and show no window.
+        const testing::SheetSnapshot untouched(session.sheet());
         stat->setsavefilename();
         stat->clearfnamepart2();
         stat->showempty1();
         stat->showempty2();
         stat->showempty3();
-        QCOMPARE(stat->savefilename(), QString());
-        QCOMPARE(stat->fnamepart2(), QString());
+        QCOMPARE(untouched.changedCells(testing::SheetSnapshot(session.sheet())), QStringList());
+        for (const forms::FormWindow *w : session.windows().created())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 
         // resetgame: every option enabled again, the first quarter, no
         // player, the clearing, the program's caption.

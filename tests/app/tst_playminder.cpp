@@ -101,33 +101,33 @@ private Q_SLOTS:
                         u"PlayMinder can automatically be turned on when you start HoopLedger."_s));
     }
 
+    // Each press stores the opposite of what the caption says and flips it;
+    // the boxes decide this game, the toggle only the next start.
+    void toggleStoresTheOppositeEachPress_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QStringList>("stored"); // after each press
+        QTest::newRow("from an on start") << "1" << QStringList{"0", "1", "0"};
+        QTest::newRow("from an off start") << "0" << QStringList{"1", "0", "1"};
+    }
     void toggleStoresTheOppositeEachPress()
     {
-        start(u"1"_s);
+        QFETCH(QString, setting);
+        QFETCH(QStringList, stored);
+        start(setting);
+        const auto captionFor = [](const QString &value) {
+            return value == QLatin1StringView("1") ? u"&Disable"_s : u"&Enable"_s;
+        };
         QPushButton *toggle = playMinder()->toggleButton();
-        QCOMPARE(toggle->text(), u"&Disable"_s);
-        toggle->click();
-        QCOMPARE(desk->storedSetting(), std::optional<QString>(u"0"_s));
-        QCOMPARE(toggle->text(), u"&Enable"_s);
-        toggle->click();
-        QCOMPARE(desk->storedSetting(), std::optional<QString>(u"1"_s));
-        QCOMPARE(toggle->text(), u"&Disable"_s);
-        // The boxes decide this game; the toggle only the next start.
+        QCOMPARE(toggle->text(), captionFor(setting));
+        for (const QString &value : stored) {
+            toggle->click();
+            QCOMPARE(desk->storedSetting(), std::optional<QString>(value));
+            QCOMPARE(toggle->text(), captionFor(value));
+        }
         for (QCheckBox *b : playMinder()->findChildren<QCheckBox *>())
-            QVERIFY2(b->isChecked(), qPrintable(b->objectName()));
+            QCOMPARE(b->isChecked(), setting == QLatin1StringView("1"));
         QVERIFY(desk->fake.messages.shown.isEmpty());
-    }
-
-    void toggleFromAnOffStart()
-    {
-        start(u"0"_s);
-        QPushButton *toggle = playMinder()->toggleButton();
-        QCOMPARE(toggle->text(), u"&Enable"_s);
-        toggle->click();
-        QCOMPARE(desk->storedSetting(), std::optional<QString>(u"1"_s));
-        QCOMPARE(toggle->text(), u"&Disable"_s);
-        for (QCheckBox *b : playMinder()->findChildren<QCheckBox *>())
-            QVERIFY2(!b->isChecked(), qPrintable(b->objectName()));
     }
 
     // A store that refuses the write is told, and the caption keeps telling

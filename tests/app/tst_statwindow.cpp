@@ -275,17 +275,22 @@ private Q_SLOTS:
         QVERIFY(session->windows().get<reports::MoreStatsWindow>()->isVisible());
     }
 
-    void fakeAnswersAMessageBox()
+    // The main window asks its questions and tells its results through the
+    // desktop seam: a take-back's message reaches the installed boxes.
+    void messagesGoThroughTheDesktopSeam()
     {
         fakes::FakePlatform fake;
         fake.install();
-        fake.messages.answers = {platform::Answer::No};
-        const platform::Answer a = platform::message(u"Exit anyway?"_s, platform::Buttons::YesNo,
-                                                     platform::Icon::Question);
-        QCOMPARE(a, platform::Answer::No);
+        qobject_cast<QPushButton *>(find("cmdp2"))->click();
+        qobject_cast<QPushButton *>(find("cmdstl"))->click();
+        qobject_cast<QPushButton *>(find("cmdtakeback"))->click();
         QCOMPARE(fake.messages.shown.size(), 1);
-        QCOMPARE(fake.messages.shown.at(0).text, u"Exit anyway?"_s);
-        QCOMPARE(fake.messages.shown.at(0).buttons, platform::Buttons::YesNo);
+        const platform::Message &m = fake.messages.shown.at(0);
+        QCOMPARE(m.text, u"Takeback was successful."_s);
+        QCOMPARE(m.buttons, platform::Buttons::Ok);
+        QCOMPARE(m.icon, platform::Icon::Exclamation);
+        QCOMPARE(m.title, std::optional<QString>(u"Takeback"_s));
+        QCOMPARE(session->sheet().text(session->sheet().playerCell(2, StatColumn::Stl)), u"0"_s);
     }
 };
 

@@ -131,6 +131,25 @@ void replay(const std::vector<Write> &writes, bool forward, bool mainOnly)
             w.edit->setText(forward ? w.after : w.before);
 }
 
+// The medians of the recorded writes replayed on the main window's edits
+// only and on every window's edits.
+std::pair<double, double> floors(const std::vector<Write> &writes, int runs)
+{
+    std::vector<qint64> floorMain, floorAll;
+    Clock clock;
+    for (int i = 0; i < runs; ++i) {
+        clock.start();
+        replay(writes, i % 2 == 0, true);
+        settle();
+        floorMain.push_back(clock.nsecsElapsed());
+        clock.start();
+        replay(writes, i % 2 == 1, false);
+        settle();
+        floorAll.push_back(clock.nsecsElapsed());
+    }
+    return {median(floorMain), median(floorAll)};
+}
+
 struct Figures {
     const char *name;
     double real, floorMain, floorAll, floorButtons;
@@ -158,7 +177,7 @@ std::vector<QPushButton *> statButtons(Program &p)
 
 Figures entryFigures(Program &p, int runs)
 {
-    std::vector<qint64> real, floorMain, floorAll, floorButtons;
+    std::vector<qint64> real, floorButtons;
     Clock clock;
     for (int i = 0; i < runs; ++i) {
         const QString player = u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount);
@@ -175,15 +194,8 @@ Figures entryFigures(Program &p, int runs)
     });
     settle();
     const std::vector<QPushButton *> buttons = statButtons(p);
+    const auto [floorMain, floorAll] = floors(writes, runs);
     for (int i = 0; i < runs; ++i) {
-        clock.start();
-        replay(writes, i % 2 == 0, true);
-        settle();
-        floorMain.push_back(clock.nsecsElapsed());
-        clock.start();
-        replay(writes, i % 2 == 1, false);
-        settle();
-        floorAll.push_back(clock.nsecsElapsed());
         clock.start();
         for (QPushButton *b : buttons)
             b->setEnabled(true);
@@ -194,13 +206,12 @@ Figures entryFigures(Program &p, int runs)
         settle();
         floorButtons.push_back(clock.nsecsElapsed());
     }
-    return {"entry (player + FGM)", median(real), median(floorMain), median(floorAll),
-            median(floorButtons)};
+    return {"entry (player + FGM)", median(real), floorMain, floorAll, median(floorButtons)};
 }
 
 Figures takebackFigures(Program &p, int runs)
 {
-    std::vector<qint64> real, floorMain, floorAll;
+    std::vector<qint64> real;
     Clock clock;
     const auto enter = [&](int i) {
         p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
@@ -218,18 +229,9 @@ Figures takebackFigures(Program &p, int runs)
     enter(4);
     const std::vector<Write> writes = recordWrites(p, [&] { p.button(u"cmdtakeback"_s)->click(); });
     settle();
-    for (int i = 0; i < runs; ++i) {
-        clock.start();
-        replay(writes, i % 2 == 0, true);
-        settle();
-        floorMain.push_back(clock.nsecsElapsed());
-        clock.start();
-        replay(writes, i % 2 == 1, false);
-        settle();
-        floorAll.push_back(clock.nsecsElapsed());
-    }
     p.fake.messages.shown.clear();
-    return {"take-back", median(real), median(floorMain), median(floorAll), 0};
+    const auto [floorMain, floorAll] = floors(writes, runs);
+    return {"take-back", median(real), floorMain, floorAll, 0};
 }
 
 // Every cell that Reset Stats writes holds a figure.
@@ -244,7 +246,7 @@ void fillSheet(Program &p)
 
 Figures resetFigures(Program &p, int runs)
 {
-    std::vector<qint64> real, floorMain, floorAll;
+    std::vector<qint64> real;
     Clock clock;
     for (int i = 0; i < runs; ++i) {
         fillSheet(p);
@@ -256,17 +258,8 @@ Figures resetFigures(Program &p, int runs)
     fillSheet(p);
     const std::vector<Write> writes = recordWrites(p, [&] { p.resetStats(); });
     settle();
-    for (int i = 0; i < runs; ++i) {
-        clock.start();
-        replay(writes, i % 2 == 0, true);
-        settle();
-        floorMain.push_back(clock.nsecsElapsed());
-        clock.start();
-        replay(writes, i % 2 == 1, false);
-        settle();
-        floorAll.push_back(clock.nsecsElapsed());
-    }
-    return {"Reset Stats on a full sheet", median(real), median(floorMain), median(floorAll), 0};
+    const auto [floorMain, floorAll] = floors(writes, runs);
+    return {"Reset Stats on a full sheet", median(real), floorMain, floorAll, 0};
 }
 
 int refreshesPerClick(Program &p, const QString &buttonName)

@@ -6,36 +6,32 @@ TeamState::TeamState(int players, QObject *parent)
     : QObject(parent), m_playerEnabled(size_t(players), true)
 { }
 
+template <class T> void TeamState::update(T &value, const T &to, Part part)
+{
+    if (value == to)
+        return;
+    value = to;
+    Q_EMIT changed(part);
+}
+
 void TeamState::setSelected(int slot)
 {
-    if (m_selected == slot)
-        return;
-    m_selected = slot;
-    Q_EMIT changed(Part::Selection);
+    update(m_selected, slot, Part::Selection);
 }
 
 void TeamState::setRedSlot(int slot)
 {
-    if (m_redSlot == slot)
-        return;
-    m_redSlot = slot;
-    Q_EMIT changed(Part::RedButton);
+    update(m_redSlot, slot, Part::RedButton);
 }
 
 void TeamState::setStatButtonsEnabled(bool on)
 {
-    if (m_statButtons == on)
-        return;
-    m_statButtons = on;
-    Q_EMIT changed(Part::StatButtons);
+    update(m_statButtons, on, Part::StatButtons);
 }
 
 void TeamState::setTakebackEnabled(bool on)
 {
-    if (m_takeback == on)
-        return;
-    m_takeback = on;
-    Q_EMIT changed(Part::Takeback);
+    update(m_takeback, on, Part::Takeback);
 }
 
 void TeamState::setPlayerEnabled(int k, bool on)
@@ -48,10 +44,7 @@ void TeamState::setPlayerEnabled(int k, bool on)
 
 void TeamState::setPending(const Pending &pending)
 {
-    if (m_pending == pending)
-        return;
-    m_pending = pending;
-    Q_EMIT changed(Part::PendingEntry);
+    update(m_pending, pending, Part::PendingEntry);
 }
 
 } // namespace entry

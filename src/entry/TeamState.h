@@ -62,6 +62,9 @@ Q_SIGNALS:
     void changed(entry::TeamState::Part part);
 
 private:
+    // Sets a part and announces it, when it changes.
+    template <class T> void update(T &value, const T &to, Part part);
+
     int m_selected = 0;
     int m_redSlot = 0;
     bool m_statButtons = true;

@@ -40,9 +40,8 @@ private Q_SLOTS:
         GameSheet sheet;
         GameClock clock(sheet);
         clock.setCountermin(countermin);
-        clock.setTxtseconds(seconds);
         clock.setNonstartup(1);
-        clock.resetClock();
+        clock.resetClock(seconds);
         QCOMPARE(clock.countermin(), countermin_after);
         QCOMPARE(sheet.text(sheet.clock().newClock), display);
         QCOMPARE(clockText(clock.clockremain()), display);

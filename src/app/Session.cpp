@@ -5,6 +5,7 @@
 #include "app/PlayMinderWindow.h"
 #include "app/PlayerSelection.h"
 #include "app/StatWindow.h"
+#include "clock/ClockCommands.h"
 #include "entry/StatEntry.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
@@ -65,6 +66,7 @@ void Session::registerCommands()
     // The other subsystems register their own.
     takeback::registerCommands(m_commands, m_sheet, m_own);
     reports::registerCommands(m_commands, m_windows);
+    gameclock::registerCommands(m_commands, m_clock, m_windows);
     shotchart::registerCommands(m_commands, m_windows);
 }
 

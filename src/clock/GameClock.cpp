@@ -28,10 +28,12 @@ int extraSeconds(QStringView box)
 
 GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet)
 {
+    for (QTimer *timer : {&m_tmrtimeouttimesk, &m_tmrtimeouttime}) {
+        timer->setInterval(1000);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     m_tmrtimeouttimesk.setObjectName(u"tmrtimeouttimesk"_s);
-    m_tmrtimeouttimesk.setInterval(1000);
     m_tmrtimeouttime.setObjectName(u"tmrtimeouttime"_s);
-    m_tmrtimeouttime.setInterval(1000);
     connect(&m_tmrtimeouttimesk, &QTimer::timeout, this, &GameClock::tmrtimeouttimesk_Timer);
     connect(&m_tmrtimeouttime, &QTimer::timeout, this, &GameClock::tmrtimeouttime_Timer);
 }
@@ -54,8 +56,11 @@ bool GameClock::hasRunOut() const
 void GameClock::runTimers(bool on)
 {
     if (on) {
-        m_tmrtimeouttimesk.start();
+        // The minutes timer first: in every second its tick comes first and
+        // reads the time left before the clock's tick takes the second off,
+        // so a player on court for a whole period gets the whole period.
         m_tmrtimeouttime.start();
+        m_tmrtimeouttimesk.start();
     } else {
         m_tmrtimeouttimesk.stop();
         m_tmrtimeouttime.stop();

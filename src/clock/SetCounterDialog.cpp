@@ -43,6 +43,9 @@ SetCounterDialog::SetCounterDialog(GameClock &clock, QWidget *owner)
 {
     setObjectName(QString::fromLatin1(Name));
     setWindowTitle(u"Set Counter"_s);
+    QFont face(u"Tahoma"_s);
+    face.setPointSizeF(8.25);
+    setFont(face);
     setFixedSize(forms::px(3885), forms::px(2175));
 
     m_label1 = place(new QLabel(u"Here, you set the amount of time you wish to have on the game "
@@ -51,6 +54,10 @@ SetCounterDialog::SetCounterDialog(GameClock &clock, QWidget *owner)
                                 this),
                      u"Label1"_s, 120, 120, 3735, 615);
     m_label1->setWordWrap(true);
+    m_label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Wider faces than the design's wrap the text onto a fourth line: it may
+    // use the free room down to the slider.
+    m_label1->resize(m_label1->width(), forms::px(960 - 120));
     m_txtCounter = place(new QLineEdit(u"60"_s, this), u"txtCounter"_s, 120, 1080, 375, 285);
     m_txtCounter->setAlignment(Qt::AlignCenter);
     m_minuteSlider =

@@ -111,10 +111,9 @@ QString clockText(qint64 seconds)
 {
     if (seconds < 0)
         seconds = 0;
-    const qint64 ofDay = seconds % 86400;
-    return u"%1:%2:%3"_s.arg(ofDay / 3600, 2, 10, QLatin1Char('0'))
-        .arg((ofDay / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(ofDay % 60, 2, 10, QLatin1Char('0'));
+    return u"%1:%2:%3"_s.arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((seconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace sheet

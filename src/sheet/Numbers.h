@@ -29,7 +29,8 @@ struct PercentageTexts {
 };
 PercentageTexts percentageTexts(double made, double attempts);
 
-// Whole seconds as "hh:mm:ss" (the time of day, so 24 hours reads "00:00:00").
+// Whole seconds as "hh:mm:ss". The hours go on past a day: a player on court
+// for 25 hours and a second shows "25:00:01", never a wrap to the time of day.
 QString clockText(qint64 seconds);
 
 } // namespace sheet

@@ -114,7 +114,10 @@ private Q_SLOTS:
         QTest::newRow("zero") << qint64(0) << "00:00:00";
         QTest::newRow("minutes") << qint64(14 * 60 + 5) << "00:14:05";
         QTest::newRow("an hour") << qint64(3600) << "01:00:00";
-        QTest::newRow("a day wraps") << qint64(86400) << "00:00:00";
+        QTest::newRow("a whole day") << qint64(86400) << "24:00:00";
+        QTest::newRow("past a day, no wrap") << qint64(90001) << "25:00:01";
+        QTest::newRow("three-digit hours") << qint64(360000 + 59) << "100:00:59";
+        QTest::newRow("below zero reads zero") << qint64(-5) << "00:00:00";
     }
     void clockTexts()
     {

@@ -6,6 +6,7 @@
 #include "app/PlayerSelection.h"
 #include "app/StatWindow.h"
 #include "clock/ClockCommands.h"
+#include "clock/MinutesPlayedWindow.h"
 #include "entry/StatEntry.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
@@ -44,6 +45,8 @@ void Session::defineWindows()
         [this, w] { return std::make_unique<reports::MoreStatsWindow>(&m_sheet, w); });
     w->define<reports::GameInfoWindow>(
         [this, w] { return std::make_unique<reports::GameInfoWindow>(&m_sheet, w); });
+    w->define<gameclock::MinutesPlayedWindow>(
+        [this, w] { return std::make_unique<gameclock::MinutesPlayedWindow>(m_clock, w); });
 }
 
 void Session::bindHandlers()

@@ -1,6 +1,7 @@
 #include "clock/ClockCommands.h"
 
 #include "clock/GameClock.h"
+#include "clock/MinutesPlayedWindow.h"
 #include "clock/SetCounterDialog.h"
 #include "forms/Commands.h"
 #include "forms/FormWindow.h"
@@ -27,6 +28,10 @@ void registerCommands(forms::CommandRegistry &commands, GameClock &clock,
     const auto resetMinutes = [&clock] { clock.resetMinutesPlayed(); };
     commands.add(u"cmdResetMinutesPlayed"_s, resetMinutes);
     commands.add(u"Command1"_s, resetMinutes);
+    // The minutes window: the button shows it, the View menu's item also
+    // gives it the focus.
+    commands.add(u"cmdminplyd"_s, [&windows] { showMinutesPlayed(windows, false); });
+    commands.add(u"mnuViewMinsPlayed"_s, [&windows] { showMinutesPlayed(windows, true); });
 }
 
 } // namespace gameclock

@@ -1,6 +1,7 @@
 #pragma once
 // The game clock's buttons on the main window: Start/Stop, Reset, Set
-// Counter, Reset Minutes Played and the hidden old clock's Reset Clock.
+// Counter, Reset Minutes Played and the hidden old clock's Reset Clock; the
+// "Minutes Played" button and View > "M&inutes Played".
 
 namespace forms {
 class CommandRegistry;

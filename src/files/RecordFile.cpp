@@ -1,0 +1,236 @@
+#include "files/RecordFile.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace files {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves
+// undefined stand for the control characters of the same number.
+constexpr std::array<char16_t, 32> HighBytes = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::optional<char> windows1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (size_t i = 0; i < HighBytes.size(); ++i) {
+        if (HighBytes[i] == c)
+            return char(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// What a quoted text can hold: no double quote and no line break.
+QString quotable(const QString &text)
+{
+    QString safe = text;
+    safe.replace(u"\r\n"_s, u" "_s);
+    for (QChar &c : safe) {
+        if (c == u'"')
+            c = u'\'';
+        else if (isLineEnd(c))
+            c = u' ';
+    }
+    return safe;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ writing
+
+QString recordLine(const Record &record)
+{
+    QString line;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        const Field &field = record.at(i);
+        switch (field.kind) {
+        case Field::Kind::Quoted:
+            line += u'"' + quotable(field.text) + u'"';
+            break;
+        case Field::Kind::Bare:
+            line += field.text;
+            break;
+        case Field::Kind::Empty:
+            break;
+        }
+    }
+    return line;
+}
+
+QByteArray recordFile(const QList<Record> &records)
+{
+    QString text;
+    for (const Record &record : records)
+        text += recordLine(record) + u"\r\n"_s;
+    return encodeRecordText(text);
+}
+
+// ------------------------------------------------------------------ reading
+
+RecordReader::RecordReader(const QByteArray &bytes) : m_text(decodeRecordText(bytes)) { }
+
+bool RecordReader::atLineEnd() const
+{
+    return !atEnd() && isLineEnd(m_text.at(m_pos));
+}
+
+void RecordReader::skipBlanks()
+{
+    while (!atEnd() && isBlank(m_text.at(m_pos)))
+        ++m_pos;
+}
+
+void RecordReader::skipLineEnd()
+{
+    if (m_text.at(m_pos) == u'\r' && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == u'\n')
+        ++m_pos;
+    ++m_pos;
+}
+
+void RecordReader::skipSeparator()
+{
+    if (atEnd())
+        return;
+    if (m_text.at(m_pos) == u',') {
+        ++m_pos;
+        m_afterComma = true;
+    } else if (atLineEnd()) {
+        skipLineEnd();
+    }
+}
+
+std::optional<Field> RecordReader::next()
+{
+    // Blank lines hold no field; a comma is always followed by one.
+    for (;;) {
+        skipBlanks();
+        if (atEnd() || atLineEnd()) {
+            if (m_afterComma) {
+                m_afterComma = false;
+                if (!atEnd())
+                    skipLineEnd();
+                return Field::empty();
+            }
+            if (atEnd())
+                return std::nullopt;
+            skipLineEnd();
+            continue;
+        }
+        break;
+    }
+    m_afterComma = false;
+    Field field;
+    const QChar c = m_text.at(m_pos);
+    if (c == u'"')
+        field = quotedText();
+    else if (c != u',')
+        field = bareText();
+    skipSeparator();
+    return field;
+}
+
+QList<Field> RecordReader::take(qsizetype count)
+{
+    QList<Field> fields;
+    while (fields.size() < count) {
+        std::optional<Field> field = next();
+        if (!field)
+            break;
+        fields.append(std::move(*field));
+    }
+    return fields;
+}
+
+Field RecordReader::quotedText()
+{
+    const qsizetype start = ++m_pos;
+    // The text ends at a quote that a separator follows; a line without one
+    // ends the text where the line ends.
+    while (!atEnd() && !atLineEnd()) {
+        if (m_text.at(m_pos) == u'"') {
+            const qsizetype after = m_pos + 1;
+            if (after == m_text.size() || m_text.at(after) == u',' || isLineEnd(m_text.at(after))) {
+                const Field field = Field::quoted(m_text.mid(start, m_pos - start));
+                m_pos = after;
+                return field;
+            }
+        }
+        ++m_pos;
+    }
+    return Field::quoted(m_text.mid(start, m_pos - start));
+}
+
+Field RecordReader::bareText()
+{
+    const qsizetype start = m_pos;
+    while (!atEnd() && !atLineEnd() && m_text.at(m_pos) != u',')
+        ++m_pos;
+    qsizetype end = m_pos;
+    while (end > start && isBlank(m_text.at(end - 1)))
+        --end;
+    return Field{Field::Kind::Bare, m_text.mid(start, end - start)};
+}
+
+// ----------------------------------------------------------- the code page
+
+QByteArray encodeRecordText(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const std::optional<char> byte = windows1252(c.unicode());
+        if (!byte)
+            return text.toUtf8();
+        bytes.append(*byte);
+    }
+    return bytes;
+}
+
+QString decodeRecordText(const QByteArray &bytes)
+{
+    static const QByteArray Bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(Bom))
+        return QString::fromUtf8(bytes.constData() + Bom.size(), bytes.size() - Bom.size());
+    bool ascii = true;
+    for (const char b : bytes) {
+        if (uchar(b) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.resize(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes.at(i));
+        text[i] = QChar(b >= 0x80 && b < 0xA0 ? HighBytes[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+} // namespace files

@@ -53,6 +53,28 @@ QString quotable(const QString &text)
     return safe;
 }
 
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char b : bytes) {
+        if (uchar(b) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The text of valid UTF-8 bytes; nullopt when they are not valid UTF-8.
+std::optional<QString> fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ writing
@@ -200,32 +222,36 @@ QByteArray encodeRecordText(const QString &text)
     bytes.reserve(text.size());
     for (const QChar c : text) {
         const std::optional<char> byte = windows1252(c.unicode());
-        if (!byte)
-            return text.toUtf8();
+        if (!byte) {
+            bytes.clear();
+            break;
+        }
         bytes.append(*byte);
     }
-    return bytes;
+    // Bytes that would read back as UTF-8 (a rare run of accented letters)
+    // are written as UTF-8, so that every file reads back as it was written.
+    if (!bytes.isEmpty()
+        && (isAscii(bytes) || (!bytes.startsWith(Utf8Bom) && !fromUtf8(bytes))))
+        return bytes;
+    if (text.isEmpty())
+        return QByteArray();
+    // A text that begins with the byte-order mark's character keeps it
+    // behind a mark of its own.
+    return text.startsWith(QChar(0xFEFF)) ? Utf8Bom + text.toUtf8() : text.toUtf8();
 }
 
 QString decodeRecordText(const QByteArray &bytes)
 {
-    static const QByteArray Bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(Bom))
-        return QString::fromUtf8(bytes.constData() + Bom.size(), bytes.size() - Bom.size());
-    bool ascii = true;
-    for (const char b : bytes) {
-        if (uchar(b) >= 0x80) {
-            ascii = false;
-            break;
-        }
+    if (bytes.startsWith(Utf8Bom)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                | QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
     }
-    if (ascii)
+    if (isAscii(bytes))
         return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    text.resize(bytes.size());
+    if (std::optional<QString> text = fromUtf8(bytes))
+        return *text;
+    QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const uchar b = uchar(bytes.at(i));
         text[i] = QChar(b >= 0x80 && b < 0xA0 ? HighBytes[b - 0x80] : char16_t(b));

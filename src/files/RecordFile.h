@@ -80,7 +80,8 @@ private:
 
 // ----------------------------------------------------------- the code page
 // The text as the file's bytes: Windows-1252, or UTF-8 when a character has
-// no place in that code page. No byte-order mark.
+// no place in that code page or when those bytes would read back as UTF-8.
+// No byte-order mark, unless the text itself begins with that character.
 QByteArray encodeRecordText(const QString &text);
 // The file's bytes as text: UTF-8 when they start with its byte-order mark or
 // are valid UTF-8 holding a character beyond ASCII, Windows-1252 otherwise.

@@ -160,6 +160,11 @@ private Q_SLOTS:
         QTest::newRow("beyond Windows-1252: UTF-8")
             << u"M\u00FCller \u0110"_s << QByteArray("M\xC3\xBCller \xC4\x90");
         QTest::newRow("a C1 control: UTF-8") << u"a\u0080"_s << QByteArray("a\xC2\x80");
+        // These letters in Windows-1252 would read back as UTF-8 "\u00E9".
+        QTest::newRow("Windows-1252 that looks like UTF-8")
+            << u"\u00C3\u00A9"_s << QByteArray("\xC3\x83\xC2\xA9");
+        QTest::newRow("the byte-order mark's character first")
+            << u"\uFEFFa"_s << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a");
     }
     void codePage()
     {

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int p = 1; p <= PlayerCount; ++p) {
         const PlayerLine &line = sheet.player(p);
         require(sheet.text(line.nameLabel) == names.at(p - 1));
-        require(sheet.text(sheet.find(Form::MinPlyd, u"txtp"_s + QString::number(p))) == names.at(p - 1));
+        require(sheet.text(sheet.find(Form::MinPlyd, u"txtp"_s + QString::number(p)))
+                == names.at(p - 1));
     }
     for (CellId id = 0; id < sheet.cellCount(); ++id) {
         const QString &key = GameSheet::table().name(id).name;

@@ -1,5 +1,6 @@
 #include "files/RecordFile.h"
 
+#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -106,6 +107,23 @@ QByteArray recordFile(const QList<Record> &records)
     for (const Record &record : records)
         text += recordLine(record) + u"\r\n"_s;
     return encodeRecordText(text);
+}
+
+QString writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // Flushed here, because commit() (Qt 6.4) misses a failure of its own
+    // flush and would put a cut file in place of the earlier one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
 }
 
 // ------------------------------------------------------------------ reading
@@ -230,8 +248,7 @@ QByteArray encodeRecordText(const QString &text)
     }
     // Bytes that would read back as UTF-8 (a rare run of accented letters)
     // are written as UTF-8, so that every file reads back as it was written.
-    if (!bytes.isEmpty()
-        && (isAscii(bytes) || (!bytes.startsWith(Utf8Bom) && !fromUtf8(bytes))))
+    if (!bytes.isEmpty() && (isAscii(bytes) || (!bytes.startsWith(Utf8Bom) && !fromUtf8(bytes))))
         return bytes;
     if (text.isEmpty())
         return QByteArray();
@@ -243,7 +260,8 @@ QByteArray encodeRecordText(const QString &text)
 QString decodeRecordText(const QByteArray &bytes)
 {
     if (bytes.startsWith(Utf8Bom)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless
                                 | QStringDecoder::Flag::ConvertInitialBom);
         return utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
     }

@@ -50,6 +50,10 @@ using Record = QList<Field>;
 QString recordLine(const Record &record);
 // The records as the file's bytes, each line ended by CR LF.
 QByteArray recordFile(const QList<Record> &records);
+// Writes the bytes as the file at `path`, whole or not at all: a file of
+// that name stays as it was unless the new one is complete. Empty when
+// written, otherwise why not.
+QString writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // ------------------------------------------------------------------ reading
 class RecordReader {

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -43,24 +42,6 @@ void tell(const QString &text)
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Empty when the file was written; otherwise why it was not.
-QString writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // Flushed here, because commit() (Qt 6.4) misses a failure of its own
-    // flush and would put a cut file in place of the earlier one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return QString();
 }
 
 } // namespace
@@ -119,7 +100,7 @@ void saveRosterCommand(const CommandContext &context)
         askRosterFile(Dialog::Save, u"Select the destination file"_s, QString());
     if (!path)
         return;
-    const QString error = writeWhole(*path, rosterFile(rosterNames(context.sheet)));
+    const QString error = writeWholeFile(*path, rosterFile(rosterNames(context.sheet)));
     if (!error.isEmpty())
         tell(u"The roster could not be saved to \"%1\": %2.\nAn earlier file of that name is "
              u"left as it was."_s.arg(shown(*path), error));
@@ -140,8 +121,9 @@ void loadRosterCommand(const CommandContext &context)
     const QByteArray bytes =
         file.open(QIODevice::ReadOnly) ? file.read(MaxRosterFileSize + 1) : QByteArray();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        tell(u"The roster could not be read from \"%1\": %2.\nThe player names are unchanged."_s
-                 .arg(shown(*path), file.errorString()));
+        tell(
+            u"The roster could not be read from \"%1\": %2.\nThe player names are unchanged."_s.arg(
+                shown(*path), file.errorString()));
         return;
     }
     if (!loadRoster(context.sheet, bytes))

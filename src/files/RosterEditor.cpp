@@ -43,8 +43,8 @@ std::vector<ControlRow> editorLayout()
         const QString n = QString::number(p);
         rows.push_back(forms::label(u"lblPlayer"_s + n, -1, left ? 120 : 3120, top, 735, 255,
                                     u"Player "_s + n + u':'));
-        rows.push_back(forms::textBox(u"txtPlayer"_s + n, -1, left ? 960 : 3960, top, 2055, 285,
-                                      false));
+        rows.push_back(
+            forms::textBox(u"txtPlayer"_s + n, -1, left ? 960 : 3960, top, 2055, 285, false));
     }
     rows.push_back(forms::button(u"cmdCancel"_s, -1, 3840, 4080, 1095, 375, u"&Cancel"_s));
     rows.push_back(forms::button(u"cmdOK"_s, -1, 5040, 4080, 1095, 375, u"&OK"_s)
@@ -109,7 +109,8 @@ void beep()
 }
 
 RosterEditor::RosterEditor(sheet::GameSheet &sheet, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+    : QDialog(owner,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_sheet(sheet)
 {

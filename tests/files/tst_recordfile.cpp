@@ -62,8 +62,7 @@ private Q_SLOTS:
         row("commas and blanks inside quotes", "\" 5 Lee, Jr. \",\"x\"\r\n",
             {"q: 5 Lee, Jr. ", "q:x"});
         row("empty text and empty field", "\"\",,\"\"\r\n", {"q:", "e", "q:"});
-        row("minutes line", "\"7 Center\",\"00:14:05\",3\r\n",
-            {"q:7 Center", "q:00:14:05", "b:3"});
+        row("minutes line", "\"7 Center\",\"00:14:05\",3\r\n", {"q:7 Center", "q:00:14:05", "b:3"});
         row("period marks", "1,1,,1,0\r\n", {"b:1", "b:1", "e", "b:1", "b:0"});
         row("no period played", ",,,,0\r\n", {"e", "e", "e", "e", "b:0"});
         row("overtime never chosen", "\"Overtime totals\",,\"0\"\r\n",
@@ -117,14 +116,12 @@ private Q_SLOTS:
         const auto q = [](const char16_t *text) { return Field::quoted(QString::fromUtf16(text)); };
         QTest::newRow("quoted texts") << Record{q(u"Name"), q(u""), q(u" 5 Lee, Jr. ")}
                                       << u"\"Name\",\"\",\" 5 Lee, Jr. \""_s;
-        QTest::newRow("minutes line")
-            << Record{q(u"7 Center"), q(u"00:14:05"), Field::number(3)}
-            << u"\"7 Center\",\"00:14:05\",3"_s;
+        QTest::newRow("minutes line") << Record{q(u"7 Center"), q(u"00:14:05"), Field::number(3)}
+                                      << u"\"7 Center\",\"00:14:05\",3"_s;
         QTest::newRow("period marks")
             << Record{Field::number(1), Field::number(1), e, Field::number(1), Field::number(0)}
             << u"1,1,,1,0"_s;
-        QTest::newRow("no period played")
-            << Record{e, e, e, e, Field::number(0)} << u",,,,0"_s;
+        QTest::newRow("no period played") << Record{e, e, e, e, Field::number(0)} << u",,,,0"_s;
         QTest::newRow("overtime never chosen")
             << Record{q(u"Overtime totals"), e, q(u"0")} << u"\"Overtime totals\",,\"0\""_s;
         QTest::newRow("a quote becomes an apostrophe")
@@ -164,7 +161,9 @@ private Q_SLOTS:
         QTest::newRow("Windows-1252 that looks like UTF-8")
             << u"\u00C3\u00A9"_s << QByteArray("\xC3\x83\xC2\xA9");
         QTest::newRow("the byte-order mark's character first")
-            << u"\uFEFFa"_s << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a");
+            << u"\uFEFFa"_s
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "a");
     }
     void codePage()
     {

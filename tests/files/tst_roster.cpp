@@ -3,6 +3,7 @@
 // and the files that are refused without changing anything.
 #include "files/Roster.h"
 
+#include "RosterChecks.h"
 #include "clock/GameClock.h"
 #include "sheet/GameSheet.h"
 #include "support/FakePlatform.h"
@@ -90,14 +91,17 @@ class RosterTest : public QObject {
 
     QStringList names() const { return files::rosterNames(*sheet); }
 
-    // The More Stats labels and the minutes window's boxes show the buttons.
-    void verifyCopiesAgree()
+    void verifyCopiesAgree() { rostertest::verifyCopiesAgree(*sheet); }
+
+    // Both file commands set every setting of the dialog they use.
+    static void verifyRosterDialog(const platform::FileDialogRequest &asked, const QString &title,
+                                   const QString &initialName)
     {
-        for (int p = 1; p <= PlayerCount; ++p) {
-            const QString name = sheet->text(sheet->player(p).name);
-            QCOMPARE(sheet->text(sheet->player(p).nameLabel), name);
-            QCOMPARE(sheet->text(sheet->find(Form::MinPlyd, u"txtp%1"_s.arg(p))), name);
-        }
+        QCOMPARE(asked.title, title);
+        QCOMPARE(asked.filter, u"All files (*.*)|*.*|Text files|*.txt"_s);
+        QCOMPARE(asked.filterIndex, 2);
+        QCOMPARE(asked.defaultExtension, u"txt"_s);
+        QCOMPARE(asked.initialName, initialName);
     }
 
     // Only the names and their labels differ between the two moments.
@@ -155,7 +159,8 @@ private Q_SLOTS:
                           "\"\",\"\",\"\",\"\"\r\n");
         QTest::newRow("beyond Windows-1252: UTF-8")
             << fifteen({u"9 \u0110or\u0111e"_s})
-            << QByteArray("\"9 \xC4\x90or\xC4\x91" "e\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+            << QByteArray("\"9 \xC4\x90or\xC4\x91"
+                          "e\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
                           "\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
     }
     void save()
@@ -175,12 +180,8 @@ private Q_SLOTS:
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(before.changedCells(testing::SheetSnapshot(*sheet)).isEmpty());
         QCOMPARE(fake->files.saveRequests.size(), 1);
-        const platform::FileDialogRequest &asked = fake->files.saveRequests.first();
-        QCOMPARE(asked.title, u"Select the destination file"_s);
-        QCOMPARE(asked.filter, u"All files (*.*)|*.*|Text files|*.txt"_s);
-        QCOMPARE(asked.filterIndex, 2);
-        QCOMPARE(asked.defaultExtension, u"txt"_s);
-        QCOMPARE(asked.initialName, QString());
+        verifyRosterDialog(fake->files.saveRequests.first(), u"Select the destination file"_s,
+                           QString());
     }
 
     void saveCancelled()
@@ -247,7 +248,7 @@ private Q_SLOTS:
             << quotedLine(numbered(10)) << fifteen(numbered(10));
         QTest::newRow("only the first fifteen fields")
             << quotedLine(numbered(15) + QStringList{u"16 Extra"_s, u"17 More"_s})
-                   + quotedLine({u"next record"_s})
+                + quotedLine({u"next record"_s})
             << numbered(15);
         QTest::newRow("every name empty") << quotedLine(fifteen({})) << fifteen({});
         QTest::newRow("long names, commas and blanks")
@@ -255,9 +256,9 @@ private Q_SLOTS:
             << fifteen({u"23 Longer Than Thirteen"_s, u" 7 Lee, Jr. "_s});
         QTest::newRow("a game data file")
             << QByteArray(GameFileStart)
-            << QStringList{u"Name"_s,  u"QTRS"_s, u"FGM"_s,  u"FGA"_s,  u"FG%"_s,
-                           u"FTM"_s,   u"FTA"_s,  u"FT%"_s,  u"3PTM"_s, u"3PTA"_s,
-                           u"3PT%"_s,  u"ASTS"_s, u"TurnOver's"_s, u"STLS"_s, u"D-REB"_s};
+            << QStringList{u"Name"_s, u"QTRS"_s, u"FGM"_s,        u"FGA"_s,  u"FG%"_s,
+                           u"FTM"_s,  u"FTA"_s,  u"FT%"_s,        u"3PTM"_s, u"3PTA"_s,
+                           u"3PT%"_s, u"ASTS"_s, u"TurnOver's"_s, u"STLS"_s, u"D-REB"_s};
         QTest::newRow("a quote inside a name")
             << QByteArray("\"Dwayne \"The Rock\" J\",\"5 Lee\"\r\n")
             << fifteen({u"Dwayne \"The Rock\" J"_s, u"5 Lee"_s});
@@ -299,13 +300,8 @@ private Q_SLOTS:
         files::loadRosterCommand(context());
         QCOMPARE(names().first(), u"B"_s);
         QCOMPARE(fake->files.openRequests.size(), 2);
-        const platform::FileDialogRequest &asked = fake->files.openRequests.first();
-        QCOMPARE(asked.title, u"Select the source file"_s);
-        QCOMPARE(asked.filter, u"All files (*.*)|*.*|Text files|*.txt"_s);
-        QCOMPARE(asked.filterIndex, 2);
-        QCOMPARE(asked.defaultExtension, u"txt"_s);
-        QCOMPARE(asked.initialName, QString());
-        QCOMPARE(fake->files.openRequests.at(1).initialName, first);
+        verifyRosterDialog(fake->files.openRequests.at(0), u"Select the source file"_s, QString());
+        verifyRosterDialog(fake->files.openRequests.at(1), u"Select the source file"_s, first);
         QCOMPARE(filename, second);
     }
 
@@ -328,12 +324,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
-        QTest::newRow("no such file") << "missing" << "could not be read";
-        QTest::newRow("a folder") << "folder" << "could not be read";
-        QTest::newRow("an empty file") << "empty" << "holds no roster";
-        QTest::newRow("only line ends") << "line ends" << "holds no roster";
-        QTest::newRow("a picture") << "binary" << "holds no roster";
-        QTest::newRow("larger than any roster") << "huge" << "holds no roster";
+        QTest::newRow("no such file") << "missing"
+                                      << "could not be read";
+        QTest::newRow("a folder") << "folder"
+                                  << "could not be read";
+        QTest::newRow("an empty file") << "empty"
+                                       << "holds no roster";
+        QTest::newRow("only line ends") << "line ends"
+                                        << "holds no roster";
+        QTest::newRow("a picture") << "binary"
+                                   << "holds no roster";
+        QTest::newRow("larger than any roster") << "huge"
+                                                << "holds no roster";
     }
     void loadRefused()
     {
@@ -416,14 +418,14 @@ private Q_SLOTS:
     {
         // A window showing a label can rely on its button holding the name.
         QStringList order;
-        connect(sheet.get(), &GameSheet::cellChanged, this, [&](CellId id) {
-            order.append(GameSheet::table().name(id).name);
-        });
+        connect(sheet.get(), &GameSheet::cellChanged, this,
+                [&](CellId id) { order.append(GameSheet::table().name(id).name); });
         files::setRosterNames(*sheet, {u"a"_s, u"b"_s});
-        QCOMPARE(order, (QStringList{u"cmdp1"_s, u"cmdp2"_s, u"lblp1"_s, u"lblp2"_s, u"lblp3"_s,
-                                     u"lblp4"_s, u"lblp5"_s, u"lblp6"_s, u"lblp7"_s, u"lblp8"_s,
-                                     u"lblp9"_s, u"lblp10"_s, u"lblp11"_s, u"lblp12"_s,
-                                     u"lblp13"_s, u"lblp14"_s, u"lblp15"_s}));
+        QCOMPARE(
+            order,
+            (QStringList{u"cmdp1"_s, u"cmdp2"_s, u"lblp1"_s, u"lblp2"_s, u"lblp3"_s, u"lblp4"_s,
+                         u"lblp5"_s, u"lblp6"_s, u"lblp7"_s, u"lblp8"_s, u"lblp9"_s, u"lblp10"_s,
+                         u"lblp11"_s, u"lblp12"_s, u"lblp13"_s, u"lblp14"_s, u"lblp15"_s}));
     }
 };
 

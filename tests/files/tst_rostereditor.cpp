@@ -4,6 +4,7 @@
 #include "files/Roster.h"
 #include "files/RosterEditor.h"
 
+#include "RosterChecks.h"
 #include "clock/GameClock.h"
 #include "forms/Twips.h"
 #include "sheet/GameSheet.h"
@@ -42,13 +43,7 @@ class RosterEditorTest : public QObject {
     QString name(int slot) const { return sheet->text(sheet->player(slot).name); }
     void setName(int slot, const QString &text) { sheet->setText(sheet->player(slot).name, text); }
 
-    void verifyCopiesAgree()
-    {
-        for (int p = 1; p <= PlayerCount; ++p) {
-            QCOMPARE(sheet->text(sheet->player(p).nameLabel), name(p));
-            QCOMPARE(sheet->text(sheet->find(Form::MinPlyd, u"txtp%1"_s.arg(p))), name(p));
-        }
-    }
+    void verifyCopiesAgree() { rostertest::verifyCopiesAgree(*sheet); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -74,7 +69,8 @@ private Q_SLOTS:
         QCOMPARE(w->windowTitle(), u"Roster Editor"_s);
         QCOMPARE(w->size(), QSize(forms::px(6225), forms::px(4545)));
         QCOMPARE(w->minimumSize(), w->maximumSize());
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(
+            !(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(w->font().family(), u"Tahoma"_s);
         QCOMPARE(w->font().pointSizeF(), 8.25);

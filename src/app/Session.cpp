@@ -6,6 +6,7 @@
 #include "app/PlayerSelection.h"
 #include "app/StatWindow.h"
 #include "entry/StatEntry.h"
+#include "files/Roster.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
@@ -66,6 +67,7 @@ void Session::registerCommands()
     takeback::registerCommands(m_commands, m_sheet, m_own);
     reports::registerCommands(m_commands, m_windows);
     shotchart::registerCommands(m_commands, m_windows);
+    files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows);
 }
 
 void Session::startUp()

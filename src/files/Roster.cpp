@@ -2,6 +2,9 @@
 
 #include "files/RecordFile.h"
 #include "files/RosterEditor.h"
+#include "forms/Commands.h"
+#include "forms/FormWindow.h"
+#include "forms/WindowRegistry.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -140,6 +143,21 @@ void editRosterCommand(const CommandContext &context)
     context.clock.setNonstartup(1);
     RosterEditor editor(context.sheet, context.owner);
     editor.exec();
+}
+
+void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
+                      gameclock::GameClock &clock, QString &filename,
+                      const forms::WindowRegistry &windows)
+{
+    const auto add = [&](const QString &name, void (*command)(const CommandContext &)) {
+        commands.add(name, [&sheet, &clock, &filename, &windows, command] {
+            command({sheet, clock, filename, windows.find(sheet::Form::Stat)});
+        });
+    };
+    add(u"mnuRosterEdit"_s, editRosterCommand);
+    add(u"mnuloadroster"_s, loadRosterCommand);
+    add(u"mnusaveroster"_s, saveRosterCommand);
+    add(u"mnuclearroster"_s, clearRosterCommand);
 }
 
 } // namespace files

@@ -6,7 +6,7 @@
 // record of fifteen quoted names.
 //
 // The Roster menu's commands work on the sheet and the platform's dialogs and
-// messages; the main window runs them from its menu items:
+// messages; registerCommands() puts them under their menu items' names:
 //     mnuRosterEdit   "&Edit Roster"   editRosterCommand
 //     mnuloadroster   "&Load Roster"   loadRosterCommand
 //     mnusaveroster   "&Save Roster"   saveRosterCommand
@@ -21,6 +21,11 @@
 #include <optional>
 
 class QWidget;
+
+namespace forms {
+class CommandRegistry;
+class WindowRegistry;
+} // namespace forms
 
 namespace files {
 
@@ -69,5 +74,12 @@ void clearRosterCommand(const CommandContext &context);
 // "&Edit Roster": `nonstartup` to 1, then a new roster editor, modal over
 // the owner, until it closes.
 void editRosterCommand(const CommandContext &context);
+
+// The Roster menu's items on the main window. Each run works on the sheet,
+// the clock and `filename` given here, with the main window of `windows` (as
+// it exists then) as the owner of the editor.
+void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
+                      gameclock::GameClock &clock, QString &filename,
+                      const forms::WindowRegistry &windows);
 
 } // namespace files

@@ -11,11 +11,11 @@ namespace rostertest {
 // names, slot for slot.
 inline void verifyCopiesAgree(const sheet::GameSheet &sheet)
 {
+    using namespace Qt::StringLiterals;
     for (int p = 1; p <= sheet::PlayerCount; ++p) {
         const QString name = sheet.text(sheet.player(p).name);
         QCOMPARE(sheet.text(sheet.player(p).nameLabel), name);
-        QCOMPARE(sheet.text(sheet.find(sheet::Form::MinPlyd, QStringLiteral("txtp%1").arg(p))),
-                 name);
+        QCOMPARE(sheet.text(sheet.find(sheet::Form::MinPlyd, u"txtp%1"_s.arg(p))), name);
     }
 }
 

@@ -107,7 +107,7 @@ TextAlign textAlign(Qt::Alignment align)
 }
 
 // The font the control was made with: its layout font over the window's.
-platform::PrintFont layoutFont(const forms::FormWindow &window, const forms::FontSpec &spec)
+platform::PrintFont layoutFont(const forms::FormWindow &window, const forms::FontSpec &row)
 {
     const QFont base = window.font();
     platform::PrintFont font;
@@ -116,12 +116,12 @@ platform::PrintFont layoutFont(const forms::FormWindow &window, const forms::Fon
     font.bold = base.bold();
     font.italic = base.italic();
     font.underline = base.underline();
-    if (!spec.family.isEmpty() || spec.pointSize > 0 || spec.bold) {
-        if (!spec.family.isEmpty())
-            font.family = spec.family;
-        if (spec.pointSize > 0)
-            font.pointSize = spec.pointSize;
-        font.bold = spec.bold;
+    if (!row.family.isEmpty() || row.pointSize > 0 || row.bold) {
+        if (!row.family.isEmpty())
+            font.family = row.family;
+        if (row.pointSize > 0)
+            font.pointSize = row.pointSize;
+        font.bold = row.bold;
     }
     return font;
 }

@@ -10,6 +10,7 @@
 #include "support/FakePlatform.h"
 #include "support/SheetSnapshot.h"
 
+#include <QAction>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -330,6 +331,32 @@ private Q_SLOTS:
                 changed << printer().calls[i];
         QCOMPARE(changed.size(), 1);
         QVERIFY2(changed[0].endsWith(u" Lions"_s), qPrintable(changed[0]));
+    }
+
+    // File > Print's items run their reports by name, on the session's
+    // windows.
+    void printMenu_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("Print Your Stats") << "mnuprintyourstats"
+                                          << "Your Stats";
+        QTest::newRow("Print Hidden Stats") << "mnuprinthiddenstats"
+                                            << "Hidden Stats";
+        QTest::newRow("Print Game Info") << "mnuprintgameinfo"
+                                         << "Game Info";
+    }
+    void printMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, document);
+        QVERIFY2(stat()->findChild<QAction *>(item), qPrintable(item));
+        QVERIFY(session->commands().run(item));
+        QCOMPARE(printer().jobs.size(), 1);
+        QCOMPARE(printer().calls.first(), u"begin landscape "_s + document);
+        QCOMPARE(printer().calls.last(), u"finish"_s);
+        QVERIFY(!printer().drawnTexts.isEmpty());
+        QVERIFY(fake->messages.shown.isEmpty());
     }
 
     // Where printing fails the command shows its own message and changes

@@ -1,14 +1,12 @@
 // The print items: what the collectors copy from the three printed windows
 // (kinds, texts, fonts, alignment, boxes), which controls of the main window
 // belong to its table, and the lists' capacities.
-#include "app/Session.h"
-#include "app/StatWindow.h"
+#include "../app/AppFixture.h"
 #include "forms/FormWindow.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/PrintItems.h"
 #include "reports/ScoreTable.h"
-#include "support/FakePlatform.h"
 
 #include <QtTest>
 
@@ -42,31 +40,14 @@ std::unique_ptr<forms::FormWindow> windowOf(const QString &name,
 
 } // namespace
 
-class PrintItemsTest : public QObject {
+class PrintItemsTest : public apptest::MainWindowTest {
     Q_OBJECT
-    std::unique_ptr<fakes::FakePlatform> fake;
-    std::unique_ptr<app::Session> session;
 
-    GameSheet &sheet() { return session->sheet(); }
     forms::FormWindow *window(const QString &name) { return session->windows().find(name); }
-    static CellId cell(const char *key)
-    {
-        return GameSheet::table().find(QString::fromLatin1(key));
-    }
 
 private Q_SLOTS:
-    void init()
-    {
-        fake = std::make_unique<fakes::FakePlatform>();
-        fake->install();
-        session = std::make_unique<app::Session>();
-        session->startUp();
-    }
-    void cleanup()
-    {
-        session.reset();
-        fake.reset();
-    }
+    void init() { start(); }
+    void cleanup() { stop(); }
 
     void countsPerKind_data()
     {
@@ -247,10 +228,10 @@ private Q_SLOTS:
              label(u"in50"_s, -1, 0, 4030, 100, 255, u"in"_s),
              label(u"out51"_s, -1, 0, 4029, 100, 255, u"out"_s),
              textBox(u"hiddenBelow"_s, -1, 0, 9000, 375) | Hidden{} | Align{Qt::AlignRight},
-             button(u"cmdp1"_s, -1, 240, 4320, 1335, 375, u"1 Ada"_s, rgb(0xFFFFFF))
+             forms::button(u"cmdp1"_s, -1, 240, 4320, 1335, 375, u"1 Ada"_s, rgb(0xFFFFFF))
                  | Colours{std::nullopt, rgb(0xFF0000)},
              frame(u"Frame2"_s, 13440, 6120, 1695, 1335, u"Old"_s) | Hidden{},
-             button(u"inFrame"_s, -1, 120, 240, 735, 375, u"Start"_s) | In{u"Frame2"_s},
+             forms::button(u"inFrame"_s, -1, 120, 240, 735, 375, u"Start"_s) | In{u"Frame2"_s},
              picture(u"Picture9"_s, -1, 0, 5000, 100, 100, u"picture"_s)});
         PrintItems items;
         QVERIFY(reports::collectMainScreenItems(items, *w));

@@ -1,13 +1,11 @@
 // Page printing and the three text reports, on the recording printer: the
 // page in the window's coordinates, texts aligned in their boxes, the grid,
 // what each report prints and what it says when printing fails.
-#include "app/Session.h"
-#include "app/StatWindow.h"
+#include "../app/AppFixture.h"
 #include "forms/FormWindow.h"
 #include "platform/PrintCommand.h"
 #include "reports/PagePrinting.h"
 #include "reports/PrintedReports.h"
-#include "support/FakePlatform.h"
 #include "support/SheetSnapshot.h"
 
 #include <QAction>
@@ -53,14 +51,11 @@ using Report = bool (*)(forms::WindowRegistry &);
 
 Q_DECLARE_METATYPE(Report)
 
-class PrintReportsTest : public QObject {
+class PrintReportsTest : public apptest::MainWindowTest {
     Q_OBJECT
-    std::unique_ptr<fakes::FakePlatform> fake;
-    std::unique_ptr<app::Session> session;
 
-    GameSheet &sheet() { return session->sheet(); }
     forms::WindowRegistry &windows() { return session->windows(); }
-    RecordingPrinter &printer() { return fake->printer; }
+    RecordingPrinter &printer() { return desk->fake.printer; }
     static CellId cell(const QString &key) { return GameSheet::table().find(key); }
     // Pages the size of the window's client area, so that page twips are
     // the window's twips.
@@ -71,7 +66,7 @@ class PrintReportsTest : public QObject {
     QList<RecordingPrinter::DrawnText> drawn(const QString &text) const
     {
         QList<RecordingPrinter::DrawnText> found;
-        for (const RecordingPrinter::DrawnText &t : fake->printer.drawnTexts)
+        for (const RecordingPrinter::DrawnText &t : desk->fake.printer.drawnTexts)
             if (t.text == text)
                 found.append(t);
         return found;
@@ -80,19 +75,12 @@ class PrintReportsTest : public QObject {
 private Q_SLOTS:
     void init()
     {
-        fake = std::make_unique<fakes::FakePlatform>();
-        fake->install();
-        session = std::make_unique<app::Session>();
-        session->startUp();
+        start();
         // The three printed windows, loaded as at start-up.
         for (const char *name : {"stat", "frmHiddenStats", "frmGameInfo"})
             QVERIFY(windows().find(QString::fromLatin1(name)));
     }
-    void cleanup()
-    {
-        session.reset();
-        fake.reset();
-    }
+    void cleanup() { stop(); }
 
     // ---------------------------------------------------------- page printing
 
@@ -233,14 +221,14 @@ private Q_SLOTS:
     void yourStatsPrintsTheTableRegion()
     {
         sheet().setText(cell(u"stat/cmdp7"_s), u"7 Ada"_s);
-        stat()->cmdp_Click(7);
-        stat()->cmdfgm_Click();
+        stat->cmdp_Click(7);
+        stat->cmdfgm_Click();
         pageOfWindow(u"stat"_s);
         QVERIFY(reports::printYourStats(windows()));
 
         QCOMPARE(printer().calls.first(), u"begin landscape Your Stats"_s);
         QCOMPARE(printer().calls.last(), u"finish"_s);
-        QVERIFY(fake->messages.shown.isEmpty());
+        QVERIFY(desk->fake.messages.shown.isEmpty());
         // Player 7's points, in the middle of its cell.
         const QRectF points(11280, 4320 + 360 * 6, 375, 285);
         bool found = false;
@@ -350,13 +338,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, item);
         QFETCH(QString, document);
-        QVERIFY2(stat()->findChild<QAction *>(item), qPrintable(item));
+        QVERIFY2(stat->findChild<QAction *>(item), qPrintable(item));
         QVERIFY(session->commands().run(item));
         QCOMPARE(printer().jobs.size(), 1);
         QCOMPARE(printer().calls.first(), u"begin landscape "_s + document);
         QCOMPARE(printer().calls.last(), u"finish"_s);
         QVERIFY(!printer().drawnTexts.isEmpty());
-        QVERIFY(fake->messages.shown.isEmpty());
+        QVERIFY(desk->fake.messages.shown.isEmpty());
     }
 
     // Where printing fails the command shows its own message and changes
@@ -401,8 +389,8 @@ private Q_SLOTS:
         const testing::SheetSnapshot before(sheet());
 
         QCOMPARE(report(windows()), situation == "pdf"_L1);
-        QCOMPARE(fake->messages.texts(), QStringList{message});
-        const platform::Message &box = fake->messages.shown.at(0);
+        QCOMPARE(desk->fake.messages.texts(), QStringList{message});
+        const platform::Message &box = desk->fake.messages.shown.at(0);
         QCOMPARE(box.icon, platform::Icon::None);
         QVERIFY(!box.title);
         if (situation == "finish"_L1)
@@ -431,12 +419,10 @@ private Q_SLOTS:
         });
         QVERIFY(registry.create(u"frmGameInfo"_s));
         QVERIFY(!reports::printGameInfo(registry));
-        QCOMPARE(fake->messages.texts(), QStringList{u"There was an error trying to print."_s});
+        QCOMPARE(desk->fake.messages.texts(),
+                 QStringList{u"There was an error trying to print."_s});
         QCOMPARE(printer().calls, (QStringList{u"begin landscape Game Info"_s, u"abort"_s}));
     }
-
-private:
-    app::StatWindow *stat() { return session->stat(); }
 };
 
 QTEST_MAIN(PrintReportsTest)

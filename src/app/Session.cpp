@@ -8,6 +8,7 @@
 #include "clock/ClockCommands.h"
 #include "clock/MinutesPlayedWindow.h"
 #include "entry/StatEntry.h"
+#include "files/Roster.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
@@ -71,6 +72,7 @@ void Session::registerCommands()
     reports::registerCommands(m_commands, m_windows);
     gameclock::registerCommands(m_commands, m_clock, m_windows);
     shotchart::registerCommands(m_commands, m_windows);
+    files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows);
 }
 
 void Session::startUp()

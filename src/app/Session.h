@@ -1,7 +1,7 @@
 #pragma once
 // One run of the program: the recorded game, the screen state of both teams,
-// the game clock, the shot chart, the commands of the main window and the
-// long-lived windows that show them. The program has one Session; each test
+// the game clock, the shot chart, the path the file dialogs offer, the
+// commands of the main window and the long-lived windows that show them. The program has one Session; each test
 // makes its own.
 //
 // Where things are joined:
@@ -44,6 +44,9 @@ public:
     entry::TeamState &opponent() { return m_opponent; }
     gameclock::GameClock &clock() { return m_clock; }
     shotchart::ShotChart &chart() { return m_chart; }
+    // `filename`: the path of the last confirmed Load Roster or Import Game
+    // File dialog, which both offer again.
+    QString &filename() { return m_filename; }
     forms::CommandRegistry &commands() { return m_commands; }
     forms::WindowRegistry &windows() { return m_windows; }
     // What the windows around do after an entry of either team.
@@ -62,6 +65,7 @@ private:
     entry::TeamState m_opponent{sheet::ShooterCount};
     gameclock::GameClock m_clock{m_sheet};
     shotchart::ShotChart m_chart{m_sheet};
+    QString m_filename;
     forms::CommandRegistry m_commands;
     // Last, so that the windows go before what they show.
     forms::WindowRegistry m_windows;

@@ -9,6 +9,7 @@
 // QSettings, QPrinter or QDesktopServices.
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -76,40 +77,58 @@ public:
 };
 
 // ----------------------------------------------------------------- printer
-// Positions are in twips (1/1440 inch) from the top left of the printable
-// area, as the program lays out its reports.
+// Positions and sizes are in twips (1/1440 inch) from the top left of the
+// printable area, fractions allowed; font sizes are in points and print at
+// that size whatever the positions are mapped from.
 struct PrintFont {
     QString family = QStringLiteral("Tahoma");
     double pointSize = 8.25;
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    bool operator==(const PrintFont &) const = default;
 };
 
 class PrintJob {
 public:
     virtual ~PrintJob() = default;
+    // The printable area of the page.
+    virtual QSizeF pageSize() const = 0;
+    virtual PrintFont font() const = 0;
     virtual void setFont(const PrintFont &font) = 0;
-    virtual void drawText(int xTwips, int yTwips, const QString &text) = 0;
-    virtual void drawLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips) = 0;
+    // The width of a text and the height of one line in the current font.
+    virtual double textWidth(const QString &text) const = 0;
+    virtual double lineHeight() const = 0;
+    // A text as one line, its top left at (x, y).
+    virtual void drawText(double xTwips, double yTwips, const QString &text) = 0;
+    virtual void drawLine(double x1Twips, double y1Twips, double x2Twips, double y2Twips) = 0;
     virtual void drawImage(int xTwips, int yTwips, int widthTwips, int heightTwips,
                            const QImage &image) = 0;
     virtual void newPage() = 0;
     // Ends the document and sends it; false (with errorText) on failure.
     virtual bool finish() = 0;
+    // Drops the job: nothing of it comes out, and a PDF it was writing is
+    // removed. Also after a finish() that failed.
+    virtual void abort() = 0;
     virtual QString errorText() const = 0;
+    // The PDF file the pages go to when the machine has no printer; empty
+    // when they go to a printer.
+    virtual QString pdfFile() const = 0;
 };
 
 struct PrintOptions {
     bool landscape = false;
+    // Names the job in the printer's queue, and the PDF file where the
+    // machine has no printer.
     QString documentName = QStringLiteral("HoopLedger");
 };
 
 class Printer {
 public:
     virtual ~Printer() = default;
-    // A new job on the default printer; nullptr with errorText() when no
-    // printer can be opened.
+    // A new job on the default printer, or into a new PDF file where the
+    // machine has none; nullptr with errorText() when neither can be opened.
     virtual std::unique_ptr<PrintJob> begin(const PrintOptions &options) = 0;
     virtual QString errorText() const = 0;
 };

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -188,24 +189,25 @@ Answer answerFor(QMessageBox::StandardButton button)
 
 // ----------------------------------------------------------------- printing
 
-class QtPrintJob : public PrintJob {
+class QtPrintJob final : public PrintJob {
 public:
-    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) { }
+    // pdfFile: the PDF the job writes in place of a printer, empty for a printer.
+    QtPrintJob(std::unique_ptr<QPrinter> printer, const QString &pdfFile)
+        : m_printer(std::move(printer)), m_pdfFile(pdfFile)
+    { }
 
     ~QtPrintJob() override
     {
         // A job dropped without finish() is not meant to come out.
-        if (m_painter.isActive()) {
-            m_printer->abort();
-            if (m_painter.isActive())
-                m_painter.end();
-        }
+        if (!m_finished)
+            abort();
     }
 
     bool start()
     {
         if (!m_painter.begin(m_printer.get()))
             return false;
+        m_started = true;
         m_dpi = m_printer->resolution();
         m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                  | QPainter::SmoothPixmapTransform);
@@ -216,8 +218,17 @@ public:
         return true;
     }
 
+    QSizeF pageSize() const override
+    {
+        // Points are 20 twips.
+        return m_printer->pageLayout().paintRect(QPageLayout::Point).size() * 20.0;
+    }
+
+    PrintFont font() const override { return m_font; }
+
     void setFont(const PrintFont &font) override
     {
+        m_font = font;
         QFont qtFont(font.family);
         qtFont.setPointSizeF(font.pointSize > 0 ? font.pointSize : PrintFont().pointSize);
         qtFont.setBold(font.bold);
@@ -227,16 +238,22 @@ public:
             m_painter.setFont(qtFont);
     }
 
-    void drawText(int xTwips, int yTwips, const QString &text) override
+    double textWidth(const QString &text) const override
+    {
+        return twips(metrics().horizontalAdvance(text));
+    }
+
+    double lineHeight() const override { return twips(metrics().height()); }
+
+    void drawText(double xTwips, double yTwips, const QString &text) override
     {
         if (!m_painter.isActive())
             return;
         // The position is the top left of the text, QPainter wants the baseline.
-        const QFontMetricsF metrics(m_painter.font(), m_printer.get());
-        m_painter.drawText(QPointF(device(xTwips), device(yTwips) + metrics.ascent()), text);
+        m_painter.drawText(QPointF(device(xTwips), device(yTwips) + metrics().ascent()), text);
     }
 
-    void drawLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips) override
+    void drawLine(double x1Twips, double y1Twips, double x2Twips, double y2Twips) override
     {
         if (!m_painter.isActive())
             return;
@@ -285,14 +302,37 @@ public:
         return true;
     }
 
+    void abort() override
+    {
+        m_finished = true;
+        if (m_painter.isActive()) {
+            m_printer->abort();
+            if (m_painter.isActive())
+                m_painter.end();
+        }
+        // The PDF engine has no abort of its own: the file it began goes. A
+        // file the job never opened is left alone.
+        const QString file = m_printer->outputFileName();
+        if (m_started && !file.isEmpty())
+            QFile::remove(file);
+        m_started = false;
+    }
+
     QString errorText() const override { return m_error; }
 
+    QString pdfFile() const override { return m_pdfFile; }
+
 private:
-    qreal device(int twips) const { return twips * m_dpi / 1440.0; }
+    qreal device(double twips) const { return twips * m_dpi / 1440.0; }
+    double twips(qreal device) const { return device * 1440.0 / m_dpi; }
+    QFontMetricsF metrics() const { return QFontMetricsF(m_painter.font(), m_printer.get()); }
 
     std::unique_ptr<QPrinter> m_printer;
+    QString m_pdfFile;
     QPainter m_painter;
+    PrintFont m_font;
     qreal m_dpi = 1440;
+    bool m_started = false;
     bool m_finished = false;
     QString m_error;
 };
@@ -511,6 +551,8 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
     QString pdfFile = qEnvironmentVariable("HOOPLEDGER_PRINT_PDF");
     if (pdfFile.isEmpty())
         pdfFile = m_outputFile;
+    // Only the PDF that stands in for a missing printer is the job's to tell.
+    QString fallbackPdf;
     QString printerName;
     if (pdfFile.isEmpty()) {
         QPrinterInfo info;
@@ -518,10 +560,19 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
             info = QPrinterInfo::printerInfo(m_printerName);
         if (info.isNull())
             info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            pdfFile = fallbackPdfPath();
-        else
+        if (info.isNull()) {
+            fallbackPdf = newPdfPath(options.documentName);
+            if (fallbackPdf.isEmpty()) {
+                m_error = translated("There is no printer, and the folder %1 could not be made.")
+                              .arg(QDir::toNativeSeparators(pdfFolder()));
+                return nullptr;
+            }
+            pdfFile = fallbackPdf;
+        } else {
             printerName = info.printerName();
+        }
+    } else if (!qEnvironmentVariableIsEmpty("HOOPLEDGER_PRINT_PDF")) {
+        fallbackPdf = pdfFile;
     }
     if (pdfFile.isEmpty()) {
         printer->setPrinterName(printerName);
@@ -532,12 +583,13 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
     printer->setDocName(options.documentName);
     printer->setPageOrientation(options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
-    auto job = std::make_unique<QtPrintJob>(std::move(printer));
+    auto job = std::make_unique<QtPrintJob>(std::move(printer), fallbackPdf);
     if (!job->start()) {
         m_error = pdfFile.isEmpty()
             ? translated("The printer %1 could not be opened.").arg(printerName)
             : translated("The file %1 could not be written.")
                   .arg(QDir::toNativeSeparators(pdfFile));
+        job->abort();
         return nullptr;
     }
     return job;
@@ -554,12 +606,44 @@ void QtPrinter::choose(const QString &printerName, const QString &outputFile)
     m_outputFile = outputFile;
 }
 
-QString QtPrinter::fallbackPdfPath()
+QString QtPrinter::pdfFolder() const
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("HoopLedger-print.pdf"));
+    if (!m_pdfFolder.isEmpty())
+        return m_pdfFolder;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    return QDir(documents).filePath(applicationTitle());
+}
+
+QString QtPrinter::pdfFileName(const QString &documentName, const QDateTime &time)
+{
+    QString name;
+    for (const QChar c : documentName.trimmed()) {
+        const bool safe = c.isLetterOrNumber() || c == u' ' || c == u'-' || c == u'_' || c == u'.'
+            || c == u'(' || c == u')' || c == u',' || c == u'\'';
+        name += safe ? c : u'-';
+    }
+    // No hidden file, no climbing out of the folder.
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    if (name.isEmpty())
+        name = applicationTitle();
+    return name + u' ' + time.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
+        + QStringLiteral(".pdf");
+}
+
+QString QtPrinter::newPdfPath(const QString &documentName) const
+{
+    const QDir folder(pdfFolder());
+    if (!folder.mkpath(QStringLiteral(".")))
+        return QString();
+    const QString name = pdfFileName(documentName, QDateTime::currentDateTime());
+    QString path = folder.filePath(name);
+    // Two prints in the same second keep both files.
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder.filePath(name.chopped(4) + QStringLiteral(" (%1).pdf").arg(n));
+    return path;
 }
 
 // ------------------------------------------------------------------ desktop

@@ -4,6 +4,8 @@
 
 #include "platform/Platform.h"
 
+#include <QDateTime>
+
 namespace platform {
 
 // ------------------------------------------------------------------ helpers
@@ -62,10 +64,11 @@ public:
 
 class QtPrinter : public Printer {
 public:
-    // Prints to the chosen printer, else the system's default printer. With
-    // no printer at all, or when HOOPLEDGER_PRINT_PDF names a file, the job
-    // goes into a PDF file (that file, else HoopLedger-print.pdf in the
-    // documents folder or the temporary folder).
+    // Prints to the chosen printer, else the system's default printer. Where
+    // the machine has no printer, each job goes into a new PDF file in the
+    // PDF folder, named after the job's document and the time (see
+    // pdfFileName()); the job's pdfFile() tells which. When
+    // HOOPLEDGER_PRINT_PDF names a file, every job goes into that file.
     std::unique_ptr<PrintJob> begin(const PrintOptions &options) override;
     QString errorText() const override;
 
@@ -73,12 +76,21 @@ public:
     // default printer. A non-empty outputFile prints into that PDF file.
     void choose(const QString &printerName, const QString &outputFile = QString());
 
-    // The PDF file a job goes to when there is no printer.
-    static QString fallbackPdfPath();
+    // Where the PDF files go when there is no printer: HoopLedger/ in the
+    // user's documents folder unless set here.
+    void setPdfFolder(const QString &folder) { m_pdfFolder = folder; }
+    QString pdfFolder() const;
+
+    // "<document> <yyyy-MM-dd HH-mm-ss>.pdf", with every character that a
+    // file name cannot safely hold in the document name replaced by '-'.
+    static QString pdfFileName(const QString &documentName, const QDateTime &time);
 
 private:
+    QString newPdfPath(const QString &documentName) const;
+
     QString m_printerName;
     QString m_outputFile;
+    QString m_pdfFolder;
     QString m_error;
 };
 

@@ -4,6 +4,7 @@
 #include "forms/WindowRegistry.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
+#include "reports/PrintedReports.h"
 #include "reports/ScoreTable.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,9 @@ void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &w
 {
     commands.add(u"mnushowgame"_s, [&windows] { showGameInformation(windows, false); });
     commands.add(u"mnushowhidden"_s, [&windows] { showMoreStats(windows); });
+    commands.add(u"mnuprintyourstats"_s, [&windows] { printYourStats(windows); });
+    commands.add(u"mnuprinthiddenstats"_s, [&windows] { printHiddenStats(windows); });
+    commands.add(u"mnuprintgameinfo"_s, [&windows] { printGameInfo(windows); });
 }
 
 } // namespace reports

@@ -1,6 +1,7 @@
 #pragma once
 // The More Stats and Game Information windows as the rest of the program
-// reaches them: the commands that show them.
+// reaches them: the commands that show them, and the reports subsystem's
+// commands on the main window.
 
 namespace forms {
 class CommandRegistry;
@@ -24,7 +25,8 @@ void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep);
 // changing its window state. Does nothing while no opponent window exists.
 void showOpponentWindow(forms::WindowRegistry &windows);
 
-// View > "&Game Information" and View > "&More Stats" on the main window.
+// On the main window: View > "&Game Information" and View > "&More Stats",
+// and File > Print's three text reports (PrintedReports.h).
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows);
 
 } // namespace reports

@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/PrintCommand.h"
 #include "platform/QtPlatform.h"
 #include "support/FakePlatform.h"
 
@@ -10,6 +11,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -110,6 +112,13 @@ private Q_SLOTS:
     void printToPdf_data();
     void printToPdf();
     void printToUnwritablePdf();
+    void printJobMeasuresInPoints();
+    void pdfFileName_data();
+    void pdfFileName();
+    void noPrinterSavesNamedPdf();
+    void abortRemovesPartialPdf();
+    void printCommandOutcomes_data();
+    void printCommandOutcomes();
 
     // the fakes
     void fakeMessageBoxesScriptAndRecord();
@@ -692,6 +701,200 @@ void PlatformTest::printToUnwritablePdf()
     QVERIFY(!printer.begin(platform::PrintOptions()));
     QVERIFY2(printer.errorText().contains(QStringLiteral("box score.pdf")),
              qPrintable(printer.errorText()));
+}
+
+void PlatformTest::printJobMeasuresInPoints()
+{
+    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", m_dir->filePath("measure.pdf"));
+    platform::QtPrinter printer;
+    platform::PrintOptions options;
+    options.landscape = true;
+    std::unique_ptr<platform::PrintJob> job = printer.begin(options);
+    QVERIFY2(job, qPrintable(printer.errorText()));
+
+    const QSizeF page = job->pageSize();
+    QVERIFY2(page.width() > page.height() && page.height() > 9000 && page.width() < 17000,
+             qPrintable(QStringLiteral("%1 x %2").arg(page.width()).arg(page.height())));
+
+    platform::PrintFont font;
+    font.family = QStringLiteral("Arial");
+    font.pointSize = 10;
+    job->setFont(font);
+    QCOMPARE(job->font(), font);
+    // A line of a 10-point font is a little more than 200 twips high.
+    QVERIFY2(job->lineHeight() > 200 && job->lineHeight() < 320,
+             qPrintable(QString::number(job->lineHeight())));
+    const double narrow = job->textWidth(QStringLiteral("Tigers 52"));
+    font.pointSize = 20;
+    job->setFont(font);
+    QVERIFY(qAbs(job->textWidth(QStringLiteral("Tigers 52")) - 2 * narrow) < narrow * 0.1);
+    QVERIFY(job->finish());
+    QVERIFY(job->pdfFile().endsWith(QStringLiteral("measure.pdf")));
+}
+
+void PlatformTest::pdfFileName_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Game Info"
+                           << "Game Info 2024-03-09 19-05-07.pdf";
+    QTest::newRow("slash and colon") << "Your Stats w/ Opp. Totals: 1"
+                                     << "Your Stats w- Opp. Totals- 1 2024-03-09 19-05-07.pdf";
+    QTest::newRow("no climbing out") << "../../etc"
+                                     << "-..-etc 2024-03-09 19-05-07.pdf";
+    QTest::newRow("no hidden file") << ".hidden"
+                                    << "hidden 2024-03-09 19-05-07.pdf";
+    QTest::newRow("empty") << "  "
+                           << "HoopLedger 2024-03-09 19-05-07.pdf";
+}
+
+void PlatformTest::pdfFileName()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, expected);
+    const QDateTime time(QDate(2024, 3, 9), QTime(19, 5, 7));
+    QCOMPARE(platform::QtPrinter::pdfFileName(document, time), expected);
+}
+
+void PlatformTest::noPrinterSavesNamedPdf()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a printer; the PDF stands in only where there is none.");
+    platform::QtPrinter printer;
+    const QString folder = m_dir->filePath("Documents/HoopLedger");
+    printer.setPdfFolder(folder);
+    platform::PrintOptions options;
+    options.landscape = true;
+    options.documentName = QStringLiteral("Hidden Stats");
+
+    std::unique_ptr<platform::PrintJob> first = printer.begin(options);
+    QVERIFY2(first, qPrintable(printer.errorText()));
+    std::unique_ptr<platform::PrintJob> second = printer.begin(options);
+    QVERIFY2(second, qPrintable(printer.errorText()));
+    // Both in the folder, named after the document and the time, never the same file.
+    static const QRegularExpression name(QStringLiteral(
+        "^Hidden Stats \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(\\d+\\))?\\.pdf$"));
+    for (const auto *job : {first.get(), second.get()}) {
+        const QFileInfo info(job->pdfFile());
+        QCOMPARE(info.absolutePath(), QDir(folder).absolutePath());
+        QVERIFY2(name.match(info.fileName()).hasMatch(), qPrintable(info.fileName()));
+    }
+    QVERIFY(first->pdfFile() != second->pdfFile());
+
+    first->drawText(1440, 720, QStringLiteral("Tigers 52"));
+    QVERIFY(first->finish());
+    QFile file(first->pdfFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF"));
+}
+
+void PlatformTest::abortRemovesPartialPdf()
+{
+    const QString pdf = m_dir->filePath("partial.pdf");
+    platform::QtPrinter printer;
+    printer.choose(QString(), pdf);
+    std::unique_ptr<platform::PrintJob> job = printer.begin(platform::PrintOptions());
+    QVERIFY2(job, qPrintable(printer.errorText()));
+    job->drawText(1440, 720, QStringLiteral("Tigers 52"));
+    job->abort();
+    QVERIFY(!QFile::exists(pdf));
+    job.reset();
+    QVERIFY(!QFile::exists(pdf));
+
+    // A job dropped unfinished leaves nothing either.
+    job = printer.begin(platform::PrintOptions());
+    QVERIFY(job);
+    job.reset();
+    QVERIFY(!QFile::exists(pdf));
+}
+
+namespace {
+
+// Message boxes that note what the printer had recorded when each box showed.
+class WitnessBoxes : public fakes::FakeMessageBoxes {
+public:
+    explicit WitnessBoxes(const fakes::RecordingPrinter &printer) : m_printer(printer) { }
+    QList<QStringList> callsAtBox;
+
+    platform::Answer show(const platform::Message &message) override
+    {
+        callsAtBox.append(m_printer.calls);
+        return FakeMessageBoxes::show(message);
+    }
+
+private:
+    const fakes::RecordingPrinter &m_printer;
+};
+
+} // namespace
+
+void PlatformTest::printCommandOutcomes_data()
+{
+    QTest::addColumn<QString>("failAt"); // "", "begin", "draw", "finish"
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QString failure = QStringLiteral("There was an error trying to print.");
+    const QString pdf = QStringLiteral("/home/coach/Documents/HoopLedger/Game Info.pdf");
+    QTest::newRow("printed") << ""
+                             << "" << true
+                             << QStringList{"begin landscape Game Info", "text 10 20 Hi", "finish"}
+                             << QStringList{};
+    QTest::newRow("no printer: saved as PDF")
+        << "" << pdf << true << QStringList{"begin landscape Game Info", "text 10 20 Hi", "finish"}
+        << QStringList{platform::savedAsPdfMessage(pdf)};
+    QTest::newRow("cannot open") << "begin"
+                                 << "" << false << QStringList{} << QStringList{failure};
+    QTest::newRow("command fails")
+        << "draw" << pdf << false
+        << QStringList{"begin landscape Game Info", "text 10 20 Hi", "abort"}
+        << QStringList{failure};
+    QTest::newRow("cannot end") << "finish" << pdf << false
+                                << QStringList{"begin landscape Game Info", "text 10 20 Hi",
+                                               "finish", "abort"}
+                                << QStringList{failure};
+}
+
+void PlatformTest::printCommandOutcomes()
+{
+    QFETCH(QString, failAt);
+    QFETCH(QString, pdf);
+    QFETCH(bool, printed);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, boxes);
+
+    fakes::FakePlatform fake;
+    fake.install();
+    WitnessBoxes witness(fake.printer);
+    platform::Services services = fake.services();
+    services.messages = &witness;
+    platform::install(services);
+    fake.printer.pdfFile = pdf;
+    fake.printer.fail = failAt == QLatin1String("begin");
+    fake.printer.failFinish = failAt == QLatin1String("finish");
+
+    platform::PrintOptions options;
+    options.landscape = true;
+    options.documentName = QStringLiteral("Game Info");
+    const bool result =
+        platform::runPrintJob(options, QStringLiteral("There was an error trying to print."),
+                              [&](platform::PrintJob &job) {
+                                  job.drawText(10, 20, QStringLiteral("Hi"));
+                                  return failAt != QLatin1String("draw");
+                              });
+    QCOMPARE(result, printed);
+    QCOMPARE(fake.printer.calls, calls);
+    QCOMPARE(witness.texts(), boxes);
+    // The job is over, aborted where it failed, before any box shows.
+    for (const QStringList &atBox : witness.callsAtBox)
+        QCOMPARE(atBox, calls);
+    for (const platform::Message &box : witness.shown) {
+        QCOMPARE(box.buttons, platform::Buttons::Ok);
+        QCOMPARE(box.icon, platform::Icon::None);
+        QVERIFY(!box.title);
+    }
 }
 
 // ------------------------------------------------------------------ the fakes

@@ -158,10 +158,20 @@ namespace {
 
 class RecordingJob : public platform::PrintJob {
 public:
-    RecordingJob(RecordingPrinter &printer) : m_printer(printer) { }
+    RecordingJob(RecordingPrinter &printer, bool landscape)
+        : m_printer(printer), m_landscape(landscape)
+    { }
+
+    QSizeF pageSize() const override
+    {
+        return m_landscape ? m_printer.pageSize : m_printer.pageSize.transposed();
+    }
+
+    platform::PrintFont font() const override { return m_font; }
 
     void setFont(const platform::PrintFont &font) override
     {
+        m_font = font;
         QStringList line{QStringLiteral("font"), font.family, QString::number(font.pointSize)};
         if (font.bold)
             line.append(QStringLiteral("bold"));
@@ -172,13 +182,22 @@ public:
         record(line.join(QLatin1Char(' ')));
     }
 
-    void drawText(int xTwips, int yTwips, const QString &text) override
+    double textWidth(const QString &text) const override
     {
+        return text.size() * m_font.pointSize * 10;
+    }
+
+    double lineHeight() const override { return m_font.pointSize * 20; }
+
+    void drawText(double xTwips, double yTwips, const QString &text) override
+    {
+        m_printer.drawnTexts.append({QPointF(xTwips, yTwips), text, m_font});
         record(QStringLiteral("text %1 %2 %3").arg(xTwips).arg(yTwips).arg(text));
     }
 
-    void drawLine(int x1Twips, int y1Twips, int x2Twips, int y2Twips) override
+    void drawLine(double x1Twips, double y1Twips, double x2Twips, double y2Twips) override
     {
+        m_printer.lines.append(QLineF(x1Twips, y1Twips, x2Twips, y2Twips));
         record(
             QStringLiteral("line %1 %2 %3 %4").arg(x1Twips).arg(y1Twips).arg(x2Twips).arg(y2Twips));
     }
@@ -208,12 +227,18 @@ public:
         return true;
     }
 
+    void abort() override { record(QStringLiteral("abort")); }
+
     QString errorText() const override { return m_error; }
+
+    QString pdfFile() const override { return m_printer.pdfFile; }
 
 private:
     void record(const QString &line) { m_printer.calls.append(line); }
 
     RecordingPrinter &m_printer;
+    bool m_landscape;
+    platform::PrintFont m_font;
     QString m_error;
 };
 
@@ -231,12 +256,21 @@ std::unique_ptr<platform::PrintJob> RecordingPrinter::begin(const platform::Prin
         QStringLiteral("begin %1 %2")
             .arg(options.landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"),
                  options.documentName));
-    return std::make_unique<RecordingJob>(*this);
+    return std::make_unique<RecordingJob>(*this, options.landscape);
 }
 
 QString RecordingPrinter::errorText() const
 {
     return m_error;
+}
+
+void RecordingPrinter::clear()
+{
+    calls.clear();
+    jobs.clear();
+    images.clear();
+    drawnTexts.clear();
+    lines.clear();
 }
 
 QStringList RecordingPrinter::texts() const

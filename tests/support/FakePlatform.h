@@ -11,7 +11,9 @@
 #include "platform/Platform.h"
 
 #include <QHash>
+#include <QLineF>
 #include <QList>
+#include <QPointF>
 #include <QStringList>
 
 namespace fakes {
@@ -105,13 +107,32 @@ public:
 //     "image 0 0 2880 1440 32x16"      (twips rectangle, then image size)
 //     "page"
 //     "finish"
-// The lines outlive the job.
+//     "abort"
+// and keeps the texts and lines drawn with their exact positions. The
+// records outlive the job.
+//
+// Its pages are pageSize twips (transposed for a portrait job), and it
+// measures a text in a font of s points as s * 10 twips a character wide
+// and s * 20 twips high (a point is 20 twips).
 class RecordingPrinter : public platform::Printer {
 public:
+    struct DrawnText {
+        QPointF at;
+        QString text;
+        platform::PrintFont font;
+    };
+
     QStringList calls;
     QList<platform::PrintOptions> jobs;
     QList<QImage> images;
+    QList<DrawnText> drawnTexts;
+    QList<QLineF> lines;
 
+    // The printable area of a landscape page: 10 x 7.5 inches.
+    QSizeF pageSize{14400, 10800};
+    // When set, the jobs tell that their pages go into this PDF file, as
+    // where the machine has no printer.
+    QString pdfFile;
     // When set, begin() returns nullptr with failText as errorText().
     bool fail = false;
     // When set, a job's finish() returns false with failText.
@@ -125,6 +146,8 @@ public:
     QStringList texts() const;
     // How many pages the jobs printed (a page per begin and per newPage()).
     int pageCount() const;
+    // Forgets everything recorded.
+    void clear();
 
 private:
     QString m_error;

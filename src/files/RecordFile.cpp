@@ -1,0 +1,280 @@
+#include "files/RecordFile.h"
+
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace files {
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves
+// undefined stand for the control characters of the same number.
+constexpr std::array<char16_t, 32> HighBytes = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::optional<char> windows1252(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (size_t i = 0; i < HighBytes.size(); ++i) {
+        if (HighBytes[i] == c)
+            return char(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+// What a quoted text can hold: no double quote and no line break.
+QString quotable(const QString &text)
+{
+    QString safe = text;
+    safe.replace(u"\r\n"_s, u" "_s);
+    for (QChar &c : safe) {
+        if (c == u'"')
+            c = u'\'';
+        else if (isLineEnd(c))
+            c = u' ';
+    }
+    return safe;
+}
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char b : bytes) {
+        if (uchar(b) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The text of valid UTF-8 bytes; nullopt when they are not valid UTF-8.
+std::optional<QString> fromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ writing
+
+QString recordLine(const Record &record)
+{
+    QString line;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        const Field &field = record.at(i);
+        switch (field.kind) {
+        case Field::Kind::Quoted:
+            line += u'"' + quotable(field.text) + u'"';
+            break;
+        case Field::Kind::Bare:
+            line += field.text;
+            break;
+        case Field::Kind::Empty:
+            break;
+        }
+    }
+    return line;
+}
+
+QByteArray recordFile(const QList<Record> &records)
+{
+    QString text;
+    for (const Record &record : records)
+        text += recordLine(record) + u"\r\n"_s;
+    return encodeRecordText(text);
+}
+
+QString writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // Flushed here, because commit() (Qt 6.4) misses a failure of its own
+    // flush and would put a cut file in place of the earlier one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+// ------------------------------------------------------------------ reading
+
+RecordReader::RecordReader(const QByteArray &bytes) : m_text(decodeRecordText(bytes)) { }
+
+bool RecordReader::atLineEnd() const
+{
+    return !atEnd() && isLineEnd(m_text.at(m_pos));
+}
+
+void RecordReader::skipBlanks()
+{
+    while (!atEnd() && isBlank(m_text.at(m_pos)))
+        ++m_pos;
+}
+
+void RecordReader::skipLineEnd()
+{
+    if (m_text.at(m_pos) == u'\r' && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == u'\n')
+        ++m_pos;
+    ++m_pos;
+}
+
+void RecordReader::skipSeparator()
+{
+    if (atEnd())
+        return;
+    if (m_text.at(m_pos) == u',') {
+        ++m_pos;
+        m_afterComma = true;
+    } else if (atLineEnd()) {
+        skipLineEnd();
+    }
+}
+
+std::optional<Field> RecordReader::next()
+{
+    // Blank lines hold no field; a comma is always followed by one.
+    for (;;) {
+        skipBlanks();
+        if (atEnd() || atLineEnd()) {
+            if (m_afterComma) {
+                m_afterComma = false;
+                if (!atEnd())
+                    skipLineEnd();
+                return Field::empty();
+            }
+            if (atEnd())
+                return std::nullopt;
+            skipLineEnd();
+            continue;
+        }
+        break;
+    }
+    m_afterComma = false;
+    Field field;
+    const QChar c = m_text.at(m_pos);
+    if (c == u'"')
+        field = quotedText();
+    else if (c != u',')
+        field = bareText();
+    skipSeparator();
+    return field;
+}
+
+QList<Field> RecordReader::take(qsizetype count)
+{
+    QList<Field> fields;
+    while (fields.size() < count) {
+        std::optional<Field> field = next();
+        if (!field)
+            break;
+        fields.append(std::move(*field));
+    }
+    return fields;
+}
+
+Field RecordReader::quotedText()
+{
+    const qsizetype start = ++m_pos;
+    // The text ends at a quote that a separator follows; a line without one
+    // ends the text where the line ends.
+    while (!atEnd() && !atLineEnd()) {
+        if (m_text.at(m_pos) == u'"') {
+            const qsizetype after = m_pos + 1;
+            if (after == m_text.size() || m_text.at(after) == u',' || isLineEnd(m_text.at(after))) {
+                const Field field = Field::quoted(m_text.mid(start, m_pos - start));
+                m_pos = after;
+                return field;
+            }
+        }
+        ++m_pos;
+    }
+    return Field::quoted(m_text.mid(start, m_pos - start));
+}
+
+Field RecordReader::bareText()
+{
+    const qsizetype start = m_pos;
+    while (!atEnd() && !atLineEnd() && m_text.at(m_pos) != u',')
+        ++m_pos;
+    qsizetype end = m_pos;
+    while (end > start && isBlank(m_text.at(end - 1)))
+        --end;
+    return Field{Field::Kind::Bare, m_text.mid(start, end - start)};
+}
+
+// ----------------------------------------------------------- the code page
+
+QByteArray encodeRecordText(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        const std::optional<char> byte = windows1252(c.unicode());
+        if (!byte) {
+            bytes.clear();
+            break;
+        }
+        bytes.append(*byte);
+    }
+    // Bytes that would read back as UTF-8 (a rare run of accented letters)
+    // are written as UTF-8, so that every file reads back as it was written.
+    if (!bytes.isEmpty() && (isAscii(bytes) || (!bytes.startsWith(Utf8Bom) && !fromUtf8(bytes))))
+        return bytes;
+    if (text.isEmpty())
+        return QByteArray();
+    // A text that begins with the byte-order mark's character keeps it
+    // behind a mark of its own.
+    return text.startsWith(QChar(0xFEFF)) ? Utf8Bom + text.toUtf8() : text.toUtf8();
+}
+
+QString decodeRecordText(const QByteArray &bytes)
+{
+    if (bytes.startsWith(Utf8Bom)) {
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless
+                                | QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(QByteArrayView(bytes).sliced(Utf8Bom.size()));
+    }
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    if (std::optional<QString> text = fromUtf8(bytes))
+        return *text;
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes.at(i));
+        text[i] = QChar(b >= 0x80 && b < 0xA0 ? HighBytes[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+} // namespace files

@@ -1,0 +1,94 @@
+#pragma once
+// Record files: the game data file and the roster file. A record is one line
+// of comma-separated fields; a field is a quoted text, a bare number or
+// empty (nothing between the separators, a value never set). Every line ends
+// with CR LF. A reader takes a line end as a field separator like a comma
+// and reads the fields one after another, whatever lines they stand on.
+//
+// The format has no escape. So that a text can never shift the fields after
+// it, the writer puts ' for a double quote and a blank for a line break, and
+// the reader takes a quote as the end of a text only where a comma, a line
+// end or the end of the file follows it.
+//
+// The files are 8-bit Windows-1252 text, as the program has always written
+// them. A file that holds a character that code page lacks is written as
+// UTF-8 instead, so that no name is lost; the reader tells the two apart.
+
+#include "sheet/GameSheet.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace files {
+
+struct Field {
+    enum class Kind : unsigned char {
+        Quoted, // "text"
+        Bare,   // a number (or any text) without quotes
+        Empty,  // nothing at all: a value never set
+    };
+    Kind kind = Kind::Empty;
+    QString text;
+
+    static Field quoted(const QString &text) { return {Kind::Quoted, text}; }
+    static Field number(qint64 value) { return {Kind::Bare, QString::number(value)}; }
+    static Field empty() { return {}; }
+    // A cell of the game sheet, written as it shows: quoted.
+    static Field cell(const sheet::GameSheet &sheet, sheet::CellId id)
+    {
+        return quoted(sheet.text(id));
+    }
+
+    friend bool operator==(const Field &, const Field &) = default;
+};
+using Record = QList<Field>;
+
+// ------------------------------------------------------------------ writing
+// One record as its line stands in the file, without the line end.
+QString recordLine(const Record &record);
+// The records as the file's bytes, each line ended by CR LF.
+QByteArray recordFile(const QList<Record> &records);
+// Writes the bytes as the file at `path`, whole or not at all: a file of
+// that name stays as it was unless the new one is complete. Empty when
+// written, otherwise why not.
+QString writeWholeFile(const QString &path, const QByteArray &bytes);
+
+// ------------------------------------------------------------------ reading
+class RecordReader {
+public:
+    // The bytes of a whole file.
+    explicit RecordReader(const QByteArray &bytes);
+
+    // The next field, or nullopt at the end of the file.
+    std::optional<Field> next();
+    // Up to `count` further fields (fewer at the end of the file).
+    QList<Field> take(qsizetype count);
+
+private:
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    bool atLineEnd() const;
+    void skipBlanks();
+    void skipLineEnd();
+    // After a field: its comma or line end.
+    void skipSeparator();
+    Field quotedText();
+    Field bareText();
+
+    QString m_text;
+    qsizetype m_pos = 0;
+    // A comma has just been passed: a field follows it, if only an empty one.
+    bool m_afterComma = false;
+};
+
+// ----------------------------------------------------------- the code page
+// The text as the file's bytes: Windows-1252, or UTF-8 when a character has
+// no place in that code page or when those bytes would read back as UTF-8.
+// No byte-order mark, unless the text itself begins with that character.
+QByteArray encodeRecordText(const QString &text);
+// The file's bytes as text: UTF-8 when they start with its byte-order mark or
+// are valid UTF-8 holding a character beyond ASCII, Windows-1252 otherwise.
+QString decodeRecordText(const QByteArray &bytes);
+
+} // namespace files

@@ -1,0 +1,108 @@
+// The Roster menu's items as the main window runs them: each name reaches
+// its command, on the session's sheet, clock and remembered file path, with
+// the editor owned by the main window.
+#include "../app/AppFixture.h"
+#include "RosterChecks.h"
+#include "files/Roster.h"
+#include "files/RosterEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+using namespace apptest;
+
+namespace {
+
+QStringList roster(const QString &first)
+{
+    QStringList names{first};
+    while (names.size() < PlayerCount)
+        names.append(QString());
+    return names;
+}
+
+} // namespace
+
+class FileCommandsTest : public MainWindowTest {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QStringList names() { return files::rosterNames(sheet()); }
+
+private Q_SLOTS:
+    void init() { start(); }
+    void cleanup() { stop(); }
+
+    void rosterMenu_data()
+    {
+        // The sheet holds "4 Sheet" and a roster file on disk "9 Disk"; the
+        // file dialogs answer with that file, the editor types into box 1
+        // and takes OK.
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::addColumn<QStringList>("fileAfter");
+        QTest::addColumn<int>("nonstartup");
+        QTest::addColumn<bool>("remembersPath");
+        QTest::newRow("Edit Roster") << "mnuRosterEdit" << true << roster(u"1 Edited"_s)
+                                     << roster(u"9 Disk"_s) << 1 << false;
+        QTest::newRow("Load Roster")
+            << "mnuloadroster" << false << roster(u"9 Disk"_s) << roster(u"9 Disk"_s) << 1 << true;
+        QTest::newRow("Save Roster") << "mnusaveroster" << false << roster(u"4 Sheet"_s)
+                                     << roster(u"4 Sheet"_s) << 0 << false;
+        QTest::newRow("Clear Roster")
+            << "mnuclearroster" << false << roster(QString()) << roster(u"9 Disk"_s) << 0 << false;
+    }
+    void rosterMenu()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, editor);
+        QFETCH(QStringList, namesAfter);
+        QFETCH(QStringList, fileAfter);
+        QFETCH(int, nonstartup);
+        QFETCH(bool, remembersPath);
+        QVERIFY2(stat->findChild<QAction *>(item), qPrintable(item));
+        const QString path = dir.filePath(u"roster.txt"_s);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(files::rosterFile(roster(u"9 Disk"_s))) > 0);
+        }
+        files::setRosterNames(sheet(), roster(u"4 Sheet"_s));
+        desk->fake.files.openPaths = {path};
+        desk->fake.files.savePaths = {path};
+        QPointer<QWidget> editorOwner;
+        if (editor) {
+            QTimer::singleShot(0, this, [&editorOwner] {
+                auto *w = qobject_cast<files::RosterEditor *>(QApplication::activeModalWidget());
+                if (!w)
+                    return;
+                editorOwner = w->parentWidget();
+                w->txtPlayer(1)->setText(u"1 Edited"_s);
+                w->cmdOK()->click();
+            });
+        }
+
+        command(item);
+
+        QCOMPARE(names(), namesAfter);
+        rostertest::verifyCopiesAgree(sheet());
+        QCOMPARE(stat->playerButton(1)->text(), namesAfter.first());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(files::readRosterFile(file.readAll()), std::optional<QStringList>(fileAfter));
+        QCOMPARE(session->clock().nonstartup(), nonstartup);
+        QCOMPARE(session->filename(), remembersPath ? path : QString());
+        if (editor)
+            QCOMPARE(editorOwner.data(), static_cast<QWidget *>(stat));
+        QVERIFY(boxes().isEmpty());
+    }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "tst_filecommands.moc"

@@ -288,6 +288,71 @@ platform::OsFacts FakeSystemInfo::facts() const
     return osFacts;
 }
 
+// --------------------------------------------------------------------- http
+
+namespace {
+
+class LoopbackClient : public platform::HttpClient {
+public:
+    explicit LoopbackClient(LoopbackHttp &owner) : m_owner(owner)
+    {
+        connect(&m_real, &HttpClient::stateChanged, this, &HttpClient::stateChanged);
+        connect(&m_real, &HttpClient::progress, this, &HttpClient::progress);
+    }
+
+    void execute(const QUrl &url, qint64 maxBodyBytes) override
+    {
+        m_owner.requests.append(url);
+        m_real.cancel();
+        const quint64 request = ++m_request;
+        m_refused = !platform::isLoopbackHost(url.host());
+        if (!m_refused) {
+            m_real.execute(url, maxBodyBytes);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, request] {
+                if (m_request == request)
+                    Q_EMIT stateChanged(Error);
+            },
+            Qt::QueuedConnection);
+    }
+    void cancel() override
+    {
+        ++m_request;
+        m_real.cancel();
+    }
+    bool stillExecuting() const override { return !m_refused && m_real.stillExecuting(); }
+    int statusCode() const override { return m_refused ? 0 : m_real.statusCode(); }
+    QString header(const QByteArray &name) const override
+    {
+        return m_refused ? QString() : m_real.header(name);
+    }
+    QByteArray getChunk(qint64 maxBytes) override
+    {
+        return m_refused ? QByteArray() : m_real.getChunk(maxBytes);
+    }
+    QString errorText() const override
+    {
+        return m_refused ? QStringLiteral("The tests reach no host but this machine.")
+                         : m_real.errorText();
+    }
+
+private:
+    LoopbackHttp &m_owner;
+    platform::QtHttpClient m_real;
+    quint64 m_request = 0;
+    bool m_refused = false;
+};
+
+} // namespace
+
+std::unique_ptr<platform::HttpClient> LoopbackHttp::newClient()
+{
+    return std::make_unique<LoopbackClient>(*this);
+}
+
 // ---------------------------------------------------------------- the whole
 
 FakePlatform::~FakePlatform()
@@ -305,6 +370,7 @@ platform::Services FakePlatform::services()
     all.printer = &printer;
     all.desktop = &desktop;
     all.system = &system;
+    all.http = &http;
     return all;
 }
 

@@ -61,7 +61,6 @@ public:
     static QString defaultDownloadFolder();
     // Where fetched files go; set before the window loads.
     void setDownloadFolder(const QString &folder) { m_downloadFolder = folder; }
-    QString downloadFolder() const { return m_downloadFolder; }
     // What ends the program once the update has started (by default the
     // event loop is left at once, without any window's close handling).
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
@@ -69,7 +68,6 @@ public:
     const Transfer &transfer() const { return m_transfer; }
     platform::HttpClient *inetCtl() const { return m_http.get(); }
     QTimer *timBPS() { return &m_timer; }
-    bool isLoaded() const { return m_loaded; }
 
     // Starts the request for the update description.
     void CheckForUpdates();

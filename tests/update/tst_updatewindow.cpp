@@ -184,6 +184,11 @@ private Q_SLOTS:
         QCOMPARE(text("lblProgress"), u"Aborting download..."_s);
         QVERIFY(!window->timBPS()->isActive());
         QVERIFY(fake->desktop.startedPrograms.isEmpty());
+
+        // Shown again, it checks again.
+        window->show();
+        QTRY_COMPARE(fake->messages.texts(), (QStringList{NoUpdates, NoUpdates}));
+        QCOMPARE(server->requests, (QStringList{DescriptionTarget, DescriptionTarget}));
     }
 
     void freeUpdateIsVerifiedAndStarted()

@@ -303,36 +303,16 @@ public:
     void execute(const QUrl &url, qint64 maxBodyBytes) override
     {
         m_owner.requests.append(url);
-        m_real.cancel();
-        const quint64 request = ++m_request;
+        // Any other host goes to the real client as an address it refuses
+        // at once (with its Error as an event), without a connection.
         m_refused = !platform::isLoopbackHost(url.host());
-        if (!m_refused) {
-            m_real.execute(url, maxBodyBytes);
-            return;
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this, request] {
-                if (m_request == request)
-                    Q_EMIT stateChanged(Error);
-            },
-            Qt::QueuedConnection);
+        m_real.execute(m_refused ? QUrl() : url, maxBodyBytes);
     }
-    void cancel() override
-    {
-        ++m_request;
-        m_real.cancel();
-    }
-    bool stillExecuting() const override { return !m_refused && m_real.stillExecuting(); }
-    int statusCode() const override { return m_refused ? 0 : m_real.statusCode(); }
-    QString header(const QByteArray &name) const override
-    {
-        return m_refused ? QString() : m_real.header(name);
-    }
-    QByteArray getChunk(qint64 maxBytes) override
-    {
-        return m_refused ? QByteArray() : m_real.getChunk(maxBytes);
-    }
+    void cancel() override { m_real.cancel(); }
+    bool stillExecuting() const override { return m_real.stillExecuting(); }
+    int statusCode() const override { return m_real.statusCode(); }
+    QString header(const QByteArray &name) const override { return m_real.header(name); }
+    QByteArray getChunk(qint64 maxBytes) override { return m_real.getChunk(maxBytes); }
     QString errorText() const override
     {
         return m_refused ? QStringLiteral("The tests reach no host but this machine.")
@@ -342,7 +322,6 @@ public:
 private:
     LoopbackHttp &m_owner;
     platform::QtHttpClient m_real;
-    quint64 m_request = 0;
     bool m_refused = false;
 };
 

@@ -101,11 +101,18 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
 void QtHttpClient::cancel()
 {
     ++m_request;
+    dropReply();
+}
+
+void QtHttpClient::dropReply()
+{
     m_done = true;
     if (!m_reply)
         return;
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
+    // Nothing of it is reported any more; it may be the sender of the
+    // signal being handled, so it goes later.
     disconnect(reply, nullptr, this, nullptr);
     reply->abort();
     reply->deleteLater();
@@ -211,14 +218,7 @@ void QtHttpClient::onFinished()
 void QtHttpClient::fail(const QString &why)
 {
     m_error = why;
-    if (m_reply) {
-        QNetworkReply *reply = m_reply;
-        m_reply = nullptr;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
-    m_done = true;
+    dropReply();
     Q_EMIT stateChanged(Error);
 }
 

@@ -35,6 +35,7 @@ private:
     void onFinished();
     // Ends the transfer in Error with why as the error text.
     void fail(const QString &why);
+    void dropReply();
     void announceHeaders();
 
     QNetworkAccessManager *m_network;

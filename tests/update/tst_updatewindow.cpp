@@ -268,6 +268,22 @@ private Q_SLOTS:
         QCOMPARE(server->requests.size(), answer.isEmpty() ? 1 : 2);
     }
 
+    // A folder standing where the update would be written.
+    void failedWriteIsTold()
+    {
+        const QByteArray body = updateBody();
+        describe(description(freeUpdate(server->url(u"/dl/setup.exe"_s), sha256Hex(body))));
+        server->serve(u"/dl/setup.exe"_s, LoopbackServer::response(200, body));
+        QVERIFY(QDir().mkpath(folder() + u"/setup.exe"_s));
+        checkUntilClosed();
+        QCOMPARE(ends, 0);
+        QVERIFY(fake->desktop.startedPrograms.isEmpty());
+        QCOMPARE(fake->messages.shown.size(), 2);
+        QVERIFY2(fake->messages.shown.at(1).text.startsWith(u"The update could not be saved in"_s),
+                 qPrintable(fake->messages.shown.at(1).text));
+        QVERIFY(QFileInfo(folder() + u"/setup.exe"_s).isDir());
+    }
+
     void refusedDescription_data()
     {
         QTest::addColumn<int>("status");

@@ -5,7 +5,7 @@
 // makes its own.
 //
 // Where things are joined:
-// - the start list (startList() in Session.cpp): the long-lived windows in
+// - the start list (defineWindows() in Session.cpp): the long-lived windows in
 //   the order the program creates them at start, main window first; a new
 //   window is one more line there;
 // - the change handlers of the cells, bound when the session is made, so

@@ -161,6 +161,8 @@ public:
 };
 
 // ---------------------------------------------------------------- services
+class Http; // HTTP transfers (Http.h)
+
 // The services the program runs with. The program installs the Qt set at
 // start; a test installs its fakes. The services are owned elsewhere.
 struct Services {
@@ -170,6 +172,7 @@ struct Services {
     Printer *printer = nullptr;
     Desktop *desktop = nullptr;
     SystemInfo *system = nullptr;
+    Http *http = nullptr;
 };
 
 Services &services();

@@ -701,6 +701,7 @@ Services QtPlatform::services()
     all.printer = &printer;
     all.desktop = &desktop;
     all.system = &system;
+    all.http = &http;
     return all;
 }
 

@@ -3,6 +3,7 @@
 // installQtPlatform() once; everything else goes through platform::services().
 
 #include "platform/Platform.h"
+#include "platform/QtHttp.h"
 
 #include <QDateTime>
 
@@ -114,6 +115,7 @@ struct QtPlatform {
     QtSettingsStore settings;
     QtDesktop desktop;
     QtSystemInfo system;
+    QtHttp http;
 
     Services services();
 };

@@ -322,6 +322,50 @@ platform::OsFacts FakeSystemInfo::facts() const
     return osFacts;
 }
 
+// --------------------------------------------------------------------- http
+
+namespace {
+
+class LoopbackClient : public platform::HttpClient {
+public:
+    explicit LoopbackClient(LoopbackHttp &owner) : m_owner(owner)
+    {
+        connect(&m_real, &HttpClient::stateChanged, this, &HttpClient::stateChanged);
+        connect(&m_real, &HttpClient::progress, this, &HttpClient::progress);
+    }
+
+    void execute(const QUrl &url, qint64 maxBodyBytes) override
+    {
+        m_owner.requests.append(url);
+        // Any other host goes to the real client as an address it refuses
+        // at once (with its Error as an event), without a connection.
+        m_refused = !platform::isLoopbackHost(url.host());
+        m_real.execute(m_refused ? QUrl() : url, maxBodyBytes);
+    }
+    void cancel() override { m_real.cancel(); }
+    bool stillExecuting() const override { return m_real.stillExecuting(); }
+    int statusCode() const override { return m_real.statusCode(); }
+    QString header(const QByteArray &name) const override { return m_real.header(name); }
+    QByteArray getChunk(qint64 maxBytes) override { return m_real.getChunk(maxBytes); }
+    QString errorText() const override
+    {
+        return m_refused ? QStringLiteral("The tests reach no host but this machine.")
+                         : m_real.errorText();
+    }
+
+private:
+    LoopbackHttp &m_owner;
+    platform::QtHttpClient m_real;
+    bool m_refused = false;
+};
+
+} // namespace
+
+std::unique_ptr<platform::HttpClient> LoopbackHttp::newClient()
+{
+    return std::make_unique<LoopbackClient>(*this);
+}
+
 // ---------------------------------------------------------------- the whole
 
 FakePlatform::~FakePlatform()
@@ -339,6 +383,7 @@ platform::Services FakePlatform::services()
     all.printer = &printer;
     all.desktop = &desktop;
     all.system = &system;
+    all.http = &http;
     return all;
 }
 

@@ -8,6 +8,7 @@
 // and reads back what the code asked for. The previous services come back
 // when the FakePlatform goes out of scope.
 
+#include "platform/Http.h"
 #include "platform/Platform.h"
 
 #include <QHash>
@@ -184,6 +185,17 @@ public:
     platform::OsFacts facts() const override;
 };
 
+// --------------------------------------------------------------------- http
+// Real HTTP for servers on this machine (the tests' own) only: a request to
+// any other host ends in Error without touching the network. Every address
+// asked for is kept.
+class LoopbackHttp : public platform::Http {
+public:
+    QList<QUrl> requests;
+
+    std::unique_ptr<platform::HttpClient> newClient() override;
+};
+
 // ---------------------------------------------------------------- the whole
 struct FakePlatform {
     FakeMessageBoxes messages;
@@ -192,6 +204,7 @@ struct FakePlatform {
     RecordingPrinter printer;
     FakeDesktop desktop;
     FakeSystemInfo system;
+    LoopbackHttp http;
 
     FakePlatform() = default;
     FakePlatform(const FakePlatform &) = delete;

@@ -1,0 +1,239 @@
+#include "platform/QtHttp.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("platform", text);
+}
+
+// The errors QNetworkReply gives for a whole response with an error status
+// (404, 500, ...): the response came and its status tells what it means.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied
+            && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError
+            && error <= QNetworkReply::UnknownServerError);
+}
+
+bool isRedirectStatus(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+} // namespace
+
+QtHttpClient::QtHttpClient(QObject *parent)
+    : HttpClient(parent), m_network(new QNetworkAccessManager(this))
+{ }
+
+QtHttpClient::~QtHttpClient()
+{
+    cancel();
+}
+
+void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
+{
+    cancel();
+    const quint64 request = ++m_request;
+    m_maxBody = maxBodyBytes;
+    m_status = 0;
+    m_headersAnnounced = false;
+    m_bodyAnnounced = false;
+    m_done = false;
+    m_error.clear();
+
+    if (!isPermittedUrl(url)) {
+        // Refused without a connection; the state still arrives as an event.
+        m_done = true;
+        m_error = translated("Only https addresses, or http on this computer, are fetched: %1")
+                      .arg(url.toDisplayString());
+        QMetaObject::invokeMethod(
+            this,
+            [this, request] {
+                if (m_request == request)
+                    Q_EMIT stateChanged(Error);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+
+    QNetworkRequest get(url);
+    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                     QNetworkRequest::UserVerifiedRedirectPolicy);
+    get.setMaximumRedirectsAllowed(MaxRedirects);
+    get.setTransferTimeout(StallTimeoutSeconds * 1000);
+    // The announced length must be the length of the body as read.
+    get.setRawHeader("Accept-Encoding", "identity");
+    get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+
+    QNetworkReply *reply = m_network->get(get);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::socketStartedConnecting, this,
+            [this] { Q_EMIT stateChanged(Connecting); });
+    connect(reply, &QNetworkReply::encrypted, this, [this] { Q_EMIT stateChanged(Connected); });
+    connect(reply, &QNetworkReply::requestSent, this, [this] { Q_EMIT stateChanged(RequestSent); });
+    connect(reply, &QNetworkReply::redirected, this, &QtHttpClient::onRedirected);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &QtHttpClient::onMetaData);
+    // readyRead, not downloadProgress: Qt holds the latter back for a while
+    // after the headers, and the body stays unread in the reply until the end.
+    connect(reply, &QNetworkReply::readyRead, this, &QtHttpClient::onProgress);
+    connect(reply, &QNetworkReply::finished, this, &QtHttpClient::onFinished);
+    QMetaObject::invokeMethod(
+        this,
+        [this, request] {
+            if (m_request == request && !m_done)
+                Q_EMIT stateChanged(Resolving);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtHttpClient::cancel()
+{
+    ++m_request;
+    dropReply();
+}
+
+void QtHttpClient::dropReply()
+{
+    m_done = true;
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    // Nothing of it is reported any more; it may be the sender of the
+    // signal being handled, so it goes later.
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}
+
+bool QtHttpClient::stillExecuting() const
+{
+    return m_reply && !m_done;
+}
+
+int QtHttpClient::statusCode() const
+{
+    return m_status;
+}
+
+QString QtHttpClient::header(const QByteArray &name) const
+{
+    if (!m_reply || !m_reply->hasRawHeader(name))
+        return QString();
+    return QString::fromLatin1(m_reply->rawHeader(name));
+}
+
+QByteArray QtHttpClient::getChunk(qint64 maxBytes)
+{
+    if (!m_reply || !m_done || maxBytes <= 0)
+        return QByteArray();
+    return m_reply->read(maxBytes);
+}
+
+QString QtHttpClient::errorText() const
+{
+    return m_error;
+}
+
+void QtHttpClient::onRedirected(const QUrl &to)
+{
+    const QUrl from = m_reply->url();
+    const QUrl target = from.resolved(to);
+    if (!isPermittedRedirect(from, target)) {
+        fail(translated("The server redirected the request to an address that is not secure: %1")
+                 .arg(target.toDisplayString()));
+        return;
+    }
+    Q_EMIT m_reply->redirectAllowed();
+}
+
+void QtHttpClient::onMetaData()
+{
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return;
+    // A redirect being followed is not the response.
+    if (isRedirectStatus(status.toInt()) && m_reply->hasRawHeader("Location"))
+        return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_maxBody) {
+        fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
+        return;
+    }
+    announceHeaders();
+}
+
+void QtHttpClient::onProgress()
+{
+    const qint64 received = m_reply->bytesAvailable();
+    if (received > m_maxBody) {
+        fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
+        return;
+    }
+    if (received <= 0 || !m_headersAnnounced)
+        return;
+    const quint64 request = m_request;
+    if (!m_bodyAnnounced) {
+        m_bodyAnnounced = true;
+        Q_EMIT stateChanged(ReceivingResponse);
+        if (m_request != request)
+            return;
+    }
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    Q_EMIT progress(received, length.isValid() ? length.toLongLong() : -1);
+}
+
+void QtHttpClient::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool responded = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (error != QNetworkReply::NoError && !(responded && isStatusError(error))) {
+        fail(reply->errorString());
+        return;
+    }
+    m_done = true;
+    const quint64 request = m_request;
+    announceHeaders();
+    // The headers' handler may have cancelled the request (a 404 closes the
+    // update window).
+    if (m_request == request)
+        Q_EMIT stateChanged(ResponseCompleted);
+}
+
+void QtHttpClient::fail(const QString &why)
+{
+    m_error = why;
+    dropReply();
+    Q_EMIT stateChanged(Error);
+}
+
+void QtHttpClient::announceHeaders()
+{
+    if (m_headersAnnounced || !m_reply)
+        return;
+    m_headersAnnounced = true;
+    m_status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    Q_EMIT stateChanged(ResponseReceived);
+}
+
+std::unique_ptr<HttpClient> QtHttp::newClient()
+{
+    return std::make_unique<QtHttpClient>();
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// The HTTP seam over QNetworkAccessManager.
+
+#include "platform/Http.h"
+
+#include <QPointer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace platform {
+
+class QtHttpClient : public HttpClient {
+    Q_OBJECT
+public:
+    // Seconds without a byte moving after which a request is given up.
+    static constexpr int StallTimeoutSeconds = 30;
+    static constexpr int MaxRedirects = 5;
+
+    explicit QtHttpClient(QObject *parent = nullptr);
+    ~QtHttpClient() override;
+
+    void execute(const QUrl &url, qint64 maxBodyBytes) override;
+    void cancel() override;
+    bool stillExecuting() const override;
+    int statusCode() const override;
+    QString header(const QByteArray &name) const override;
+    QByteArray getChunk(qint64 maxBytes) override;
+    QString errorText() const override;
+
+private:
+    void onRedirected(const QUrl &to);
+    void onMetaData();
+    void onProgress();
+    void onFinished();
+    // Ends the transfer in Error with why as the error text.
+    void fail(const QString &why);
+    void dropReply();
+    void announceHeaders();
+
+    QNetworkAccessManager *m_network;
+    QPointer<QNetworkReply> m_reply;
+    quint64 m_request = 0; // counts requests and cancels, so a late event can tell it is stale
+    qint64 m_maxBody = 0;
+    int m_status = 0;
+    bool m_headersAnnounced = false;
+    bool m_bodyAnnounced = false;
+    bool m_done = false;
+    QString m_error;
+};
+
+class QtHttp : public Http {
+public:
+    std::unique_ptr<HttpClient> newClient() override;
+};
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#include "support/LoopbackServer.h"
+
+#include <QHostAddress>
+
+using namespace Qt::StringLiterals;
+
+namespace fakes {
+
+LoopbackServer::LoopbackServer()
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::accept);
+    if (!m_server.listen(QHostAddress::LocalHost, 0))
+        qWarning("LoopbackServer: cannot listen: %s", qPrintable(m_server.errorString()));
+}
+
+QString LoopbackServer::host() const
+{
+    return u"127.0.0.1:%1"_s.arg(port());
+}
+
+QString LoopbackServer::url(const QString &target) const
+{
+    return u"http://"_s + host() + target;
+}
+
+QByteArray LoopbackServer::response(int status, const QByteArray &body, bool announceLength,
+                                    const QByteArray &headers)
+{
+    QByteArray bytes = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
+    if (announceLength)
+        bytes += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    bytes += "Connection: close\r\n" + headers + "\r\n" + body;
+    return bytes;
+}
+
+int LoopbackServer::openConnections() const
+{
+    int open = 0;
+    for (const QPointer<QTcpSocket> &socket : m_sockets) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            ++open;
+    }
+    return open;
+}
+
+void LoopbackServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        m_sockets.append(socket);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void LoopbackServer::read(QTcpSocket *socket)
+{
+    QByteArray &pending = m_pending[socket];
+    pending += socket->readAll();
+    if (!pending.contains("\r\n\r\n"))
+        return;
+    // "GET <target> HTTP/1.1"
+    const QList<QByteArray> requestLine = pending.left(pending.indexOf("\r\n")).split(' ');
+    m_pending.remove(socket);
+    const QString target =
+        requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1)) : QString();
+    requests.append(target);
+    const Answer answer = m_answers.value(target, Answer{response(404, "Not here")});
+    socket->write(answer.bytes);
+    if (!answer.holdOpen)
+        socket->disconnectFromHost();
+}
+
+} // namespace fakes

@@ -1,0 +1,59 @@
+#pragma once
+// A small HTTP server of the tests' own on 127.0.0.1. It answers a GET of a
+// request target (path and query, as the client sends it) with the bytes set
+// for it, written as given, and a 404 for any other target. Each answer
+// closes its connection unless it is held open (a transfer that stalls in
+// the middle of its body).
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace fakes {
+
+class LoopbackServer : public QObject {
+    Q_OBJECT
+public:
+    struct Answer {
+        QByteArray bytes;
+        bool holdOpen = false;
+    };
+
+    // Listens at once on a free port of 127.0.0.1.
+    LoopbackServer();
+
+    quint16 port() const { return m_server.serverPort(); }
+    // "127.0.0.1:<port>", as the update host setting names it.
+    QString host() const;
+    // "http://127.0.0.1:<port>" followed by target.
+    QString url(const QString &target) const;
+
+    void serve(const QString &target, const Answer &answer) { m_answers.insert(target, answer); }
+    void serve(const QString &target, const QByteArray &bytes) { serve(target, Answer{bytes}); }
+
+    // A whole response: status line, Content-Length (unless announceLength
+    // is false), "Connection: close", further header lines, the body.
+    static QByteArray response(int status, const QByteArray &body, bool announceLength = true,
+                               const QByteArray &headers = QByteArray());
+
+    // The request targets received, in order.
+    QStringList requests;
+    // Connections still open.
+    int openConnections() const;
+
+private:
+    void accept();
+    void read(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QHash<QString, Answer> m_answers;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+    QList<QPointer<QTcpSocket>> m_sockets;
+};
+
+} // namespace fakes

@@ -1,0 +1,225 @@
+// The HTTP client of the platform seam against a server of the test's own on
+// 127.0.0.1: its states, the response's status and headers, the body in
+// chunks, cancel, the size cap and the transport rule on redirects.
+
+#include "platform/QtHttp.h"
+#include "support/LoopbackServer.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+using platform::HttpClient;
+
+namespace {
+
+// The states a client went through, in order.
+QList<int> states(const QSignalSpy &spy)
+{
+    QList<int> seen;
+    for (const QList<QVariant> &arguments : spy)
+        seen.append(arguments.at(0).toInt());
+    return seen;
+}
+
+bool ended(const QSignalSpy &spy)
+{
+    const QList<int> seen = states(spy);
+    return seen.contains(HttpClient::ResponseCompleted) || seen.contains(HttpClient::Error);
+}
+
+QByteArray readBody(HttpClient &client, QList<qsizetype> *chunkSizes = nullptr)
+{
+    QByteArray body;
+    for (QByteArray chunk = client.getChunk(512); !chunk.isEmpty(); chunk = client.getChunk(512)) {
+        if (chunkSizes)
+            chunkSizes->append(chunk.size());
+        body += chunk;
+    }
+    return body;
+}
+
+} // namespace
+
+class HttpClientTest : public QObject {
+    Q_OBJECT
+    fakes::LoopbackServer server;
+
+private Q_SLOTS:
+    void completedResponseInChunks()
+    {
+        QByteArray body(1300, 'x');
+        body[1299] = '\0';
+        server.serve(u"/file.bin"_s,
+                     fakes::LoopbackServer::response(200, body, true, "X-Test: yes\r\n"));
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(server.url(u"/file.bin"_s)), 1 << 20);
+        QVERIFY(client.stillExecuting());
+        QTRY_VERIFY(ended(spy));
+
+        const QList<int> seen = states(spy);
+        QCOMPARE(seen.first(), int(HttpClient::Resolving));
+        QCOMPARE(seen.last(), int(HttpClient::ResponseCompleted));
+        QCOMPARE(seen.count(HttpClient::ResponseReceived), 1);
+        QVERIFY(seen.indexOf(HttpClient::ResponseReceived)
+                < seen.indexOf(HttpClient::ResponseCompleted));
+        QVERIFY(!client.stillExecuting());
+        QCOMPARE(client.statusCode(), 200);
+        QCOMPARE(client.header("Content-Length"), u"1300"_s);
+        QCOMPARE(client.header("x-test"), u"yes"_s);
+        QCOMPARE(client.header("X-Missing"), QString());
+        QList<qsizetype> sizes;
+        QCOMPARE(readBody(client, &sizes), body);
+        QCOMPARE(sizes, (QList<qsizetype>{512, 512, 276}));
+    }
+
+    // An error status is a whole response too: its status tells.
+    void errorStatusCompletes()
+    {
+        server.serve(u"/gone"_s, fakes::LoopbackServer::response(500, "broken"));
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(server.url(u"/gone"_s)), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+        QCOMPARE(client.statusCode(), 500);
+        QCOMPARE(readBody(client), QByteArray("broken"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<QString>("why"); // a part of errorText()
+
+        QTest::newRow("body shorter than announced")
+            << u"/short"_s
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n") + QByteArray(700, 'a')
+            << qint64(1 << 20) << QString();
+        QTest::newRow("announced length over the cap")
+            << u"/big"_s << fakes::LoopbackServer::response(200, QByteArray(2048, 'b'))
+            << qint64(1024) << u"larger than 1024 bytes"_s;
+        QTest::newRow("unannounced body over the cap")
+            << u"/stream"_s << fakes::LoopbackServer::response(200, QByteArray(4096, 'c'), false)
+            << qint64(1024) << u"larger than 1024 bytes"_s;
+        QTest::newRow("redirect to plain http elsewhere")
+            << u"/moved"_s
+            << fakes::LoopbackServer::response(302, "", true,
+                                               "Location: http://updates.example.org/x.xml\r\n")
+            << qint64(1 << 20) << u"not secure"_s;
+    }
+    void failures()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, cap);
+        QFETCH(QString, why);
+        server.serve(target, answer);
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(server.url(target)), cap);
+        QTRY_VERIFY(ended(spy));
+        QCOMPARE(states(spy).last(), int(HttpClient::Error));
+        QVERIFY(!states(spy).contains(HttpClient::ResponseCompleted));
+        QVERIFY(!client.errorText().isEmpty());
+        QVERIFY2(client.errorText().contains(why), qPrintable(client.errorText()));
+        QVERIFY(!client.stillExecuting());
+    }
+
+    void redirectOnThisMachineIsFollowed()
+    {
+        server.serve(u"/old"_s,
+                     fakes::LoopbackServer::response(301, "", true, "Location: /new\r\n"));
+        server.serve(u"/new"_s, fakes::LoopbackServer::response(200, "moved here"));
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(server.url(u"/old"_s)), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+        QCOMPARE(client.statusCode(), 200);
+        QCOMPARE(readBody(client), QByteArray("moved here"));
+    }
+
+    // Plain http elsewhere is refused before any connection is made.
+    void plainHttpElsewhereIsRefused()
+    {
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(u"http://updates.example.org/hoopledger-evaluation.xml"_s), 1024);
+        QVERIFY(!client.stillExecuting());
+        QVERIFY(spy.isEmpty()); // the state comes as an event
+        QTRY_COMPARE(states(spy), QList<int>{HttpClient::Error});
+        QVERIFY(client.errorText().contains(u"updates.example.org"_s));
+    }
+
+    void cancelEndsTheTransferSilently()
+    {
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n";
+        server.serve(u"/slow"_s, fakes::LoopbackServer::Answer{head + QByteArray(1000, 's'), true});
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        QSignalSpy progress(&client, &HttpClient::progress);
+        client.execute(QUrl(server.url(u"/slow"_s)), 1 << 20);
+        QTRY_VERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(1).toLongLong(), 100000);
+        QVERIFY(states(spy).contains(HttpClient::ReceivingResponse));
+        QVERIFY(client.stillExecuting());
+
+        const qsizetype before = spy.size();
+        client.cancel();
+        QVERIFY(!client.stillExecuting());
+        QTRY_COMPARE(server.openConnections(), 0);
+        QCOMPARE(spy.size(), before);
+        QVERIFY(client.getChunk(512).isEmpty());
+    }
+
+    void permittedAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("permitted");
+        QTest::newRow("https elsewhere") << u"https://updates.example.org/a"_s << true;
+        QTest::newRow("http elsewhere") << u"http://updates.example.org/a"_s << false;
+        QTest::newRow("http 127.0.0.1") << u"http://127.0.0.1:8080/a"_s << true;
+        QTest::newRow("http 127.0.0.2") << u"http://127.0.0.2/a"_s << true;
+        QTest::newRow("http localhost") << u"http://LOCALHOST/a"_s << true;
+        QTest::newRow("http ::1") << u"http://[::1]:99/a"_s << true;
+        QTest::newRow("loopback look-alike") << u"http://127.0.0.1.example.org/a"_s << false;
+        QTest::newRow("user info before the host") << u"http://127.0.0.1@example.org/a"_s << false;
+        QTest::newRow("ftp") << u"ftp://127.0.0.1/a"_s << false;
+        QTest::newRow("no host") << u"https:///a"_s << false;
+        QTest::newRow("file") << u"file:///etc/passwd"_s << false;
+    }
+    void permittedAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, permitted);
+        QCOMPARE(platform::isPermittedUrl(QUrl(url)), permitted);
+    }
+
+    void permittedRedirects_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("permitted");
+        QTest::newRow("https to https")
+            << u"https://a.example/x"_s << u"https://b.example/y"_s << true;
+        QTest::newRow("https down to http on this machine")
+            << u"https://a.example/x"_s << u"http://127.0.0.1/y"_s << false;
+        QTest::newRow("http on this machine up to https")
+            << u"http://127.0.0.1/x"_s << u"https://b.example/y"_s << true;
+        QTest::newRow("http on this machine to http elsewhere")
+            << u"http://127.0.0.1/x"_s << u"http://b.example/y"_s << false;
+    }
+    void permittedRedirects()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, permitted);
+        QCOMPARE(platform::isPermittedRedirect(QUrl(from), QUrl(to)), permitted);
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpClientTest)
+#include "tst_httpclient.moc"

@@ -1,8 +1,9 @@
 #include "clock/MinutesPlayedWindow.h"
 
 #include "clock/GameClock.h"
+#include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
-#include "platform/Platform.h"
+#include "platform/PrintCommand.h"
 
 #include <QMenuBar>
 
@@ -123,6 +124,9 @@ void MinutesPlayedWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(u"menuBar"_s);
+    QAction *print = bar->addAction(u"Print"_s);
+    print->setObjectName(u"mnuprint"_s);
+    connect(print, &QAction::triggered, this, &MinutesPlayedWindow::mnuprint_Click);
     QAction *help = bar->addAction(u"Help"_s);
     help->setObjectName(u"mnuInstructions2"_s);
     connect(help, &QAction::triggered, this, &MinutesPlayedWindow::mnuInstructions2_Click);
@@ -148,6 +152,32 @@ void MinutesPlayedWindow::Command1_Click()
     hideMinimised();
     if (windows())
         windows()->showWithFocus(sheet::Form::Stat, true);
+}
+
+QImage MinutesPlayedWindow::screenImage() const
+{
+    return client()->grab().toImage();
+}
+
+void MinutesPlayedWindow::mnuprint_Click()
+{
+    platform::message(u"The screen image will be printed."_s);
+    const QImage image = screenImage();
+    platform::PrintOptions options;
+    options.documentName = u"Minutes Played"_s;
+    platform::runPrintJob(
+        options, u"There was an error trying to print."_s, [&image](platform::PrintJob &job) {
+            if (image.isNull())
+                return false;
+            // At its size on the screen, smaller only on a smaller page.
+            QSizeF size = image.deviceIndependentSize() * TwipsPerPixel;
+            const QSizeF page = job.pageSize();
+            if (page.width() > 0 && page.height() > 0
+                && (size.width() > page.width() || size.height() > page.height()))
+                size.scale(page, Qt::KeepAspectRatio);
+            job.drawImage(0, 0, qRound(size.width()), qRound(size.height()), image);
+            return true;
+        });
 }
 
 void MinutesPlayedWindow::mnuInstructions2_Click()

@@ -9,6 +9,7 @@
 
 #include "forms/FormWindow.h"
 
+#include <QImage>
 #include <vector>
 
 class QTimer;
@@ -22,7 +23,7 @@ class MinutesPlayedWindow : public forms::FormWindow {
 public:
     static constexpr const char *Name = "frmminplyd";
     static constexpr int ClientWidth = 8520;
-    static constexpr int ClientHeight = 7000;
+    static constexpr int ClientHeight = 6990;
 
     // Every control of the window as it is created: the button, the
     // headings, the grid and the fifteen rows.
@@ -38,6 +39,9 @@ public:
     // own timer.
     QTimer *tmrtimeouttime() const;
 
+    // The window's image as it prints: the client area, at its size.
+    QImage screenImage() const;
+
 public Q_SLOTS:
     // The minutes timer's tick and one second for every player on court:
     // the game clock's own (GameClock::tmrtimeouttime_Timer, addOneSecond).
@@ -46,6 +50,9 @@ public Q_SLOTS:
     // "Back to Main Screen": hides the window, minimised, and gives the
     // focus to the main window.
     void Command1_Click();
+    // "Print": tells that the window's image will be printed, then prints
+    // it on a page; a printer that fails says so and ends the command.
+    void mnuprint_Click();
     // "Help": the help file at the minutes topic.
     void mnuInstructions2_Click();
 

@@ -1,11 +1,14 @@
 // The minutes window in a started program: its rows and the cells they show,
 // the on-court boxes shared with the main window, the name boxes, the minutes
 // counted through the window's own timer handlers (called directly), the ways
-// to show and hide it, and its Help menu.
+// to show and hide it, and its Print and Help menus.
 #include "app/AppFixture.h"
 #include "clock/GameClock.h"
 #include "clock/MinutesPlayedWindow.h"
+#include "forms/Twips.h"
+#include "platform/PrintCommand.h"
 #include "support/BindingGaps.h"
+#include "support/SheetSnapshot.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -283,6 +286,81 @@ private Q_SLOTS:
         QCOMPARE(sheet().text(sheet().player(1).seconds), u"90001"_s);
         // Players off court are not touched.
         QCOMPARE(shown(6), u"00:00:00"_s);
+    }
+
+    // "Print" says what comes, then puts the window's image, as it shows
+    // the counts of the moment, on one page at its size.
+    void printPutsTheWindowsImageOnAPage()
+    {
+        startClock(600);
+        seconds(2);
+        fakes::RecordingPrinter &printer = desk->fake.printer;
+        minutes->findChild<QAction *>(u"mnuprint"_s)->trigger();
+
+        QCOMPARE(desk->fake.messages.texts(), QStringList{u"The screen image will be printed."_s});
+        QCOMPARE(boxes()[0].buttons, platform::Buttons::Ok);
+        QVERIFY(!boxes()[0].title);
+        const QImage image = minutes->screenImage();
+        QCOMPARE(image.size(),
+                 QSize(forms::px(MinutesPlayedWindow::ClientWidth),
+                       forms::px(MinutesPlayedWindow::ClientHeight)));
+        QCOMPARE(printer.calls,
+                 (QStringList{u"begin portrait Minutes Played"_s,
+                              u"image 0 0 %1 %2 %3x%4"_s.arg(MinutesPlayedWindow::ClientWidth)
+                                  .arg(MinutesPlayedWindow::ClientHeight)
+                                  .arg(image.width())
+                                  .arg(image.height()),
+                              u"finish"_s}));
+        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(printer.images.value(0), image);
+    }
+
+    // A page smaller than the window takes the image made smaller, whole.
+    void printFitsASmallPage()
+    {
+        fakes::RecordingPrinter &printer = desk->fake.printer;
+        printer.pageSize = QSizeF(3000, 6000); // portrait: 6000 wide, 3000 high
+        minutes->mnuprint_Click();
+        const double scale = 3000.0 / MinutesPlayedWindow::ClientHeight;
+        QCOMPARE(printer.calls.value(1).section(u' ', 0, 4),
+                 u"image 0 0 %1 3000"_s.arg(qRound(MinutesPlayedWindow::ClientWidth * scale)));
+    }
+
+    // A printer that cannot start or cannot end the document: the job is
+    // dropped and the window's own message follows the first.
+    void printerFailureSaysSo_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("no printer") << true;
+        QTest::newRow("document not sent") << false;
+    }
+    void printerFailureSaysSo()
+    {
+        QFETCH(bool, atStart);
+        fakes::RecordingPrinter &printer = desk->fake.printer;
+        (atStart ? printer.fail : printer.failFinish) = true;
+        const testing::SheetSnapshot before(sheet());
+
+        minutes->mnuprint_Click();
+
+        QCOMPARE(desk->fake.messages.texts(),
+                 (QStringList{u"The screen image will be printed."_s,
+                              u"There was an error trying to print."_s}));
+        QVERIFY(!boxes()[1].title);
+        if (!atStart)
+            QCOMPARE(printer.calls.last(), u"abort"_s);
+        QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
+    }
+
+    // Where the machine has no printer the pages go into a PDF, and a
+    // plain box says where.
+    void printWithoutAPrinterNamesThePdf()
+    {
+        desk->fake.printer.pdfFile = u"/home/coach/Documents/HoopLedger/Minutes Played.pdf"_s;
+        minutes->mnuprint_Click();
+        QCOMPARE(desk->fake.messages.texts(),
+                 (QStringList{u"The screen image will be printed."_s,
+                              platform::savedAsPdfMessage(desk->fake.printer.pdfFile)}));
     }
 
     void helpOpensTheMinutesTopic()

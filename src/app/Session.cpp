@@ -5,6 +5,7 @@
 #include "app/PlayMinderWindow.h"
 #include "app/PlayerSelection.h"
 #include "app/StatWindow.h"
+#include "clock/ClockCommands.h"
 #include "entry/StatEntry.h"
 #include "files/Roster.h"
 #include "reports/GameInfoWindow.h"
@@ -66,6 +67,7 @@ void Session::registerCommands()
     // The other subsystems register their own.
     takeback::registerCommands(m_commands, m_sheet, m_own);
     reports::registerCommands(m_commands, m_windows);
+    gameclock::registerCommands(m_commands, m_clock, m_windows);
     shotchart::registerCommands(m_commands, m_windows);
     files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows);
 }

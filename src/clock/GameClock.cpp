@@ -11,12 +11,31 @@ namespace gameclock {
 
 using sheet::Period;
 
+namespace {
+const QString Stop = u"Stop"_s;
+const QString Start = u"Start"_s;
+
+// The seconds of the "Set Counter" dialog's box that a reset adds: the
+// number the box begins with when it is a whole number from 1 to 59, else 0.
+int extraSeconds(QStringView box)
+{
+    const double seconds = sheet::readNumber(box);
+    if (seconds >= 1 && seconds <= 59 && seconds == std::floor(seconds))
+        return int(seconds);
+    return 0;
+}
+} // namespace
+
 GameClock::GameClock(sheet::GameSheet &sheet, QObject *parent) : QObject(parent), m_sheet(sheet)
 {
+    for (QTimer *timer : {&m_tmrtimeouttimesk, &m_tmrtimeouttime}) {
+        timer->setInterval(1000);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
     m_tmrtimeouttimesk.setObjectName(u"tmrtimeouttimesk"_s);
-    m_tmrtimeouttimesk.setInterval(1000);
     m_tmrtimeouttime.setObjectName(u"tmrtimeouttime"_s);
-    m_tmrtimeouttime.setInterval(1000);
+    connect(&m_tmrtimeouttimesk, &QTimer::timeout, this, &GameClock::tmrtimeouttimesk_Timer);
+    connect(&m_tmrtimeouttime, &QTimer::timeout, this, &GameClock::tmrtimeouttime_Timer);
 }
 
 void GameClock::setCountermin(int minutes)
@@ -24,25 +43,124 @@ void GameClock::setCountermin(int minutes)
     m_countermin = std::clamp(minutes, 0, 60);
 }
 
-int GameClock::extraSeconds() const
+bool GameClock::isRunning() const
 {
-    const double seconds = sheet::readNumber(m_txtseconds);
-    if (seconds >= 1 && seconds <= 59 && seconds == std::floor(seconds))
-        return int(seconds);
-    return 0;
+    return m_sheet.text(m_sheet.clock().startStop) == Stop;
 }
 
-void GameClock::resetClock()
+bool GameClock::hasRunOut() const
+{
+    return m_sheet.text(m_sheet.clock().newClock) == sheet::clockText(0);
+}
+
+void GameClock::runTimers(bool on)
+{
+    if (on) {
+        // The minutes timer first: in every second its tick comes first and
+        // reads the time left before the clock's tick takes the second off,
+        // so a player on court for a whole period gets the whole period.
+        m_tmrtimeouttime.start();
+        m_tmrtimeouttimesk.start();
+    } else {
+        m_tmrtimeouttimesk.stop();
+        m_tmrtimeouttime.stop();
+    }
+}
+
+void GameClock::startOrStop()
+{
+    const bool running = isRunning();
+    // A run-out clock starts only after a reset.
+    if (!running && hasRunOut())
+        return;
+    m_nonstartup = 1;
+    if (m_countermin == 0)
+        m_countermin = 60;
+    if (running) {
+        refreshTimeColumns();
+        runTimers(false);
+        m_sheet.setText(m_sheet.clock().startStop, Start);
+        return;
+    }
+    markSelectedPeriodForPlayersOnCourt();
+    // A flag left from a run-out must not stop this new run.
+    m_stopCountingNow = false;
+    runTimers(true);
+    m_sheet.setText(m_sheet.clock().startStop, Stop);
+}
+
+void GameClock::markSelectedPeriodForPlayersOnCourt()
+{
+    const std::optional<sheet::Period> period = m_sheet.selectedPeriod();
+    if (!period)
+        return;
+    for (int p = 1; p <= sheet::PlayerCount; ++p) {
+        const sheet::PlayerLine &line = m_sheet.player(p);
+        if (m_sheet.isChecked(line.onCourt))
+            m_sheet.setChecked(line.periodMarks[size_t(*period)], true);
+    }
+}
+
+void GameClock::tmrtimeouttimesk_Timer()
+{
+    const sheet::ClockCells &cells = m_sheet.clock();
+    if (m_clockremain <= 0) {
+        m_sheet.setText(cells.newClock, sheet::clockText(0));
+        // The minutes stop with the clock, not a tick later.
+        runTimers(false);
+        m_stopCountingNow = true;
+        m_sheet.setText(cells.startStop, Start);
+        return;
+    }
+    --m_clockremain;
+    ++m_timeouttimesk;
+    m_sheet.setText(cells.oldClock, sheet::clockText(m_timeouttimesk));
+    m_sheet.setText(cells.newClock, sheet::clockText(m_clockremain));
+    refreshTimeColumns();
+}
+
+void GameClock::tmrtimeouttime_Timer()
+{
+    if (m_stopCountingNow) {
+        stopClocks();
+        m_stopCountingNow = false;
+        return;
+    }
+    if (!hasRunOut())
+        addOneSecond();
+}
+
+void GameClock::addOneSecond()
+{
+    for (int p = 1; p <= sheet::PlayerCount; ++p) {
+        const sheet::PlayerLine &line = m_sheet.player(p);
+        if (!m_sheet.isChecked(line.onCourt))
+            continue;
+        const double seconds = m_sheet.add(line.seconds, 1);
+        m_sheet.setText(line.minutes, sheet::clockText(qint64(seconds)));
+    }
+}
+
+int GameClock::counterDialogMinutes()
+{
+    if (!m_counterDialog)
+        m_counterDialog = m_countermin;
+    return *m_counterDialog;
+}
+
+void GameClock::resetClock(QStringView seconds)
 {
     m_nonstartup = 0;
-    resetCountdown();
+    resetCountdown(seconds);
 }
 
-void GameClock::resetCountdown()
+void GameClock::resetCountdown(QStringView seconds)
 {
-    if (sheet::readNumber(m_txtseconds) == 0 && m_countermin == 0)
+    // The reset reads the dialog's seconds box, which makes the dialog.
+    counterDialogMinutes();
+    if (sheet::readNumber(seconds) == 0 && m_countermin == 0)
         m_countermin = 60;
-    m_clockremain = qint64(m_countermin) * 60 + extraSeconds();
+    m_clockremain = qint64(m_countermin) * 60 + extraSeconds(seconds);
     m_sheet.setText(m_sheet.clock().newClock, sheet::clockText(m_clockremain));
 }
 
@@ -97,10 +215,9 @@ void GameClock::refreshTimeColumns()
 
 void GameClock::stopClocks()
 {
-    m_tmrtimeouttimesk.stop();
+    runTimers(false);
     m_sheet.setText(m_sheet.clock().oldStartStop, u"&Start"_s);
-    m_sheet.setText(m_sheet.clock().startStop, u"Start"_s);
-    m_tmrtimeouttime.stop();
+    m_sheet.setText(m_sheet.clock().startStop, Start);
 }
 
 } // namespace gameclock

@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "forms/Modal.h"
 #include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
 
@@ -8,7 +9,6 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -126,12 +125,7 @@ void FormWindow::showEvent(QShowEvent *event)
 {
     if (m_centreOnShow && !event->spontaneous()) {
         m_centreOnShow = false;
-        if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            QRect frame = frameGeometry();
-            frame.moveCenter(area.center());
-            move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
-        }
+        centreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }

@@ -1,7 +1,9 @@
-// The game clock's reset, the reset of the minutes played and the refresh of
-// the main window's minutes and quarters columns, on the game sheet alone.
+// The game clock on the game sheet alone: its reset, Start and Stop, the
+// ticks of both timers (called directly, no waiting), the reset of the
+// minutes played and the refresh of the minutes and quarters columns.
 #include "clock/GameClock.h"
 #include "support/FakePlatform.h"
+#include "support/SheetSnapshot.h"
 
 #include <QtTest>
 
@@ -9,6 +11,54 @@ using namespace Qt::StringLiterals;
 
 using namespace sheet;
 using gameclock::GameClock;
+
+namespace {
+
+// A game sheet with its clock, reset to `seconds` and stood still.
+struct Clock {
+    GameSheet sheet;
+    GameClock clock{sheet};
+
+    explicit Clock(int minutes = 10, const QString &seconds = u" "_s)
+    {
+        sheet.selectPeriod(Period::First);
+        clock.setCountermin(minutes);
+        clock.resetClock(seconds);
+    }
+    void onCourt(std::initializer_list<int> slots, bool on = true)
+    {
+        for (int p : slots)
+            sheet.setChecked(sheet.player(p).onCourt, on);
+    }
+    // One second of the game as the timers run it: the minutes timer's
+    // tick, then the clock's.
+    void second()
+    {
+        if (clock.tmrtimeouttime()->isActive())
+            clock.tmrtimeouttime_Timer();
+        if (clock.tmrtimeouttimesk()->isActive())
+            clock.tmrtimeouttimesk_Timer();
+    }
+    void seconds(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            second();
+    }
+    QString display() const { return sheet.text(sheet.clock().newClock); }
+    QString caption() const { return sheet.text(sheet.clock().startStop); }
+    QString minutes(int slot) const { return sheet.text(sheet.player(slot).minutes); }
+    // "on" or "off" when both timers agree, else which one runs alone.
+    QString timers()
+    {
+        const bool game = clock.tmrtimeouttimesk()->isActive();
+        const bool minutes = clock.tmrtimeouttime()->isActive();
+        if (game == minutes)
+            return game ? u"on"_s : u"off"_s;
+        return game ? u"game clock alone"_s : u"minutes alone"_s;
+    }
+};
+
+} // namespace
 
 class GameClockTest : public QObject {
     Q_OBJECT
@@ -40,9 +90,8 @@ private Q_SLOTS:
         GameSheet sheet;
         GameClock clock(sheet);
         clock.setCountermin(countermin);
-        clock.setTxtseconds(seconds);
         clock.setNonstartup(1);
-        clock.resetClock();
+        clock.resetClock(seconds);
         QCOMPARE(clock.countermin(), countermin_after);
         QCOMPARE(sheet.text(sheet.clock().newClock), display);
         QCOMPARE(clockText(clock.clockremain()), display);
@@ -140,6 +189,187 @@ private Q_SLOTS:
         // What was written into the column directly is replaced.
         QCOMPARE(sheet.text(sheet.playerCell(2, StatColumn::Qtrs)), u"0"_s);
         QCOMPARE(sheet.text(sheet.player(2).mainMinutes), u"00:00:00"_s);
+    }
+
+    void startMarksThePeriodOfThePlayersOnCourt_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QList<int>>("onCourt");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("players 1, 2 and 7 in the second quarter")
+            << 1 << QList<int>{1, 2, 7}
+            << QStringList{"frmminplyd/chkp1qtr2=1", "frmminplyd/chkp2qtr2=1",
+                           "frmminplyd/chkp7qtr2=1"};
+        QTest::newRow("nobody on court") << 0 << QList<int>{} << QStringList{};
+        QTest::newRow("overtime") << 4 << QList<int>{15}
+                                  << QStringList{"frmminplyd/chkp15qtrot1=1"};
+    }
+    void startMarksThePeriodOfThePlayersOnCourt()
+    {
+        QFETCH(int, period);
+        QFETCH(QList<int>, onCourt);
+        QFETCH(QStringList, marks);
+        Clock c(0, u"30"_s);
+        c.sheet.selectPeriod(Period(period));
+        for (int p : onCourt)
+            c.onCourt({p});
+        const testing::SheetSnapshot before(c.sheet);
+
+        c.clock.startOrStop();
+
+        QStringList expected = marks << u"stat/cmdNewClockStartStop=Stop"_s;
+        expected.sort();
+        QCOMPARE(before.changedCells(testing::SheetSnapshot(c.sheet)), expected);
+        QCOMPARE(c.timers(), u"on"_s);
+        QCOMPARE(c.clock.nonstartup(), 1);
+        // The counter becomes 60, but the clock runs the 30 seconds it shows.
+        QCOMPARE(c.clock.countermin(), 60);
+        c.second();
+        QCOMPARE(c.display(), u"00:00:29"_s);
+    }
+
+    void runDownToAStop()
+    {
+        fakes::FakePlatform fake;
+        fake.install();
+        fake.messages.answers = {platform::Answer::No};
+        Clock c(0, u"2"_s);
+        c.onCourt({3});
+        c.clock.startOrStop();
+        struct Step {
+            const char *display, *caption, *timers, *minutes;
+        };
+        // Both seconds count for the player; the clock then shows zero for
+        // one more tick, which counts nothing and stops both timers.
+        for (const Step &step : {Step{"00:00:01", "Stop", "on", "00:00:01"},
+                                 Step{"00:00:00", "Stop", "on", "00:00:02"},
+                                 Step{"00:00:00", "Start", "off", "00:00:02"}}) {
+            c.second();
+            QCOMPARE(c.display(), QString::fromLatin1(step.display));
+            QCOMPARE(c.caption(), QString::fromLatin1(step.caption));
+            QCOMPARE(c.timers(), QString::fromLatin1(step.timers));
+            QCOMPARE(c.minutes(3), QString::fromLatin1(step.minutes));
+        }
+        QVERIFY(c.clock.stopCountingNow());
+
+        // Start on the run-out clock changes nothing.
+        c.sheet.selectPeriod(Period::Second);
+        const testing::SheetSnapshot runOut(c.sheet);
+        c.clock.startOrStop();
+        QCOMPARE(runOut.changedCells(testing::SheetSnapshot(c.sheet)), QStringList());
+        QCOMPARE(c.timers(), u"off"_s);
+        QCOMPARE(c.clock.clockremain(), qint64(0));
+
+        // Reset asks about the next quarter, and the next Start runs: the
+        // flag left from the run-out stops nothing.
+        gameclock::resetAskingForNextQuarter(c.clock);
+        QCOMPARE(fake.messages.texts(), QStringList{u"Advance to next quarter?"_s});
+        QCOMPARE(c.display(), u"01:00:00"_s);
+        c.clock.startOrStop();
+        QVERIFY(!c.clock.stopCountingNow());
+        c.seconds(2);
+        QCOMPARE(c.display(), u"00:59:58"_s);
+        QCOMPARE(c.minutes(3), u"00:00:04"_s);
+        QCOMPARE(c.timers(), u"on"_s);
+    }
+
+    void foulStopThenStartResumes()
+    {
+        Clock c(10);
+        c.onCourt({4, 5});
+        c.clock.startOrStop();
+        c.seconds(3);
+        QCOMPARE(c.display(), u"00:09:57"_s);
+
+        c.clock.stopClocks();
+        QCOMPARE(c.timers(), u"off"_s);
+        QCOMPARE(c.caption(), u"Start"_s);
+        QCOMPARE(c.sheet.text(c.sheet.clock().oldStartStop), u"&Start"_s);
+        QCOMPARE(c.display(), u"00:09:57"_s);
+        // Player 5 leaves the court while the clock stands.
+        c.onCourt({5}, false);
+
+        c.clock.startOrStop();
+        c.second();
+        QCOMPARE(c.display(), u"00:09:56"_s);
+        QCOMPARE(c.minutes(4), u"00:00:04"_s);
+        QCOMPARE(c.minutes(5), u"00:00:03"_s);
+
+        // A reset while running goes on from the new time without a pause.
+        c.clock.resetCountdown();
+        QCOMPARE(c.display(), u"00:10:00"_s);
+        QCOMPARE(c.caption(), u"Stop"_s);
+        c.second();
+        QCOMPARE(c.display(), u"00:09:59"_s);
+        QCOMPARE(c.timers(), u"on"_s);
+    }
+
+    void stopRefreshesTheColumns()
+    {
+        Clock c(10);
+        c.onCourt({2});
+        c.clock.startOrStop();
+        c.seconds(2);
+        // A mark ticked by hand counts from the next refresh on.
+        c.sheet.setChecked(c.sheet.player(6).periodMarks[2], true);
+        QCOMPARE(c.sheet.text(c.sheet.playerCell(6, StatColumn::Qtrs)), u"0"_s);
+
+        c.clock.startOrStop();
+
+        QCOMPARE(c.caption(), u"Start"_s);
+        QCOMPARE(c.timers(), u"off"_s);
+        QCOMPARE(c.sheet.text(c.sheet.playerCell(6, StatColumn::Qtrs)), u"1"_s);
+        QCOMPARE(c.sheet.text(c.sheet.playerCell(2, StatColumn::Qtrs)), u"1"_s);
+        QCOMPARE(c.sheet.text(c.sheet.player(2).mainMinutes), u"00:00:02"_s);
+        QCOMPARE(c.display(), u"00:09:58"_s);
+    }
+
+    void resetMinutesPlayedWhileRunning()
+    {
+        Clock c(10);
+        c.onCourt({1});
+        c.clock.startOrStop();
+        c.seconds(5);
+        QCOMPARE(c.minutes(1), u"00:00:05"_s);
+
+        c.clock.resetMinutesPlayed();
+
+        QCOMPARE(c.minutes(1), u"00:00:00"_s);
+        QCOMPARE(c.sheet.text(c.sheet.player(1).mainMinutes), u"00:00:00"_s);
+        QCOMPARE(c.sheet.text(c.sheet.clock().oldClock), u"00:00:00"_s);
+        QCOMPARE(c.timers(), u"on"_s);
+        c.second();
+        QCOMPARE(c.minutes(1), u"00:00:01"_s);
+        QCOMPARE(c.sheet.text(c.sheet.clock().oldClock), u"00:00:01"_s);
+        QCOMPARE(c.display(), u"00:09:54"_s);
+    }
+
+    void wholeSecondsDoNotDrift()
+    {
+        Clock c(60);
+        c.onCourt({1, 2, 3, 4, 5});
+        c.clock.startOrStop();
+        c.seconds(3600);
+        QCOMPARE(c.display(), u"00:00:00"_s);
+        QCOMPARE(c.clock.timeouttimesk(), qint64(3600));
+        QCOMPARE(c.sheet.text(c.sheet.clock().oldClock), u"01:00:00"_s);
+        QCOMPARE(c.minutes(5), u"01:00:00"_s);
+        QCOMPARE(c.sheet.text(c.sheet.player(5).seconds), u"3600"_s);
+        QCOMPARE(c.sheet.text(c.sheet.player(5).mainMinutes), u"01:00:00"_s);
+    }
+
+    void ticksLeaveOtherEventsWaiting()
+    {
+        Clock c(10);
+        c.onCourt({1});
+        c.clock.startOrStop();
+        bool ran = false;
+        QMetaObject::invokeMethod(
+            &c.clock, [&ran] { ran = true; }, Qt::QueuedConnection);
+        c.second();
+        QVERIFY(!ran);
+        QCoreApplication::processEvents();
+        QVERIFY(ran);
     }
 };
 

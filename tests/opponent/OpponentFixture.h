@@ -7,6 +7,7 @@
 #include "opponent/OpponentWindow.h"
 #include "support/SheetSnapshot.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace opptest {
@@ -26,6 +27,19 @@ protected:
     }
 
     entry::TeamState &team() { return session->opponent(); }
+    static QString activeWindowName()
+    {
+        const QWidget *w = QApplication::activeWindow();
+        return w ? w->objectName() : QString();
+    }
+    // The main window shown, and the opponent window over it as the user
+    // brings it up from there, with the focus.
+    void showFromMainWindow()
+    {
+        stat->show();
+        command(u"Command3"_s);
+        QTRY_COMPARE(activeWindowName(), opp->objectName());
+    }
     QPushButton *oppButton(const QString &name) { return opp->control<QPushButton>(name); }
     // Clicks an enabled button of the opponent window.
     void oppClick(const QString &name)

@@ -7,8 +7,6 @@
 #include "shotchart/ChartWindow.h"
 #include "shotchart/ShotChart.h"
 
-#include <QApplication>
-
 using namespace Qt::StringLiterals;
 
 using namespace opptest;
@@ -19,11 +17,6 @@ class OppEntryTest : public OpponentTest {
     Q_OBJECT
     std::optional<Marker> inHand() { return session->chart().markerInHand(); }
     shotchart::ChartWindow *chart() { return session->windows().get<shotchart::ChartWindow>(); }
-    static QString activeWindowName()
-    {
-        const QWidget *w = QApplication::activeWindow();
-        return w ? w->objectName() : QString();
-    }
 
 private Q_SLOTS:
     void init() { startOpponent(); }
@@ -263,10 +256,7 @@ private Q_SLOTS:
         sheet().setChecked(a.returnOpp, autoReturn);
         sheet().setChecked(a.displayOppsChart, autoDisplay);
         QCOMPARE(sheet().isChecked(a.statReturn), autoReturn);
-        stat->show();
-        command(u"Command3"_s);
-        QTRY_COMPARE(activeWindowName(), opp->objectName());
-
+        showFromMainWindow();
         oppClick(buttonName);
         QCOMPARE(opp->isVisible(), opponentShown);
         QCOMPARE(opp->isMinimized(), !opponentShown);

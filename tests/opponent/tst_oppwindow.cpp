@@ -8,7 +8,6 @@
 #include "shotchart/ChartWindow.h"
 #include "support/BindingGaps.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,19 +18,7 @@ using namespace opptest;
 
 class OppWindowTest : public OpponentTest {
     Q_OBJECT
-    static QString activeWindowName()
-    {
-        const QWidget *w = QApplication::activeWindow();
-        return w ? w->objectName() : QString();
-    }
     template <class T> T *window() { return session->windows().get<T>(); }
-    // The window as the user brings it up from the main window.
-    void showFromMainWindow()
-    {
-        stat->show();
-        command(u"Command3"_s);
-        QTRY_COMPARE(activeWindowName(), opp->objectName());
-    }
 
 private Q_SLOTS:
     void init() { startOpponent(); }

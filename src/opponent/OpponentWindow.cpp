@@ -38,8 +38,8 @@ const TotalColumn TotalColumns[] = {
     {OppColumn::Tpm, "3PTM", 615},      {OppColumn::Tpa, "3PTA", 615},
     {OppColumn::TpPer, "3PT%", 795},    {OppColumn::Ast, "ASTS", 615},
     {OppColumn::To, "TO", 615},         {OppColumn::Stl, "STLS", 615},
-    {OppColumn::DReb, "D-REB", 615},    {OppColumn::OReb, "O-REB", 615},
-    {OppColumn::TotReb, "TotREB", 615}, {OppColumn::PFl, "P-Fls", 615},
+    {OppColumn::DReb, "D-REB", 675},    {OppColumn::OReb, "O-REB", 675},
+    {OppColumn::TotReb, "TotREB", 735}, {OppColumn::PFl, "P-Fls", 615},
     {OppColumn::TFl, "T-Fl", 615},      {OppColumn::Blk, "BLKS", 615},
     {OppColumn::Points, "Points", 735},
 };
@@ -129,7 +129,7 @@ std::vector<ControlRow> OpponentWindow::layout()
     }
 
     // ---- the opponent's team name, location and date
-    t.push_back(caption(u"lblteamname"_s, 120, 2280, 1095, u"Team Name:"_s));
+    t.push_back(caption(u"lblteamname"_s, 0, 2280, 1260, u"Team Name:"_s));
     t.push_back(textBox(u"txtoppteamname"_s, -1, 1320, 2280, 3135) | Open{});
     t.push_back(caption(u"lbllocation"_s, 4680, 2280, 975, u"Location:"_s));
     t.push_back(textBox(u"txtopplocation"_s, -1, 5760, 2280, 3015) | Open{});

@@ -102,11 +102,11 @@ private Q_SLOTS:
     {
         playSomeGame();
         GameSheet &s = sheet();
-        app::clearGameData(s, own());
+        app::clearGameData(s, own(), session->opponent());
         std::vector<QString> once;
         for (CellId id = 0; id < s.cellCount(); ++id)
             once.push_back(s.text(id));
-        app::clearGameData(s, own());
+        app::clearGameData(s, own(), session->opponent());
         QString difference;
         QVERIFY2(apptest::sheetEquals(s, once, &difference), qPrintable(difference));
     }

@@ -166,15 +166,8 @@ inline ControlRow picture(const QString &name, int index, int l, int t, int w, i
 inline ControlRow comboBox(const QString &name, int index, int l, int t, int w, int h,
                            const QString &text)
 {
-    ControlRow s;
-    s.name = name;
-    s.index = index;
+    ControlRow s = label(name, index, l, t, w, h, text);
     s.kind = Kind::ComboBox;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = text;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
 #include "platform/Platform.h"
+#include "shotchart/Artwork.h"
 #include "shotchart/NumbersWindow.h"
 #include "shotchart/ShotChart.h"
 
@@ -23,6 +24,9 @@ const int PaletteLefts[SlotCount] = {360,  1080, 1800, 2520, 3240, 4200,  4920, 
                                      6360, 7080, 8040, 8760, 9480, 10200, 10920};
 
 const QColor White = rgb(0xFFFFFF);
+
+// The stamp sizes of the size list, in its order, in pixels.
+constexpr int Sizes[] = {10, 16, 22, 28, 32};
 
 std::vector<ControlRow> chartLayout()
 {

@@ -27,9 +27,6 @@ public:
     ShotChart &chart() const { return m_chart; }
     forms::PictureBox *box(const QString &name, int index = -1) const;
 
-    // The sizes of the size list, in its order.
-    static constexpr int Sizes[] = {10, 16, 22, 28, 32};
-
 public Q_SLOTS:
     // A press of any mouse button on the court stamps the marker in hand.
     void pic1_MouseDown(const QPoint &at);

@@ -1,5 +1,7 @@
 #include "shotchart/ShotChart.h"
 
+#include "shotchart/Artwork.h"
+
 #include <QPainter>
 
 namespace shotchart {

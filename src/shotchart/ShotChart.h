@@ -7,7 +7,6 @@
 // chart's file and print-out read it here.
 
 #include "sheet/GameSheet.h"
-#include "shotchart/Artwork.h"
 #include "shotchart/Marker.h"
 
 #include <QImage>

@@ -4,6 +4,7 @@
 // the pictures the window shows.
 
 #include "../app/AppFixture.h"
+#include "shotchart/Artwork.h"
 #include "shotchart/ChartWindow.h"
 #include "shotchart/NumbersWindow.h"
 #include "shotchart/ShotChart.h"

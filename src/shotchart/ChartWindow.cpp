@@ -138,6 +138,9 @@ ChartWindow::ChartWindow(ShotChart &chart, forms::WindowRegistry *windows)
     auto *sizes = control<QComboBox>(u"Combo1"_s);
     sizes->addItems({u"Very Small"_s, u"Small"_s, u"Medium"_s, u"Large"_s, u"Very Large"_s});
     sizes->setCurrentIndex(-1);
+    // A pick runs the handler even when it picks the entry shown, since an
+    // undo may have changed the size since; a choice made in code runs it too.
+    connect(sizes, &QComboBox::activated, this, &ChartWindow::Combo1_Click);
     connect(sizes, &QComboBox::currentIndexChanged, this, &ChartWindow::Combo1_Click);
     onClick(u"Command1"_s, &ChartWindow::undoLastStamp);
     onClick(u"Command2"_s, &ChartWindow::undoLastStamp);

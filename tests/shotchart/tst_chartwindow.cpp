@@ -301,6 +301,18 @@ private Q_SLOTS:
             pickSize(i);
             QCOMPARE(model().stampSize(), sizes[i]);
         }
+        // An undo sets the size of the last stamp left; picking the entry
+        // the list still shows sets its size again.
+        pick(MarkerColour::Green, 1);
+        pickSize(0);
+        clickCourt(QPoint(100, 100));
+        pickSize(4);
+        clickCourt(QPoint(200, 100));
+        chartMenu("mnuundo");
+        QCOMPARE(model().stampSize(), 10);
+        QCOMPARE(list->currentIndex(), 4);
+        Q_EMIT list->activated(4); // the user picks "Very Large" again
+        QCOMPARE(model().stampSize(), 32);
     }
 
     // With "Auto-Return after clicking on shot chart" ticked the chart steps

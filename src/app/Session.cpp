@@ -13,6 +13,8 @@
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
 #include "shotchart/ChartWindow.h"
+#include "shotchart/NumbersWindow.h"
+#include "shotchart/PlayerNumbers.h"
 #include "takeback/Takeback.h"
 
 using namespace Qt::StringLiterals;
@@ -49,6 +51,8 @@ void Session::defineWindows()
         [this, w] { return std::make_unique<reports::MoreStatsWindow>(&m_sheet, w); });
     w->define<reports::GameInfoWindow>(
         [this, w] { return std::make_unique<reports::GameInfoWindow>(&m_sheet, w); });
+    w->define<shotchart::NumbersWindow>(
+        [this, w] { return std::make_unique<shotchart::NumbersWindow>(m_chart, w); });
 }
 
 void Session::bindHandlers()
@@ -56,6 +60,7 @@ void Session::bindHandlers()
     watchPlayMinderBoxes(m_sheet, this);
     entry::watchUserStatNames(m_sheet, this);
     watchFieldGoalsMade(m_sheet, this);
+    shotchart::watchOpponentNumbers(m_sheet, m_opponent, this);
 }
 
 void Session::registerCommands()

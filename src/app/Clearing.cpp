@@ -170,7 +170,7 @@ const std::vector<ClearedFamily> &clearedFamilies()
     return families;
 }
 
-void clearGameData(GameSheet &sheet, entry::TeamState &own)
+void clearGameData(GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent)
 {
     sheet.selectPeriod(Period::First);
     own.setSelected(0);
@@ -180,11 +180,13 @@ void clearGameData(GameSheet &sheet, entry::TeamState &own)
     // The cells of the last entry are gone: there is nothing to take back.
     own.setPending({});
     own.setTakebackEnabled(false);
+    opponent.clearEntryLog();
 }
 
-void resetStats(GameSheet &sheet, entry::TeamState &own, gameclock::GameClock &clock)
+void resetStats(GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent,
+                gameclock::GameClock &clock)
 {
-    clearGameData(sheet, own);
+    clearGameData(sheet, own, opponent);
     clock.resetMinutesPlayed();
     for (Period q : AllPeriods)
         sheet.setPeriodEnabled(q, true);
@@ -219,7 +221,7 @@ void writeInitialSheet(GameSheet &sheet, entry::TeamState &own, entry::TeamState
     // The opponent's shooter buttons wait for their numbers.
     for (int k = 1; k <= opponent.players(); ++k)
         opponent.setPlayerEnabled(k, false);
-    clearGameData(sheet, own);
+    clearGameData(sheet, own, opponent);
     writeOwnTeamZeros(sheet);
     // The game clock stands at the counter's time.
     clock.setNonstartup(0);

@@ -31,16 +31,19 @@ const std::vector<ClearedFamily> &clearedFamilies();
 // `mnuclear_Click`: returns the game to one not yet begun. Selects the first
 // quarter (whether or not its option is enabled), forgets the selected
 // player, writes the value table, and sets the opponent's periods to 4. It
-// forgets the pending take-back and disables "Takeback", whose entry is gone.
+// forgets the pending take-back and disables "Takeback", whose entry is gone,
+// and empties the opponent's log of entries to take back (its last code and
+// its selected shooter stay).
 // It leaves the player names, the user-defined stat names, the players on court,
 // the clock and the minutes counted, the enabled period
 // options, the colour of the player buttons, the enabled stat buttons, the
 // overtime count and the automatic behaviours as they were.
-void clearGameData(sheet::GameSheet &sheet, entry::TeamState &own);
+void clearGameData(sheet::GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent);
 
 // `mnusetalltozero_Click`, Reset Stats: the clearing, then the reset of the
 // minutes played, then every period option enabled again.
-void resetStats(sheet::GameSheet &sheet, entry::TeamState &own, gameclock::GameClock &clock);
+void resetStats(sheet::GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent,
+                gameclock::GameClock &clock);
 
 // The own-team cells the main window's load writes "0" into right after its
 // clearing, in the order it writes them.

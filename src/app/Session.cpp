@@ -9,10 +9,13 @@
 #include "clock/MinutesPlayedWindow.h"
 #include "entry/StatEntry.h"
 #include "files/Roster.h"
+#include "opponent/OpponentWindow.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
 #include "shotchart/ChartWindow.h"
+#include "shotchart/NumbersWindow.h"
+#include "shotchart/PlayerNumbers.h"
 #include "takeback/Takeback.h"
 
 using namespace Qt::StringLiterals;
@@ -42,12 +45,17 @@ void Session::defineWindows()
         [this, w] { return std::make_unique<shotchart::ChartWindow>(m_chart, w); });
     w->define<PlayMinderWindow>(
         [this, w] { return std::make_unique<PlayMinderWindow>(&m_sheet, w); });
+    w->define<opponent::OpponentWindow>([this] {
+        return std::make_unique<opponent::OpponentWindow>(&m_sheet, m_opponent, surroundings());
+    });
     w->define<reports::MoreStatsWindow>(
         [this, w] { return std::make_unique<reports::MoreStatsWindow>(&m_sheet, w); });
     w->define<reports::GameInfoWindow>(
         [this, w] { return std::make_unique<reports::GameInfoWindow>(&m_sheet, w); });
     w->define<gameclock::MinutesPlayedWindow>(
         [this, w] { return std::make_unique<gameclock::MinutesPlayedWindow>(m_clock, w); });
+    w->define<shotchart::NumbersWindow>(
+        [this, w] { return std::make_unique<shotchart::NumbersWindow>(m_chart, w); });
 }
 
 void Session::bindHandlers()
@@ -55,14 +63,16 @@ void Session::bindHandlers()
     watchPlayMinderBoxes(m_sheet, this);
     entry::watchUserStatNames(m_sheet, this);
     watchFieldGoalsMade(m_sheet, this);
+    shotchart::watchOpponentNumbers(m_sheet, m_opponent, this);
 }
 
 void Session::registerCommands()
 {
     // The main window's own subsystem: clearing, Reset Stats, the automatic
     // behaviours' window.
-    m_commands.add(u"mnuclear"_s, [this] { clearGameData(m_sheet, m_own); });
-    m_commands.add(u"mnusetalltozero"_s, [this] { resetStats(m_sheet, m_own, m_clock); });
+    m_commands.add(u"mnuclear"_s, [this] { clearGameData(m_sheet, m_own, m_opponent); });
+    m_commands.add(u"mnusetalltozero"_s,
+                   [this] { resetStats(m_sheet, m_own, m_opponent, m_clock); });
     m_commands.add(u"mnushowplayminder"_s, [this] {
         if (PlayMinderWindow *w = m_windows.get<PlayMinderWindow>())
             w->showNormalAndFocus();
@@ -73,6 +83,7 @@ void Session::registerCommands()
     gameclock::registerCommands(m_commands, m_clock, m_windows);
     shotchart::registerCommands(m_commands, m_windows);
     files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows);
+    opponent::registerCommands(m_commands, m_windows);
 }
 
 void Session::startUp()

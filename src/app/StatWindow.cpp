@@ -206,7 +206,7 @@ void StatWindow::resetgame()
     for (Period q : {Period::Second, Period::Third, Period::Fourth, Period::Ot})
         s.setPeriodEnabled(q, true);
     m_session.own().setSelected(0);
-    clearGameData(s, m_session.own());
+    clearGameData(s, m_session.own(), m_session.opponent());
     setWindowTitle(QString(designCaption()).replace(u"VERSION"_s, versionText()));
 }
 

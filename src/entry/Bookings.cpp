@@ -63,9 +63,11 @@ void rebuildRatio(GameSheet &sheet, const Ratio &r, int slot, Period period, Dir
 
 void rebuildScore(GameSheet &sheet, const RunningScore &score, int slot, Period period)
 {
+    const bool fromRunning = (score.fromFirstRunning & (1u << unsigned(period))) != 0;
     double running = 0;
     for (Period q : sheet::AllPeriods) {
-        running += sheet.number(score.points.resolve(slot, q));
+        const CellRef &term = q == Period::First && fromRunning ? score.running : score.points;
+        running += sheet.number(term.resolve(slot, q));
         if (q == period)
             break;
     }
@@ -87,6 +89,12 @@ void rebuild(GameSheet &sheet, const EntryDef &def, int slot, Period period, Dir
         rebuildScore(sheet, *def.score, slot, period);
 }
 
+void writeCopies(GameSheet &sheet, const EntryDef &def, int slot, Period period)
+{
+    for (const Copy &c : def.copies)
+        sheet.setText(c.to.resolve(slot, period), sheet.text(c.from.resolve(slot, period)));
+}
+
 } // namespace
 
 void book(GameSheet &sheet, const EntryDef &def, int slot, Period period)
@@ -94,6 +102,7 @@ void book(GameSheet &sheet, const EntryDef &def, int slot, Period period)
     for (const Booking &b : def.bookings)
         sheet.add(b.cell.resolve(slot, period), b.amount);
     rebuild(sheet, def, slot, period, Direction::Entry);
+    writeCopies(sheet, def, slot, period);
 }
 
 bool stillHolds(const GameSheet &sheet, const EntryDef &def, int slot, Period period)
@@ -112,9 +121,17 @@ bool stillHolds(const GameSheet &sheet, const EntryDef &def, int slot, Period pe
 
 void reverse(GameSheet &sheet, const EntryDef &def, int slot, Period period)
 {
-    for (const Booking &b : def.bookings) {
-        const CellId cell = b.cell.resolve(slot, period);
-        sheet.setNumber(cell, std::max(0.0, sheet.number(cell) - b.amount));
+    // Which bookings come off is decided before any does.
+    std::vector<bool> lowered;
+    lowered.reserve(def.bookings.size());
+    for (const Booking &b : def.bookings)
+        lowered.push_back(!b.reversedWhile
+                          || sheet.number(b.reversedWhile->resolve(slot, period)) >= 1);
+    for (size_t i = 0; i < def.bookings.size(); ++i) {
+        if (!lowered[i])
+            continue;
+        const CellId cell = def.bookings[i].cell.resolve(slot, period);
+        sheet.setNumber(cell, std::max(0.0, sheet.number(cell) - def.bookings[i].amount));
     }
     rebuild(sheet, def, slot, period, Direction::Takeback);
     if (def.score) {
@@ -124,6 +141,7 @@ void reverse(GameSheet &sheet, const EntryDef &def, int slot, Period period)
         if (snapshot != NoCell && !sheet.text(snapshot).isEmpty())
             sheet.setText(snapshot, sheet.text(def.score->running.resolve(slot, period)));
     }
+    writeCopies(sheet, def, slot, period);
 }
 
 } // namespace entry

@@ -42,6 +42,10 @@ struct CellRef {
 struct Booking {
     CellRef cell;
     int amount = 1;
+    // A take-back lowers the cell only while this one, read before anything
+    // is lowered, holds at least 1 (the opponent's period fouls and their
+    // total go down together).
+    std::optional<CellRef> reversedWhile;
 };
 
 // A percentage rebuilt from its made and attempts cells after the counts
@@ -57,8 +61,18 @@ struct Ratio {
 // the entry's period, rebuilt in that period's cell. The first period's
 // score is the text of its points cell. `snapshot` is the Game Information
 // cell of the period, which a take-back brings along when it was filled.
+// `fromFirstRunning` holds one bit per period (1 << period) whose sum starts
+// from the first period's running score rather than its points (the
+// opponent's fourth quarter).
 struct RunningScore {
     CellRef points, running, snapshot;
+    std::uint8_t fromFirstRunning = 0;
+};
+
+// A cell's text written into another after the entry or its take-back: the
+// opponent's totals into the main window's copies.
+struct Copy {
+    CellRef from, to;
 };
 
 // What must still stand in the cells for a take-back to reverse the entry:
@@ -89,10 +103,12 @@ struct EntryDef {
     std::vector<Booking> bookings;     // in booking order
     std::vector<Ratio> ratios;         // rebuilt after the bookings, in order
     std::optional<RunningScore> score; // rebuilt right after the first ratio
+    std::vector<Copy> copies;          // written last, in order
     std::optional<shotchart::MarkerColour> marker;
     ChartDisplay display = ChartDisplay::None;
     NoPlayerEnd noPlayer = NoPlayerEnd::FrameEnd;
-    bool stopsClock = false; // the fouls: the automatic clock stop
+    bool stopsClock = false;       // the fouls: the automatic clock stop
+    bool alwaysStopsClock = false; // whatever the automatic stop says
 
     // The take-back.
     std::vector<Guard> guards;    // all must hold
@@ -102,14 +118,15 @@ struct EntryDef {
 };
 
 // Adds the entry's bookings for slot and period, then rebuilds its ratios
-// and its running score.
+// and its running score and writes its copies.
 void book(sheet::GameSheet &sheet, const EntryDef &def, int slot, sheet::Period period);
 
 // Whether the cells still hold the entry booked for slot (its guards).
 bool stillHolds(const sheet::GameSheet &sheet, const EntryDef &def, int slot, sheet::Period period);
 
 // Takes every booking off again (no cell below zero), rebuilds the ratios
-// and the running score, and brings a filled score snapshot along.
+// and the running score, brings a filled score snapshot along and writes
+// the copies.
 void reverse(sheet::GameSheet &sheet, const EntryDef &def, int slot, sheet::Period period);
 
 } // namespace entry

@@ -1,6 +1,8 @@
 #include "entry/Outcome.h"
 
 #include "clock/GameClock.h"
+#include "forms/FormWindow.h"
+#include "forms/WindowRegistry.h"
 #include "platform/Platform.h"
 #include "shotchart/ChartWindow.h"
 #include "shotchart/ShotChart.h"
@@ -20,6 +22,13 @@ void act(const EntryOutcome &out, const Surroundings &around)
         shotchart::showChart(*around.windows);
     if (out.stopClock && around.clock)
         around.clock->stopClocks();
+    if (out.goTo == Return::Stay || !around.windows)
+        return;
+    if (out.goTo == Return::LeaveOpponent) {
+        if (forms::FormWindow *opponent = around.windows->find(sheet::Form::OpponentsStats))
+            opponent->hideMinimised();
+    }
+    around.windows->showWithFocus(sheet::Form::Stat, true);
 }
 
 } // namespace entry

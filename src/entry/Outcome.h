@@ -1,8 +1,9 @@
 #pragma once
 // What the windows around the game sheet do after an entry of either team:
 // the no-player message, the marker put in the shot chart's hand, the chart
-// shown by the automatic display, the clocks stopped by a foul. One place,
-// so that both teams' entries end the same way.
+// shown by the automatic display, the clocks stopped by a foul, the return
+// from the opponent window. One place, so that both teams' entries end the
+// same way.
 
 #include "entry/StatEntry.h"
 
@@ -25,7 +26,7 @@ struct Surroundings {
 };
 
 // In this order: the marker in hand, the message, the chart shown, the
-// clocks stopped.
+// clocks stopped, the return.
 void act(const EntryOutcome &outcome, const Surroundings &around);
 
 } // namespace entry

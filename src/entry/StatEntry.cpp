@@ -43,7 +43,7 @@ CellRef playerOf(StatColumn c)
 
 Booking add(const CellRef &cell, int amount = 1)
 {
-    return Booking{cell, amount};
+    return Booking{cell, amount, std::nullopt};
 }
 
 EntryDef counting(const char *code, std::initializer_list<StatColumn> columns)

@@ -41,12 +41,20 @@ inline constexpr int StatButtonCount = 17;
 
 const EntryDef &entryDef(StatButton button);
 
+// Where the user is taken after an opponent entry.
+enum class Return : unsigned char {
+    Stay,          // nowhere
+    FocusMain,     // the main window gets the focus; the opponent window stays
+    LeaveOpponent, // the opponent window hidden and minimised, the main window focused
+};
+
 // What an entry asks of the windows around the sheet (see Outcome.h).
 struct EntryOutcome {
     bool noPlayerMessage = false;            // "Please select player first."
     std::optional<shotchart::Marker> marker; // put in the chart's hand
     bool showChart = false;                  // the automatic display
-    bool stopClock = false;                  // the automatic clock stop
+    bool stopClock = false;                  // the game clock and the minutes stopped
+    Return goTo = Return::Stay;              // the automatic return
 };
 
 // Books one click on a stat button, as the current period and the team's

@@ -47,4 +47,10 @@ void TeamState::setPending(const Pending &pending)
     update(m_pending, pending, Part::PendingEntry);
 }
 
+void TeamState::dropLoggedEntry(size_t index)
+{
+    if (index < m_log.size())
+        m_log.erase(m_log.begin() + std::ptrdiff_t(index));
+}
+
 } // namespace entry

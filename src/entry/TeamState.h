@@ -2,7 +2,8 @@
 // What a team's screen shows besides the cells of the game: the selected
 // player, the player button shown red, whether the stat buttons and
 // "Takeback" are enabled, which player buttons are enabled, and the entry
-// that the take-back would reverse. One object per team; every change of
+// that the take-back would reverse (with the log of entries that a
+// repeatable take-back works through). One object per team; every change of
 // one of them is announced once, naming the part that changed, so that a
 // window refreshes just the controls of that part.
 
@@ -58,6 +59,14 @@ public:
     const Pending &pending() const { return m_pending; }
     void setPending(const Pending &pending);
 
+    // The entries booked since the last clearing and not taken back yet,
+    // oldest first, each with its period: what a repeatable take-back (the
+    // opponent's) still has to reverse. Nothing shows it.
+    const std::vector<Pending> &entryLog() const { return m_log; }
+    void logEntry(const Pending &entry) { m_log.push_back(entry); }
+    void dropLoggedEntry(size_t index);
+    void clearEntryLog() { m_log.clear(); }
+
 Q_SIGNALS:
     void changed(entry::TeamState::Part part);
 
@@ -71,6 +80,7 @@ private:
     bool m_takeback = true;
     std::vector<bool> m_playerEnabled;
     Pending m_pending;
+    std::vector<Pending> m_log;
 };
 
 } // namespace entry

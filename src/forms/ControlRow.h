@@ -24,6 +24,7 @@ enum class Kind {
     Frame,    // QGroupBox whose caption is its title
     Picture,  // a picture box, drawn here as its text
     Line,     // a line from (left, top) to (left + width, top + height)
+    ComboBox, // QComboBox, a drop-down list showing its caption until a pick
 };
 
 struct FontSpec {
@@ -159,6 +160,14 @@ inline ControlRow picture(const QString &name, int index, int l, int t, int w, i
     s.height = h;
     s.caption = text;
     s.align = Qt::AlignCenter;
+    return s;
+}
+
+inline ControlRow comboBox(const QString &name, int index, int l, int t, int w, int h,
+                           const QString &text)
+{
+    ControlRow s = label(name, index, l, t, w, h, text);
+    s.kind = Kind::ComboBox;
     return s;
 }
 

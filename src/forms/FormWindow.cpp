@@ -7,12 +7,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +82,25 @@ void CaptionButton::paintEvent(QPaintEvent *)
     p.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                   QPalette::ButtonText));
     p.drawText(area, flags, caption);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = true;
+    Q_EMIT mouseDown(event->position().toPoint(), event->button());
+    QLabel::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = event->button() == Qt::LeftButton && m_leftDown
+        && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_leftDown = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        Q_EMIT clicked();
 }
 
 FormWindow::FormWindow(const QString &name, std::optional<sheet::Form> form,
@@ -179,7 +200,7 @@ QWidget *FormWindow::make(const ControlRow &row, QWidget *parent)
         break;
     }
     case Kind::Picture: {
-        auto *l = new QLabel(row.caption, parent);
+        auto *l = new PictureBox(row.caption, parent);
         l->setAlignment(row.align);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
@@ -209,6 +230,12 @@ QWidget *FormWindow::make(const ControlRow &row, QWidget *parent)
     case Kind::Frame:
         w = new QGroupBox(row.caption, parent);
         break;
+    case Kind::ComboBox: {
+        auto *c = new QComboBox(parent);
+        c->setPlaceholderText(row.caption);
+        w = c;
+        break;
+    }
     case Kind::Line: {
         const int x1 = px(row.left), y1 = px(row.top);
         const int x2 = px(row.left + row.width), y2 = px(row.top + row.height);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -41,6 +42,27 @@ protected:
 
 private:
     const QPalette *m_look = nullptr;
+};
+
+// A picture box: a picture, or a short text in its place, that tells of the
+// presses on it (the shot chart's court and palette take their clicks here).
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+Q_SIGNALS:
+    // Any button pressed, at a point of the box.
+    void mouseDown(const QPoint &at, Qt::MouseButton button);
+    // The left button pressed and released on the box.
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_leftDown = false;
 };
 
 // A control as the window made it: its layout row and its widget.

@@ -31,7 +31,7 @@ public Q_SLOTS:
     // "View More Stats": hides this window and shows More Stats.
     void Command4_Click();
     // "Opponent's Stat Screen": hides this window and shows the opponent
-    // window with the focus, leaving its window state as it is.
+    // window restored from minimised, with the focus.
     void Command5_Click();
 };
 

@@ -28,7 +28,7 @@ void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep)
 
 void showOpponentWindow(forms::WindowRegistry &windows)
 {
-    windows.showWithFocus(sheet::Form::OpponentsStats, false);
+    windows.showWithFocus(sheet::Form::OpponentsStats, true);
 }
 
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)

@@ -1,5 +1,5 @@
 #pragma once
-// What the More Stats and Game Information windows share: a fixed single
+// What the More Stats, Game Information and opponent windows share: a fixed single
 // border with a minimise button and no maximise button, a plain background
 // colour, the first show centred on the screen, and decorative artwork that
 // is not part of the sheet.

@@ -1,12 +1,16 @@
 #include "shotchart/ChartWindow.h"
 
 #include "forms/Commands.h"
+#include "forms/Menus.h"
 #include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
+#include "platform/Platform.h"
+#include "shotchart/Artwork.h"
+#include "shotchart/NumbersWindow.h"
 #include "shotchart/ShotChart.h"
 
-#include <QLabel>
-#include <QPainter>
+#include <QComboBox>
+#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -16,27 +20,28 @@ using namespace forms;
 
 namespace {
 
-const int PaletteLefts[15] = {360,  1080, 1800, 2520, 3240, 4200,  4920, 5640,
-                              6360, 7080, 8040, 8760, 9480, 10200, 10920};
+const int PaletteLefts[SlotCount] = {360,  1080, 1800, 2520, 3240, 4200,  4920, 5640,
+                                     6360, 7080, 8040, 8760, 9480, 10200, 10920};
 
-QColor colourOf(MarkerColour c)
-{
-    return c == MarkerColour::Green ? QColor(0, 255, 0) : QColor(255, 255, 0);
-}
+const QColor White = rgb(0xFFFFFF);
+
+// The stamp sizes of the size list, in its order, in pixels.
+constexpr int Sizes[] = {10, 16, 22, 28, 32};
 
 std::vector<ControlRow> chartLayout()
 {
+    const Align topLeft{Qt::AlignLeft | Qt::AlignTop};
     std::vector<ControlRow> t;
-    t.push_back(picture(u"pic1"_s, -1, 0, 240, 11710, 5895, QString())
-                | Colours{rgb(0xFFFFFF), {}});
+    t.push_back(picture(u"pic1"_s, -1, 0, 240, 11710, 5895, QString()) | Colours{White, {}}
+                | topLeft);
     t.push_back(
         label(
             u"Label1"_s, -1, 120, 6120, 3375, 375,
             u"Scene Name Must be different than file name without 3 letter extension---------->"_s)
         | FontSpec{QString(), 8.25, true});
     t.push_back(textBox(u"txteamname"_s, -1, 3480, 6120, 2055, 375) | Open{});
-    t.push_back(picture(u"picmonitor"_s, -1, 5640, 6120, 735, 735, QString())
-                | Colours{rgb(0xFFFFFF), {}} | Align{Qt::AlignLeft | Qt::AlignTop});
+    t.push_back(picture(u"picmonitor"_s, -1, 5640, 6120, 735, 735, QString()) | Colours{White, {}}
+                | topLeft);
     t.push_back(label(u"Label2"_s, -1, 6600, 6120, 1455, 375, u"Point Score"_s)
                 | FontSpec{QString(), 12, true});
     t.push_back(textBox(u"txscore"_s, -1, 8280, 6120, 975, 375) | Open{});
@@ -44,14 +49,16 @@ std::vector<ControlRow> chartLayout()
                 | FontSpec{QString(), 12, true});
     t.push_back(textBox(u"txdate"_s, -1, 10440, 6120, 1335, 375) | Open{});
     t.push_back(button(u"Command2"_s, -1, 120, 6600, 975, 375, u"UNDO"_s));
+    t.push_back(label(u"Label16"_s, -1, 2760, 6600, 1095, 255, u"Number Size"_s));
+    t.push_back(comboBox(u"Combo1"_s, -1, 3960, 6600, 1335, 315, u"Select Size"_s));
     t.push_back(label(u"Label4"_s, -1, 6600, 6600, 495, 255, u"Count"_s));
     t.push_back(label(u"lblpiccount"_s, -1, 7200, 6600, 375, 255, u"0"_s));
     t.push_back(button(u"Command1"_s, -1, 10800, 6600, 975, 375, u"UNDO"_s));
-    for (int k = 1; k <= 15; ++k) {
+    for (int k = 1; k <= SlotCount; ++k) {
         t.push_back(picture(u"ypic"_s, k, PaletteLefts[k - 1], 7080, 735, 735, QString())
-                    | Align{Qt::AlignLeft | Qt::AlignTop});
+                    | topLeft);
         t.push_back(picture(u"gpic"_s, k, PaletteLefts[k - 1], 7800, 735, 735, QString())
-                    | Align{Qt::AlignLeft | Qt::AlignTop});
+                    | topLeft);
     }
     t.push_back(label(u"Label5"_s, -1, 240, 8640, 3015, 375,
                       u"Team name for the left end of the court:"_s));
@@ -59,91 +66,215 @@ std::vector<ControlRow> chartLayout()
     t.push_back(label(u"Label6"_s, -1, 5760, 8640, 3135, 375,
                       u"Team name for the right end of the court:"_s));
     t.push_back(textBox(u"txtrightteamname"_s, -1, 9000, 8640, 2655, 375) | Open{});
-    t.push_back(picture(u"greenpic"_s, -1, 11760, 240, 480, 480, QString()) | Hidden{});
-    t.push_back(picture(u"yellowpic"_s, -1, 12360, 240, 480, 480, QString()) | Hidden{});
+    // Hidden, to the right of what the window shows.
+    t.push_back(picture(u"greenpic"_s, -1, 11760, 240, 480, 480, QString()) | topLeft | Hidden{});
+    t.push_back(picture(u"yellowpic"_s, -1, 12360, 240, 480, 480, QString()) | topLeft | Hidden{});
     t.push_back(checkBox(u"chkautoreturn"_s, -1, 11760, 960, 2415, 255,
                          u"Auto-Return after clicking on court"_s)
                 | Hidden{});
+    t.push_back(
+        picture(u"sourcepic"_s, -1, 11760, 1320, twips(SheetEdge), twips(SheetEdge), QString())
+        | topLeft | Hidden{});
     return t;
 }
 
+struct MenuItem {
+    const char *name;
+    const char *caption; // empty for a separator
+    void (ChartWindow::*handler)();
+};
+struct Menu {
+    const char *name;
+    const char *caption;
+    std::vector<MenuItem> items; // none: the menu is itself a command
+    void (ChartWindow::*handler)() = nullptr;
+};
+
+const std::vector<Menu> &menuTable()
+{
+    using W = ChartWindow;
+    static const std::vector<Menu> menus = {
+        {"mnufile",
+         "File",
+         {{"mnuopen", "Import Shot Chart", &W::mnuopen_Click},
+          {"mnusave", "Save Shot Chart", &W::mnusave_Click},
+          {"mnuprint", "Print Shot Chart", &W::mnuprint_Click},
+          {"mnus1", "", nullptr},
+          {"mnuexit", "Exit", &W::mnuexit_Click}}},
+        {"mnuchart",
+         "Chart",
+         {{"mnuundo", "Undo Last Number Placed", &W::undoLastStamp},
+          {"mnuresetchart", "Reset Chart", &W::mnuresetchart_Click},
+          {"mnusetplaynumbers", "Set Player Numbers", &W::mnusetplaynumbers_Click},
+          {"mnuerasepnumbers", "Erase Player Numbers", &W::mnuerasepnumbers_Click}}},
+        {"mnumainscreen", "Main Screen", {}, &W::mnumainscreen_Click},
+        {"mnuinstructions", "Help", {}, &W::mnuinstructions_Click},
+    };
+    return menus;
+}
+
 } // namespace
-
-QPixmap ChartWindow::blankMarker(MarkerColour colour)
-{
-    QPixmap p(32, 32);
-    p.fill(colourOf(colour));
-    return p;
-}
-
-QPixmap ChartWindow::drawCourt()
-{
-    QPixmap court(CourtWidth, CourtHeight);
-    court.fill(Qt::white);
-    QPainter p(&court);
-    p.setPen(QPen(Qt::black, 2));
-    const QRect floor(4, 4, CourtWidth - 9, CourtHeight - 9);
-    p.drawRect(floor);
-    const int midX = floor.center().x(), midY = floor.center().y();
-    p.drawLine(midX, floor.top(), midX, floor.bottom());
-    p.drawEllipse(QPoint(midX, midY), 45, 45);
-    for (int side = 0; side < 2; ++side) {
-        const int edge = side == 0 ? floor.left() : floor.right();
-        const int dir = side == 0 ? 1 : -1;
-        // The key, the free-throw circle, the three-point line and the basket.
-        const int keyDepth = 140, keyHalf = 45;
-        p.drawRect(
-            QRect(QPoint(edge, midY - keyHalf), QPoint(edge + dir * keyDepth, midY + keyHalf))
-                .normalized());
-        p.drawEllipse(QPoint(edge + dir * keyDepth, midY), keyHalf, keyHalf);
-        const QPoint hoop(edge + dir * 40, midY);
-        p.drawEllipse(hoop, 7, 7);
-        p.drawLine(edge + dir * 30, midY - 22, edge + dir * 30, midY + 22);
-        const int r = 175;
-        p.drawLine(edge, midY - 165, hoop.x(), midY - 165);
-        p.drawLine(edge, midY + 165, hoop.x(), midY + 165);
-        const QRect arc(hoop.x() - r, midY - r, 2 * r, 2 * r);
-        const double span = 2 * 70.5;
-        p.drawArc(arc, int((side == 0 ? -70.5 : 180 - 70.5) * 16), int(span * 16));
-    }
-    return court;
-}
 
 ChartWindow::ChartWindow(ShotChart &chart, forms::WindowRegistry *windows)
     : FormWindow(QString::fromLatin1(Name), sheet::Form::Chart, &chart.sheet(), windows),
       m_chart(chart)
 {
-    applyChrome({u"Shot Chart"_s});
+    applyChrome({u"Shot Chart"_s, {u"MS Sans Serif"_s, 8.25}, std::nullopt, true, true});
+    buildMenus();
     build(chartLayout());
     setClientSize(11880, 9240);
-    box(u"pic1"_s)->setPixmap(drawCourt().scaled(px(11710), px(5895)));
-    box(u"greenpic"_s)->setPixmap(blankMarker(MarkerColour::Green));
-    box(u"yellowpic"_s)->setPixmap(blankMarker(MarkerColour::Yellow));
-    for (int k = 1; k <= 15; ++k) {
-        for (MarkerColour c : {MarkerColour::Yellow, MarkerColour::Green}) {
-            QPixmap m(48, 48);
-            m.fill(colourOf(c));
-            box(c == MarkerColour::Green ? u"gpic"_s : u"ypic"_s, k)->setPixmap(m);
+
+    // The long label runs onto a second line where it does not fit.
+    control<QLabel>(u"Label1"_s)->setWordWrap(true);
+    box(u"greenpic"_s)->setPixmap(QPixmap::fromImage(blankMarker(MarkerColour::Green)));
+    box(u"yellowpic"_s)->setPixmap(QPixmap::fromImage(blankMarker(MarkerColour::Yellow)));
+    box(u"sourcepic"_s)->setPixmap(QPixmap::fromImage(numberSheet()));
+    connect(box(u"pic1"_s), &PictureBox::mouseDown, this, &ChartWindow::pic1_MouseDown);
+    for (int k = 1; k <= SlotCount; ++k) {
+        connect(box(u"ypic"_s, k), &PictureBox::clicked, this, [this, k] { ypic_Click(k); });
+        connect(box(u"gpic"_s, k), &PictureBox::clicked, this, [this, k] { gpic_Click(k); });
+        showPalette(k);
+    }
+    auto *sizes = control<QComboBox>(u"Combo1"_s);
+    sizes->addItems({u"Very Small"_s, u"Small"_s, u"Medium"_s, u"Large"_s, u"Very Large"_s});
+    sizes->setCurrentIndex(-1);
+    // A pick runs the handler even when it picks the entry shown, since an
+    // undo may have changed the size since; a choice made in code runs it too.
+    connect(sizes, &QComboBox::activated, this, &ChartWindow::Combo1_Click);
+    connect(sizes, &QComboBox::currentIndexChanged, this, &ChartWindow::Combo1_Click);
+    onClick(u"Command1"_s, &ChartWindow::undoLastStamp);
+    onClick(u"Command2"_s, &ChartWindow::undoLastStamp);
+
+    connect(&m_chart, &ShotChart::courtChanged, this, &ChartWindow::showCourt);
+    connect(&m_chart, &ShotChart::paletteChanged, this, &ChartWindow::showPalette);
+    connect(&m_chart, &ShotChart::markerInHandChanged, this, &ChartWindow::showMarkerInHand);
+    showCourt();
+    showMarkerInHand();
+}
+
+void ChartWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(u"menuBar"_s);
+    for (const Menu &m : menuTable()) {
+        const QString caption = QString::fromLatin1(m.caption);
+        if (m.handler) {
+            QAction *action = bar->addAction(caption);
+            action->setObjectName(QString::fromLatin1(m.name));
+            connect(action, &QAction::triggered, this, m.handler);
+            continue;
+        }
+        QMenu *menu = addMenu(bar, QString::fromLatin1(m.name), caption);
+        for (const MenuItem &i : m.items) {
+            const QString name = QString::fromLatin1(i.name);
+            if (!i.handler) {
+                addSeparator(menu, name);
+                continue;
+            }
+            QAction *action = menu->addAction(QString::fromLatin1(i.caption));
+            action->setObjectName(name);
+            connect(action, &QAction::triggered, this, i.handler);
         }
     }
 }
 
-QLabel *ChartWindow::box(const QString &name, int index) const
+PictureBox *ChartWindow::box(const QString &name, int index) const
 {
-    return control<QLabel>(name, index);
+    return control<PictureBox>(name, index);
 }
 
-QPixmap ChartWindow::markerPicture(const Marker &marker) const
+void ChartWindow::showCourt()
 {
-    if (marker.slot < 1 || marker.slot > 15)
-        return box(marker.colour == MarkerColour::Green ? u"greenpic"_s : u"yellowpic"_s)->pixmap();
-    return box(marker.colour == MarkerColour::Green ? u"gpic"_s : u"ypic"_s, marker.slot)->pixmap();
+    box(u"pic1"_s)->setPixmap(QPixmap::fromImage(m_chart.court()));
+    control<QLabel>(u"lblpiccount"_s)->setText(QString::number(m_chart.stamps().size()));
+}
+
+void ChartWindow::showPalette(int slot)
+{
+    for (MarkerColour colour : {MarkerColour::Yellow, MarkerColour::Green})
+        box(colour == MarkerColour::Green ? u"gpic"_s : u"ypic"_s, slot)
+            ->setPixmap(QPixmap::fromImage(m_chart.markerPicture({colour, slot})));
 }
 
 void ChartWindow::showMarkerInHand()
 {
-    if (const std::optional<Marker> marker = m_chart.markerInHand())
-        box(u"picmonitor"_s)->setPixmap(markerPicture(*marker));
+    PictureBox *monitor = box(u"picmonitor"_s);
+    if (m_chart.markerInHand())
+        monitor->setPixmap(QPixmap::fromImage(m_chart.pictureInHand()));
+    else
+        monitor->clear();
+}
+
+void ChartWindow::pic1_MouseDown(const QPoint &at)
+{
+    if (m_chart.stamp(at))
+        returnAfterStamp();
+}
+
+void ChartWindow::ypic_Click(int slot)
+{
+    m_chart.putInHand({MarkerColour::Yellow, slot});
+}
+
+void ChartWindow::gpic_Click(int slot)
+{
+    m_chart.putInHand({MarkerColour::Green, slot});
+}
+
+void ChartWindow::Combo1_Click(int position)
+{
+    if (position >= 0 && position < int(std::size(Sizes)))
+        m_chart.setStampSize(Sizes[position]);
+}
+
+void ChartWindow::undoLastStamp()
+{
+    // The stamps that remain are stamped again, each as a click would.
+    if (m_chart.undo() && !m_chart.stamps().empty())
+        returnAfterStamp();
+}
+
+void ChartWindow::returnAfterStamp()
+{
+    if (!sheet()->isChecked(sheet()->automatic().returnShotChart))
+        return;
+    hideMinimised();
+    if (windows())
+        windows()->showWithFocus(sheet::Form::Stat, false);
+}
+
+void ChartWindow::mnuresetchart_Click()
+{
+    m_chart.reset();
+}
+
+void ChartWindow::mnusetplaynumbers_Click()
+{
+    if (NumbersWindow *numbers = windows() ? windows()->get<NumbersWindow>() : nullptr)
+        numbers->showNormalAndFocus();
+}
+
+void ChartWindow::mnuerasepnumbers_Click()
+{
+    m_chart.eraseNumbers();
+}
+
+void ChartWindow::mnuexit_Click()
+{
+    hideMinimised();
+}
+
+void ChartWindow::mnumainscreen_Click()
+{
+    hideMinimised();
+    if (windows())
+        windows()->showWithFocus(sheet::Form::Stat, true);
+}
+
+void ChartWindow::mnuinstructions_Click()
+{
+    if (platform::Desktop *desktop = platform::services().desktop)
+        desktop->showHelp(u"HoopLedger.chm"_s, u"shotchart.htm"_s);
 }
 
 void showChart(forms::WindowRegistry &windows)

@@ -1,17 +1,16 @@
 #pragma once
 // The shot chart `frmChart`: the court on which shots are stamped, the
-// palette of numbered markers and the marker in hand.
+// palette of numbered markers, the marker in hand, the stamp size, undo and
+// reset, the chart's typed boxes and its menus. It shows the chart's model
+// (ShotChart) and hands the clicks to it.
 
 #include "forms/FormWindow.h"
 #include "shotchart/Marker.h"
 
-#include <QPixmap>
-
-class QLabel;
-
 namespace forms {
 class CommandRegistry;
 class WindowRegistry;
+class PictureBox;
 } // namespace forms
 
 namespace shotchart {
@@ -22,22 +21,41 @@ class ChartWindow : public forms::FormWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "frmChart";
-    static constexpr int CourtWidth = 775, CourtHeight = 392;
 
     ChartWindow(ShotChart &chart, forms::WindowRegistry *windows);
 
-    // The current picture of a palette marker (slot 1..15) or of a plain
-    // marker (slot 0).
-    QPixmap markerPicture(const Marker &marker) const;
+    ShotChart &chart() const { return m_chart; }
+    forms::PictureBox *box(const QString &name, int index = -1) const;
 
-    // The court as drawn, without stamps.
-    static QPixmap drawCourt();
-    // A blank marker of a colour, 32 by 32 pixels.
-    static QPixmap blankMarker(MarkerColour colour);
+public Q_SLOTS:
+    // A press of any mouse button on the court stamps the marker in hand.
+    void pic1_MouseDown(const QPoint &at);
+    // A click on a palette marker puts it in hand.
+    void ypic_Click(int slot);
+    void gpic_Click(int slot);
+    void Combo1_Click(int position);
+    // Both "UNDO" buttons and Chart > "Undo Last Number Placed".
+    void undoLastStamp();
+    void mnuresetchart_Click();
+    void mnusetplaynumbers_Click();
+    void mnuerasepnumbers_Click();
+    void mnuexit_Click();
+    void mnumainscreen_Click();
+    void mnuinstructions_Click();
+    // File > "Import Shot Chart", "Save Shot Chart" and "Print Shot Chart":
+    // the chart's files and its print-out are not part of the program yet,
+    // so these do nothing.
+    void mnuopen_Click() { }
+    void mnusave_Click() { }
+    void mnuprint_Click() { }
 
 private:
-    QLabel *box(const QString &name, int index = -1) const;
-    // `picmonitor` shows the picture of the marker in hand.
+    void buildMenus();
+    // With "Auto-Return after clicking on shot chart" ticked, the chart
+    // steps aside for the main window after a stamp.
+    void returnAfterStamp();
+    void showCourt();
+    void showPalette(int slot);
     void showMarkerInHand();
 
     ShotChart &m_chart;

@@ -1,36 +1,110 @@
 #pragma once
-// The shot chart as part of the game: the marker in hand, which the next
-// click on the court stamps, and the chart's typed boxes (scene name, score,
-// date and the two team names), which are cells of the game sheet. The
-// chart window only shows it; the chart's file and print-out read it here.
+// The shot chart as part of the game: the court with the stamps made on it,
+// the list of those stamps, the stamp size, the palette of numbered markers
+// and the marker in hand, which the next click on the court stamps; and the
+// chart's typed boxes (scene name, score, date and the two team names),
+// which are cells of the game sheet. The chart window only shows it; the
+// chart's file and print-out read it here.
 
 #include "sheet/GameSheet.h"
 #include "shotchart/Marker.h"
 
+#include <QImage>
 #include <QObject>
+#include <QPoint>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace shotchart {
+
+inline constexpr int SlotCount = 15;
+// A palette marker's picture is this many pixels square.
+inline constexpr int PaletteEdge = 48;
+// The stamp size of a new chart, in pixels.
+inline constexpr int StartStampSize = 24;
+
+// One click on the court: the marker stamped, where (the click, in the
+// court's pixels) and how large. The click lies a third of the size into
+// the stamp from its top and left edges.
+struct Stamp {
+    Marker marker;
+    QPoint at;
+    int size = StartStampSize;
+
+    bool operator==(const Stamp &) const = default;
+};
 
 class ShotChart : public QObject {
     Q_OBJECT
 public:
     explicit ShotChart(sheet::GameSheet &sheet, QObject *parent = nullptr);
 
+    // ---- the marker in hand
     // None until a marker is first put in hand.
     std::optional<Marker> markerInHand() const { return m_inHand; }
-    // `MarkerToHand`: the next stamp is this marker. Nothing else changes.
+    // Its picture as it was when it was put in hand; null until then.
+    const QImage &pictureInHand() const { return m_pictureInHand; }
+    // `MarkerToHand`: the next stamp is this marker, with the palette's
+    // picture of it at this moment. Nothing else changes.
     void putInHand(const Marker &marker);
+
+    // ---- the palette
+    // The current picture of a palette marker (slot 1..15, PaletteEdge
+    // pixels) or of a plain marker (slot 0, TileEdge pixels).
+    QImage markerPicture(const Marker &marker) const;
+    // The number drawn on a slot's two markers, "" while they are blank.
+    QString number(int slot) const;
+    // `NumberToPics`: draws a number of exactly two digits ("07") on both
+    // markers of a slot; any other text leaves them blank.
+    void drawNumber(int slot, const QString &twoDigits);
+    // Every marker of the palette blank again.
+    void eraseNumbers();
+
+    // ---- the court and its stamps
+    const QImage &court() const { return m_court; }
+    const QImage &cleanCourt() const { return m_clean; }
+    const std::vector<Stamp> &stamps() const { return m_stamps; }
+    // `numsize`: the edge of the next stamp, in pixels.
+    int stampSize() const { return m_size; }
+    void setStampSize(int pixels);
+    // A click on the court: stamps the marker in hand there and records it.
+    // With nothing in hand nothing happens; returns whether it stamped.
+    bool stamp(const QPoint &at);
+    // Takes the last stamp away: the court is redrawn from the clean court
+    // with the stamps that remain, each put in hand again with the palette's
+    // picture of it now, at its own size. So the marker in hand and the
+    // stamp size become those of the last remaining stamp. False when there
+    // was none to take.
+    bool undo();
+    // A clean court and no stamps; the marker in hand, the stamp size and
+    // the palette stay.
+    void reset();
 
     const sheet::ChartCells &cells() const { return m_sheet.table().chart(); }
     sheet::GameSheet &sheet() const { return m_sheet; }
 
 Q_SIGNALS:
     void markerInHandChanged();
+    // A slot's two markers were drawn again.
+    void paletteChanged(int slot);
+    // The court's picture or the list of stamps changed.
+    void courtChanged();
 
 private:
+    void setInHand(const Marker &marker);
+    void paintStamp(const Stamp &stamp);
+
     sheet::GameSheet &m_sheet;
     std::optional<Marker> m_inHand;
+    QImage m_pictureInHand;
+    std::array<QString, SlotCount> m_numbers;
+    // By colour (yellow, green), then slot - 1.
+    std::array<std::array<QImage, SlotCount>, 2> m_palette;
+    QImage m_clean;
+    QImage m_court;
+    std::vector<Stamp> m_stamps;
+    int m_size = StartStampSize;
 };
 
 } // namespace shotchart

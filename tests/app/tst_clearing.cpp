@@ -40,7 +40,11 @@ class ClearingTest : public apptest::MainWindowTest {
         s.setOtQuestion(u"2"_s);
         s.setHomeQtrs(u"5"_s);
         s.setOppQtrs(5);
+        // Every "Opponent number?" box ticked has enabled every shooter;
+        // shooter 4 is disabled again, so that the clearing is seen to keep
+        // both states.
         session->opponent().setPlayerEnabled(3, true);
+        session->opponent().setPlayerEnabled(4, false);
         session->clock().setTimeouttimesk(754);
     }
 
@@ -102,11 +106,11 @@ private Q_SLOTS:
     {
         playSomeGame();
         GameSheet &s = sheet();
-        app::clearGameData(s, own());
+        app::clearGameData(s, own(), session->opponent());
         std::vector<QString> once;
         for (CellId id = 0; id < s.cellCount(); ++id)
             once.push_back(s.text(id));
-        app::clearGameData(s, own());
+        app::clearGameData(s, own(), session->opponent());
         QString difference;
         QVERIFY2(apptest::sheetEquals(s, once, &difference), qPrintable(difference));
     }

@@ -315,7 +315,7 @@ private Q_SLOTS:
         QCOMPARE(windows().find(Form::OpponentsStats), nullptr);
     }
 
-    void opponentScreenShowsTheOpponentWindowAsItIs()
+    void opponentScreenShowsTheOpponentWindowRestored()
     {
         // A stand-in in the opponent window's place of the start list.
         session.reset();
@@ -333,12 +333,14 @@ private Q_SLOTS:
         QVERIFY(opp->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(opp));
 
-        // Its window state is left alone: a minimised one stays minimised.
+        // A minimised one comes back in its normal state, as every other way
+        // of showing it brings it.
         opp->showMinimized();
         QTRY_VERIFY(opp->isMinimized());
         reports::showGameInformation(windows(), false);
         button("Command5")->click();
-        QVERIFY(opp->isMinimized());
+        QVERIFY(opp->isVisible());
+        QVERIFY(!opp->isMinimized());
     }
 };
 

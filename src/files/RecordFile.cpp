@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -43,14 +45,8 @@ bool isBlank(QChar c)
 // What a quoted text can hold: no double quote and no line break.
 QString quotable(const QString &text)
 {
-    QString safe = text;
-    safe.replace(u"\r\n"_s, u" "_s);
-    for (QChar &c : safe) {
-        if (c == u'"')
-            c = u'\'';
-        else if (isLineEnd(c))
-            c = u' ';
-    }
+    QString safe = oneLine(text);
+    safe.replace(u'"', u'\'');
     return safe;
 }
 
@@ -79,6 +75,17 @@ std::optional<QString> fromUtf8(QByteArrayView bytes)
 } // namespace
 
 // ------------------------------------------------------------------ writing
+
+QString oneLine(const QString &text)
+{
+    QString line = text;
+    line.replace(u"\r\n"_s, u" "_s);
+    for (QChar &c : line) {
+        if (isLineEnd(c))
+            c = u' ';
+    }
+    return line;
+}
 
 QString recordLine(const Record &record)
 {
@@ -111,18 +118,31 @@ QByteArray recordFile(const QList<Record> &records)
 
 QString writeWholeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // Flushed here, because commit() (Qt 6.4) misses a failure of its own
-    // flush and would put a cut file in place of the earlier one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
+    return writeWholeFiles({{path, bytes}});
+}
+
+QString writeWholeFiles(const QList<WholeFile> &files)
+{
+    // Each is written beside its target first; one not committed is dropped
+    // with its object, and the earlier file stays.
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    for (const WholeFile &whole : files) {
+        auto file = std::make_unique<QSaveFile>(whole.path);
+        if (!file->open(QIODevice::WriteOnly))
+            return file->errorString();
+        // Flushed here, because commit() (Qt 6.4) misses a failure of its
+        // own flush and would put a cut file in place of the earlier one.
+        if (file->write(whole.bytes) != whole.bytes.size() || !file->flush()) {
+            const QString error = file->errorString();
+            file->cancelWriting();
+            return error;
+        }
+        written.push_back(std::move(file));
     }
-    if (!file.commit())
-        return file.errorString();
+    for (const std::unique_ptr<QSaveFile> &file : written) {
+        if (!file->commit())
+            return file->errorString();
+    }
     return QString();
 }
 

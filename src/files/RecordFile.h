@@ -46,6 +46,8 @@ struct Field {
 using Record = QList<Field>;
 
 // ------------------------------------------------------------------ writing
+// The text on one line: each line break (CR LF, CR or LF) becomes a blank.
+QString oneLine(const QString &text);
 // One record as its line stands in the file, without the line end.
 QString recordLine(const Record &record);
 // The records as the file's bytes, each line ended by CR LF.
@@ -54,6 +56,17 @@ QByteArray recordFile(const QList<Record> &records);
 // that name stays as it was unless the new one is complete. Empty when
 // written, otherwise why not.
 QString writeWholeFile(const QString &path, const QByteArray &bytes);
+// A file to write: its path and its bytes.
+struct WholeFile {
+    QString path;
+    QByteArray bytes;
+};
+// Writes files that belong together, each whole: all of them are written
+// out before the first replaces its earlier file, then they replace theirs
+// in the order given. So a failure to write any of them leaves every earlier
+// file as it was; only a failed replacing (a rename, once all is written)
+// can leave the files before it new. Empty when written, otherwise why not.
+QString writeWholeFiles(const QList<WholeFile> &files);
 
 // ------------------------------------------------------------------ reading
 class RecordReader {

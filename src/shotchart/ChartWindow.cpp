@@ -5,12 +5,15 @@
 #include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
 #include "platform/Platform.h"
+#include "platform/PrintCommand.h"
 #include "shotchart/Artwork.h"
+#include "shotchart/ChartFiles.h"
 #include "shotchart/NumbersWindow.h"
 #include "shotchart/ShotChart.h"
 
 #include <QComboBox>
 #include <QPixmap>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +114,24 @@ const std::vector<Menu> &menuTable()
         {"mnuinstructions", "Help", {}, &W::mnuinstructions_Click},
     };
     return menus;
+}
+
+const QString PrintFailed = u"There was an error tyring to print or the printing was cancelled."_s;
+
+// The chart's picture on one landscape page, from the top left at its size
+// on the screen, or smaller where the page is smaller.
+void printChartImage(const QImage &image, const QString &failureMessage)
+{
+    platform::PrintOptions options;
+    options.landscape = true;
+    options.documentName = u"Shot Chart"_s;
+    platform::runPrintJob(options, failureMessage, [&image](platform::PrintJob &job) {
+        QSizeF size(twips(image.width()), twips(image.height()));
+        if (size.width() > job.pageSize().width() || size.height() > job.pageSize().height())
+            size.scale(job.pageSize(), Qt::KeepAspectRatio);
+        job.drawImage(0, 0, int(size.width()), int(size.height()), image);
+        return true;
+    });
 }
 
 } // namespace
@@ -259,6 +280,29 @@ void ChartWindow::mnuerasepnumbers_Click()
     m_chart.eraseNumbers();
 }
 
+void ChartWindow::mnuopen_Click()
+{
+    importChartCommand(m_chart, m_dialogFile);
+}
+
+void ChartWindow::mnusave_Click()
+{
+    saveChartCommand(m_chart, SaveFrom::ChartWindow, m_dialogFile);
+}
+
+void ChartWindow::mnuprint_Click()
+{
+    platform::FileDialogs *dialogs = platform::services().files;
+    if (!dialogs || !dialogs->choosePrinter())
+        return;
+    printChartImage(windowImage(), QString());
+}
+
+QImage ChartWindow::windowImage() const
+{
+    return client()->grab().toImage();
+}
+
 void ChartWindow::mnuexit_Click()
 {
     hideMinimised();
@@ -283,11 +327,51 @@ void showChart(forms::WindowRegistry &windows)
         chart->showNormalState();
 }
 
+void saveChartFromMainWindow(forms::WindowRegistry &windows, QString &dialogFile)
+{
+    auto *chart = windows.get<ChartWindow>();
+    if (!chart)
+        return;
+    switch (saveChartCommand(chart->chart(), SaveFrom::MainWindow, dialogFile)) {
+    case SaveOutcome::BoxMissing:
+    case SaveOutcome::NameRefused:
+        // Where the boxes are typed.
+        chart->showNormalAndFocus();
+        break;
+    case SaveOutcome::Cancelled:
+    case SaveOutcome::Failed:
+        if (FormWindow *stat = windows.find(sheet::Form::Stat)) {
+            stat->showMaximized();
+            stat->raise();
+            stat->activateWindow();
+        }
+        break;
+    case SaveOutcome::Saved:
+    case SaveOutcome::NoFileName:
+        break;
+    }
+}
+
+void printChartFromMainWindow(forms::WindowRegistry &windows)
+{
+    auto *chart = windows.get<ChartWindow>();
+    if (!chart) {
+        platform::message(PrintFailed);
+        return;
+    }
+    printChartImage(chart->windowImage(), PrintFailed);
+}
+
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
 {
     const auto show = [&windows] { showChart(windows); };
     commands.add(u"cmdshotchart"_s, show);
     commands.add(u"mnushotchart2"_s, show);
+    // The main window's file dialog offers its last confirmed path again.
+    auto dialogFile = std::make_shared<QString>();
+    commands.add(u"mnusaveshotchart"_s,
+                 [&windows, dialogFile] { saveChartFromMainWindow(windows, *dialogFile); });
+    commands.add(u"mnuprintshotchart"_s, [&windows] { printChartFromMainWindow(windows); });
 }
 
 } // namespace shotchart

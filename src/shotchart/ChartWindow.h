@@ -26,6 +26,9 @@ public:
 
     ShotChart &chart() const { return m_chart; }
     forms::PictureBox *box(const QString &name, int index = -1) const;
+    // The client area as it shows now, every control drawn as on the screen,
+    // whether the window is shown or not: what the print-out prints.
+    QImage windowImage() const;
 
 public Q_SLOTS:
     // A press of any mouse button on the court stamps the marker in hand.
@@ -42,12 +45,13 @@ public Q_SLOTS:
     void mnuexit_Click();
     void mnumainscreen_Click();
     void mnuinstructions_Click();
-    // File > "Import Shot Chart", "Save Shot Chart" and "Print Shot Chart":
-    // the chart's files and its print-out are not part of the program yet,
-    // so these do nothing.
-    void mnuopen_Click() { }
-    void mnusave_Click() { }
-    void mnuprint_Click() { }
+    // File > "Import Shot Chart" and "Save Shot Chart": the chart's data
+    // file and picture, through the window's own file dialog.
+    void mnuopen_Click();
+    void mnusave_Click();
+    // File > "Print Shot Chart": the printer selection, then the window's
+    // picture on one landscape page; a failure shows nothing.
+    void mnuprint_Click();
 
 private:
     void buildMenus();
@@ -59,11 +63,21 @@ private:
     void showMarkerInHand();
 
     ShotChart &m_chart;
+    // The path the window's file dialog offers again: its last confirmed one.
+    QString m_dialogFile;
 };
 
 // Shows the chart, restored from minimised and in front, without the focus:
 // "View Shot Chart", View > "&Shot Chart" and the automatic display.
 void showChart(forms::WindowRegistry &windows);
+
+// The main window's "Save Shot Chart": saves the chart as its own File menu
+// does, but also needs the date and the score; a missing box brings the
+// chart up, a cancel or a failure the main window, maximised.
+void saveChartFromMainWindow(forms::WindowRegistry &windows, QString &dialogFile);
+// The main window's "Print Shot Chart": the chart's picture on one landscape
+// page of the printer at once, without a dialog and without showing the chart.
+void printChartFromMainWindow(forms::WindowRegistry &windows);
 
 // The chart's commands on the main window.
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows);

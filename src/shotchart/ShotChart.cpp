@@ -148,4 +148,15 @@ void ShotChart::reset()
     Q_EMIT courtChanged();
 }
 
+void ShotChart::setCourt(const QImage &picture)
+{
+    QImage court(m_clean.size(), QImage::Format_RGB32);
+    court.fill(Qt::white);
+    QPainter p(&court);
+    p.drawImage(QPoint(0, 0), picture);
+    p.end();
+    m_court = court;
+    Q_EMIT courtChanged();
+}
+
 } // namespace shotchart

@@ -80,6 +80,12 @@ public:
     // A clean court and no stamps; the marker in hand, the stamp size and
     // the palette stay.
     void reset();
+    // Shows a picture as the court (an imported chart), from its top left
+    // on a white court of the court's size, cut where it is larger. Only
+    // the picture changes: the stamps and the clean court stay, so the next
+    // stamp lands on this picture, and an undo or a reset draws from the
+    // clean court again.
+    void setCourt(const QImage &picture);
 
     const sheet::ChartCells &cells() const { return m_sheet.table().chart(); }
     sheet::GameSheet &sheet() const { return m_sheet; }

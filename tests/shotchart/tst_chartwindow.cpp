@@ -388,8 +388,7 @@ private Q_SLOTS:
         QVERIFY(!numbers()->isVisible());
     }
 
-    // The menus as the window draws them; the file items ask nothing and
-    // change nothing until the chart's files come; Help opens its topic.
+    // The menus as the window draws them; Help opens its topic.
     void menus()
     {
         QStringList bar;
@@ -408,19 +407,6 @@ private Q_SLOTS:
                               u"mnuundo=Undo Last Number Placed"_s, u"mnuresetchart=Reset Chart"_s,
                               u"mnusetplaynumbers=Set Player Numbers"_s,
                               u"mnuerasepnumbers=Erase Player Numbers"_s}));
-
-        pick(MarkerColour::Green, 1);
-        clickCourt(QPoint(50, 50));
-        const QImage before = court();
-        const testing::SheetSnapshot cells(sheet());
-        for (const char *item : {"mnuopen", "mnusave", "mnuprint"})
-            chartMenu(item);
-        QCOMPARE(court(), before);
-        QCOMPARE(cells.changedCells(testing::SheetSnapshot(sheet())), QStringList());
-        QVERIFY(boxes().isEmpty());
-        QVERIFY(desk->fake.files.saveRequests.isEmpty() && desk->fake.files.openRequests.isEmpty());
-        QCOMPARE(desk->fake.files.printerDialogs, 0);
-        QVERIFY(chart()->isVisible());
 
         chartMenu("mnuinstructions");
         QCOMPARE(desk->fake.desktop.helpRequests.size(), 1);

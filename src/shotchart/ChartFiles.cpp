@@ -1,0 +1,250 @@
+#include "shotchart/ChartFiles.h"
+
+#include "files/RecordFile.h"
+#include "platform/Platform.h"
+#include "shotchart/ShotChart.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+using namespace Qt::StringLiterals;
+
+namespace shotchart {
+
+namespace {
+
+// A chart's data file is a handful of short lines; anything larger is none.
+constexpr qint64 MaxDataFileSize = 64 * 1024;
+
+const QString MissingNameChart =
+    u"Please supply unique file name on the shot chart screen before saving the shot chart. "
+    "Please select a file name wihtout special characters or symbols and type it in the box "
+    "next to the label asking for a unique file name.You may use this same name when you "
+    "select File|Save Shot Chart."_s;
+const QString MissingNameMain =
+    u"Please supply unique file name on the shot chart screen before saving the shot chart. "
+    "Please select a file name wihtout special characters or symbols and type it in the box "
+    "next to the label asking for a unique file name. You may use this same name when you "
+    "select File|Save Shot Chart."_s;
+const QString UnusableName =
+    u"The scene name is also the name of the chart's picture file, so it cannot hold any of "
+    "\\ / : * ? \" < > |, a tab or another control character, nor be . or .. alone. Please "
+    "type another scene name and save again."_s;
+const QString EmptyFileName = u"Empty filename"_s;
+const QString SaveFailed = u"Error saving file"_s;
+const QString NotSaved = u"Your file was not saved due to selecting 'cancel' or error."_s;
+const QString LoadFailed = u"Error loading file"_s;
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+QByteArray bmpBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        return QByteArray();
+    return bytes;
+}
+
+std::optional<QByteArray> readSmallFile(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)
+        || file.size() > MaxDataFileSize)
+        return std::nullopt;
+    return file.readAll();
+}
+
+// The picture, read as BMP whatever its name or content says.
+std::optional<QImage> readBmp(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+void tell(const QString &text)
+{
+    platform::message(text);
+}
+
+} // namespace
+
+ChartText chartText(const ShotChart &chart)
+{
+    const sheet::ChartCells &c = chart.cells();
+    const sheet::GameSheet &s = chart.sheet();
+    return {s.text(c.sceneName), s.text(c.date), s.text(c.score), s.text(c.leftTeam),
+            s.text(c.rightTeam)};
+}
+
+bool isUsableSceneName(const QString &sceneName)
+{
+    if (sceneName.isEmpty() || sceneName == "."_L1 || sceneName == ".."_L1)
+        return false;
+    for (const QChar c : sceneName) {
+        if (c.category() == QChar::Other_Control || u"\\/:*?\"<>|"_s.contains(c))
+            return false;
+    }
+    return true;
+}
+
+QString pictureFileName(const QString &sceneName)
+{
+    return sceneName + u".bmp"_s;
+}
+
+QByteArray chartDataFile(const ChartText &text)
+{
+    QString file;
+    for (const QString &value : {text.sceneName, text.date, text.score, text.leftTeam,
+                                 text.rightTeam, pictureFileName(text.sceneName)})
+        // A line break in a value would move the lines after it.
+        file += files::oneLine(value) + u"\r\n"_s;
+    return files::encodeRecordText(file);
+}
+
+std::optional<ChartDataFile> readChartDataFile(const QByteArray &bytes)
+{
+    const QString text = files::decodeRecordText(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size() && lines.size() < 6) {
+        qsizetype end = start;
+        while (end < text.size() && !isLineEnd(text.at(end)))
+            ++end;
+        lines.append(text.mid(start, end - start));
+        if (end + 1 < text.size() && text.at(end) == u'\r' && text.at(end + 1) == u'\n')
+            ++end;
+        start = end + 1;
+    }
+    if (lines.size() < 6)
+        return std::nullopt;
+    return ChartDataFile{{lines[0], lines[1], lines[2], lines[3], lines[4]}, lines[5]};
+}
+
+QString pictureNameOnly(const QString &pictureLine)
+{
+    // Both separators and a drive's colon, whatever system wrote the file.
+    qsizetype cut = -1;
+    for (QChar c : {u'/', u'\\', u':'})
+        cut = std::max(cut, pictureLine.lastIndexOf(c));
+    const QString name = pictureLine.mid(cut + 1);
+    if (name == "."_L1 || name == ".."_L1)
+        return QString();
+    return name;
+}
+
+QString writeChart(const ShotChart &chart, const QString &dataPath)
+{
+    const ChartText text = chartText(chart);
+    if (!isUsableSceneName(text.sceneName))
+        return u"The scene name cannot name a file."_s;
+    const QFileInfo data(dataPath);
+    const QString picturePath = data.dir().filePath(pictureFileName(text.sceneName));
+    // One file cannot be both.
+    if (data.absoluteFilePath().compare(QFileInfo(picturePath).absoluteFilePath(),
+                                        Qt::CaseInsensitive)
+        == 0)
+        return u"The data file would replace the picture."_s;
+    const QByteArray picture = bmpBytes(chart.court());
+    if (picture.isEmpty())
+        return u"The picture could not be made."_s;
+    return files::writeWholeFiles({{picturePath, picture}, {dataPath, chartDataFile(text)}});
+}
+
+bool importChart(ShotChart &chart, const QString &dataPath)
+{
+    const std::optional<QByteArray> bytes = readSmallFile(dataPath);
+    if (!bytes)
+        return false;
+    const std::optional<ChartDataFile> file = readChartDataFile(*bytes);
+    if (!file)
+        return false;
+    const QString name = pictureNameOnly(file->picture);
+    if (name.isEmpty())
+        return false;
+    const std::optional<QImage> picture = readBmp(QFileInfo(dataPath).dir().filePath(name));
+    if (!picture)
+        return false;
+
+    chart.setCourt(*picture);
+    sheet::GameSheet &s = chart.sheet();
+    const sheet::ChartCells &c = chart.cells();
+    s.setText(c.leftTeam, file->text.leftTeam);
+    s.setText(c.rightTeam, file->text.rightTeam);
+    s.setText(c.sceneName, file->text.sceneName);
+    s.setText(c.date, file->text.date);
+    s.setText(c.score, file->text.score);
+    return true;
+}
+
+SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dialogFile)
+{
+    const bool fromMain = from == SaveFrom::MainWindow;
+    const ChartText text = chartText(chart);
+    if (text.sceneName.isEmpty() || (fromMain && (text.date.isEmpty() || text.score.isEmpty()))) {
+        tell(fromMain ? MissingNameMain : MissingNameChart);
+        return SaveOutcome::BoxMissing;
+    }
+    if (!isUsableSceneName(text.sceneName)) {
+        tell(UnusableName);
+        return SaveOutcome::NameRefused;
+    }
+
+    platform::FileDialogs *dialogs = platform::services().files;
+    platform::FileDialogRequest request;
+    request.title = u"Save Shot Chart"_s;
+    request.filter = u"Text files (*.txt)|*.txt|All files (*.*)|*.*"_s;
+    request.defaultExtension = u"txt"_s;
+    request.initialName = dialogFile;
+    const std::optional<QString> path = dialogs ? dialogs->saveFile(request) : std::nullopt;
+    if (!path) {
+        if (fromMain)
+            tell(NotSaved);
+        return SaveOutcome::Cancelled;
+    }
+    if (path->isEmpty()) {
+        tell(EmptyFileName);
+        return SaveOutcome::NoFileName;
+    }
+    dialogFile = *path;
+
+    const QString why = writeChart(chart, *path);
+    if (!why.isEmpty()) {
+        qWarning("HoopLedger: the shot chart was not saved as %s: %s", qPrintable(*path),
+                 qPrintable(why));
+        tell(fromMain ? NotSaved : SaveFailed);
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Saved;
+}
+
+void importChartCommand(ShotChart &chart, QString &dialogFile)
+{
+    platform::FileDialogs *dialogs = platform::services().files;
+    platform::FileDialogRequest request;
+    request.title = u"Import Shot Chart"_s;
+    request.filter = u"*.txt|*.txt"_s;
+    request.initialName = dialogFile;
+    const std::optional<QString> path = dialogs ? dialogs->openFile(request) : std::nullopt;
+    if (!path || path->isEmpty())
+        return;
+    dialogFile = *path;
+    if (!importChart(chart, *path))
+        tell(LoadFailed);
+}
+
+} // namespace shotchart

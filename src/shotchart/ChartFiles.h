@@ -1,0 +1,81 @@
+#pragma once
+// The chart's files: a data file of six lines (the five typed boxes and the
+// name of the picture) and the picture, a BMP of the court with its stamps,
+// beside it. The stamps themselves are not kept: an import shows the saved
+// court as a picture.
+//
+// The data file is plain text, one value a line, each ended by CR LF:
+//     scene name, date, point score, left team, right team, "<scene>.bmp"
+// in the program's code page (see files::encodeRecordText). The picture is
+// named after the scene and always lies in the data file's folder.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace shotchart {
+
+class ShotChart;
+
+// The five boxes in the order of the file.
+struct ChartText {
+    QString sceneName;
+    QString date;
+    QString score;
+    QString leftTeam;
+    QString rightTeam;
+
+    bool operator==(const ChartText &) const = default;
+};
+
+// The boxes as the chart shows them now.
+ChartText chartText(const ShotChart &chart);
+
+// Whether a scene name can name the picture: not "." or "..", and none of
+// \ / : * ? " < > | or a control character.
+bool isUsableSceneName(const QString &sceneName);
+QString pictureFileName(const QString &sceneName);
+
+// The data file's bytes: the five values, then the picture's name.
+QByteArray chartDataFile(const ChartText &text);
+
+struct ChartDataFile {
+    ChartText text;
+    QString picture; // line 6 as it stands
+};
+// Reads a data file line by line as written, a line ended by CR LF, LF or
+// CR; lines after the sixth are passed over. nullopt with fewer than six.
+std::optional<ChartDataFile> readChartDataFile(const QByteArray &bytes);
+
+// The file name that a data file's picture line names: whatever folder or
+// drive the line puts before it is dropped. Empty when no name is left.
+QString pictureNameOnly(const QString &pictureLine);
+
+// Writes the picture beside `dataPath` under the scene's name, and then the
+// data file, each whole, so a failure leaves the earlier files as they were.
+// Empty when written, otherwise why not.
+QString writeChart(const ShotChart &chart, const QString &dataPath);
+
+// Reads a data file and its picture (by its file name alone, from the data
+// file's folder, as BMP only), then shows the picture as the court and sets
+// the five boxes. False, with nothing changed, when either cannot be read.
+bool importChart(ShotChart &chart, const QString &dataPath);
+
+// ---- the commands
+// Where a save is asked from: the chart's own File menu, or the main
+// window's, which also needs the date and the score and says more.
+enum class SaveFrom { ChartWindow, MainWindow };
+enum class SaveOutcome { Saved, BoxMissing, NameRefused, Cancelled, NoFileName, Failed };
+
+// "Save Shot Chart": checks the boxes, asks for the data file (offering
+// `dialogFile`, which keeps the confirmed path) and writes both files,
+// showing the messages of the window it is asked from. What the window does
+// after is the caller's.
+SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dialogFile);
+
+// "Import Shot Chart": asks for a data file (offering `dialogFile`, which
+// keeps the confirmed path) and imports it; "Error loading file" when that
+// fails. A cancel shows nothing.
+void importChartCommand(ShotChart &chart, QString &dialogFile);
+
+} // namespace shotchart

@@ -1,0 +1,628 @@
+// The shot chart's files and print-out, through the menus of the chart and
+// of the main window: the data file and the picture written and read back,
+// the dialogs' cancels, the boxes a save needs, the scene names that cannot
+// name a file, what a failed save leaves, and the landscape page.
+#include "ChartFixture.h"
+
+#include "platform/PrintCommand.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+using namespace charttest;
+
+namespace {
+
+const QString MissingFromChart =
+    u"Please supply unique file name on the shot chart screen before saving the shot chart. "
+    "Please select a file name wihtout special characters or symbols and type it in the box "
+    "next to the label asking for a unique file name.You may use this same name when you "
+    "select File|Save Shot Chart."_s;
+const QString MissingFromMain =
+    u"Please supply unique file name on the shot chart screen before saving the shot chart. "
+    "Please select a file name wihtout special characters or symbols and type it in the box "
+    "next to the label asking for a unique file name. You may use this same name when you "
+    "select File|Save Shot Chart."_s;
+const QString NotSaved = u"Your file was not saved due to selecting 'cancel' or error."_s;
+const QString PrintFailed = u"There was an error tyring to print or the printing was cancelled."_s;
+
+// A dialog's answer in a table: a path, "" for an empty name, or a cancel.
+const QString Cancel = u"<cancel>"_s;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QImage rgb(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A court-sized picture of one colour.
+QImage solid(QColor colour, QSize size = QSize(CourtWidth, CourtHeight))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QStringList entries(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class ChartFilesTest : public ChartTest {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    fakes::FakeFileDialogs &dialogs() { return desk->fake.files; }
+    fakes::RecordingPrinter &printer() { return desk->fake.printer; }
+
+    QList<sheet::CellId> boxes()
+    {
+        const sheet::ChartCells &c = model().cells();
+        return {c.sceneName, c.date, c.score, c.leftTeam, c.rightTeam};
+    }
+    // Scene name, date, score, left team, right team.
+    void setBoxes(const QStringList &texts)
+    {
+        for (int i = 0; i < texts.size(); ++i)
+            sheet().setText(boxes()[i], texts[i]);
+    }
+    QStringList boxTexts()
+    {
+        QStringList texts;
+        for (sheet::CellId id : boxes())
+            texts << sheet().text(id);
+        return texts;
+    }
+    // A menu item of the chart ("mnusave") or of the main window.
+    void run(const QString &item)
+    {
+        if (item.startsWith(u"mnusaveshot"_s) || item.startsWith(u"mnuprintshot"_s))
+            command(item);
+        else
+            chartMenu(qPrintable(item));
+    }
+    void answer(QList<std::optional<QString>> &answers, const QString &given)
+    {
+        answers = {given == Cancel ? std::nullopt : std::optional<QString>(given)};
+    }
+    void stampTwice()
+    {
+        pick(MarkerColour::Green, 1);
+        clickCourt(QPoint(100, 100));
+        pick(MarkerColour::Yellow, 2);
+        clickCourt(QPoint(300, 200));
+    }
+    bool mainMaximised() { return stat->windowState().testFlag(Qt::WindowMaximized); }
+
+private Q_SLOTS:
+    void init()
+    {
+        startWithChart();
+        dir = std::make_unique<QTemporaryDir>();
+        setNumbers({u"1"_s, u"2"_s});
+    }
+    void cleanup()
+    {
+        dir.reset();
+        stop();
+    }
+
+    // Saved from either window, the folder holds the six lines and the
+    // picture; importing them shows the saved boxes and court. The stamps
+    // are not in the files: an undo or a reset goes back to the clean court.
+    void saveThenImport_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QByteArray>("file");
+        const QStringList game1{u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s};
+        const QByteArray game1File("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\nGame1.bmp\r\n");
+        QTest::newRow("chart window") << "mnusave" << game1 << game1File;
+        QTest::newRow("main window") << "mnusaveshotchart" << game1 << game1File;
+        QTest::newRow("commas, blanks and leading zeros")
+            << "mnusave" << QStringList{u"Game 2"_s, u""_s, u""_s, u" Red, White"_s, u"007"_s}
+            << QByteArray("Game 2\r\n\r\n\r\n Red, White\r\n007\r\nGame 2.bmp\r\n");
+        QTest::newRow("the team boxes' start blanks")
+            << "mnusaveshotchart" << QStringList{u"G3"_s, u"1/2"_s, u"0-0"_s, u" "_s, u" "_s}
+            << QByteArray("G3\r\n1/2\r\n0-0\r\n \r\n \r\nG3.bmp\r\n");
+        QTest::newRow("code page")
+            << "mnusave" << QStringList{u"Café"_s, u"3/4"_s, u"1-0"_s, u"Zürich"_s, u"Bern"_s}
+            << QByteArray("Caf\xE9\r\n3/4\r\n1-0\r\nZ\xFCrich\r\nBern\r\n"
+                          "Caf\xE9.bmp\r\n");
+        QTest::newRow("beyond the code page")
+            << "mnusave" << QStringList{u"Łódź"_s, u"5/6"_s, u"2-1"_s, u"Kraków"_s, u"Gdańsk"_s}
+            << QByteArray("\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n5/6\r\n2-1\r\nKrak\xC3\xB3w\r\n"
+                          "Gda\xC5\x84sk\r\n\xC5\x81\xC3\xB3\x64\xC5\xBA.bmp\r\n");
+    }
+    void saveThenImport()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, file);
+        stampTwice();
+        const QImage saved = court();
+        setBoxes(typed);
+        dialogs().savePaths = {path(u"chart1"_s)};
+        run(item);
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        QCOMPARE(dialogs().saveRequests.size(), 1);
+        QCOMPARE(dialogs().saveRequests[0].defaultExtension, u"txt"_s);
+        const QString picture = typed[0] + u".bmp"_s;
+        QStringList written{picture, u"chart1.txt"_s};
+        written.sort();
+        QCOMPARE(entries(dir->path()), written);
+        QCOMPARE(fileBytes(path(u"chart1.txt"_s)), file);
+        QCOMPARE(rgb(QImage(path(picture), "BMP")), saved);
+
+        // Another chart in the window: one stamp and other boxes.
+        chartMenu("mnuresetchart");
+        pick(MarkerColour::Green, 2);
+        clickCourt(QPoint(500, 300));
+        setBoxes({u"x"_s, u"y"_s, u"z"_s, u"l"_s, u"r"_s});
+        dialogs().openPaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnuopen");
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        QCOMPARE(dialogs().openRequests.size(), 1);
+        QCOMPARE(dialogs().openRequests[0].filter, u"*.txt|*.txt"_s);
+        QCOMPARE(boxTexts(), typed);
+        QCOMPARE(chart()->control<QLineEdit>(u"txteamname"_s)->text(), typed[0]);
+        QCOMPARE(court(), saved);
+        QCOMPARE(model().court(), saved);
+        QCOMPARE(count(), u"1"_s);
+
+        // The file dialog offers the chart's file again.
+        dialogs().openPaths = {std::nullopt};
+        chartMenu("mnuopen");
+        QCOMPARE(dialogs().openRequests[1].initialName, path(u"chart1.txt"_s));
+
+        chartMenu("mnuundo");
+        QCOMPARE(count(), u"0"_s);
+        QCOMPARE(court(), model().cleanCourt());
+        dialogs().openPaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnuopen");
+        QCOMPARE(court(), saved);
+        chartMenu("mnuresetchart");
+        QCOMPARE(court(), model().cleanCourt());
+        QCOMPARE(boxTexts(), typed);
+    }
+
+    // Data files written by hand: read line by line as they stand; the
+    // picture only by its file name, beside the data file, and only as BMP.
+    void importReadsTheFileAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        // Pictures in the data file's folder, and elsewhere (relative to
+        // the folder above it; "abs/" is also named by its absolute path).
+        QTest::addColumn<QStringList>("beside");
+        QTest::addColumn<QStringList>("elsewhere");
+        // The boxes imported (scene, date, score, left, right), or none when
+        // the import must fail.
+        QTest::addColumn<QStringList>("imported");
+        const QStringList none;
+        const QStringList x{u"x.bmp"_s};
+        const QStringList g1{u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s};
+
+        QTest::newRow("LF line ends, no number read as a number")
+            << QByteArray("  Game1\n12/01\n54-50\n007\n Red, White\nx.bmp\n") << x << none
+            << QStringList{u"  Game1"_s, u"12/01"_s, u"54-50"_s, u"007"_s, u" Red, White"_s};
+        QTest::newRow("no line end after the sixth line")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\nx.bmp") << x << none << g1;
+        QTest::newRow("CR line ends and a seventh line")
+            << QByteArray("Game1\r12/01\r54-50\rHawks\rLions\rx.bmp\rmore\r") << x << none << g1;
+        QTest::newRow("empty lines") << QByteArray("\r\n\r\n\r\n\r\n\r\nx.bmp\r\n") << x << none
+                                     << QStringList{u""_s, u""_s, u""_s, u""_s, u""_s};
+        QTest::newRow("three lines")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\n") << x << none << none;
+        QTest::newRow("five lines")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n") << x << none << none;
+        QTest::newRow("empty file") << QByteArray() << x << none << none;
+        QTest::newRow("no picture name")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n\r\n") << x << none << none;
+        QTest::newRow("picture missing")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\ny.bmp\r\n") << x << none
+            << none;
+        QTest::newRow("../x.bmp: the one beside")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n../x.bmp\r\n") << x << x
+            << g1;
+        QTest::newRow("../x.bmp: only the one above")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n../x.bmp\r\n") << none << x
+            << none;
+        QTest::newRow("absolute path: the one beside")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n<abs>/x.bmp\r\n") << x
+            << QStringList{u"abs/x.bmp"_s} << g1;
+        QTest::newRow("absolute path: only the one there")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n<abs>/x.bmp\r\n") << none
+            << QStringList{u"abs/x.bmp"_s} << none;
+        QTest::newRow("Windows path")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\nC:\\charts\\x.bmp\r\n") << x
+            << none << g1;
+        QTest::newRow("drive without a folder")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\nC:x.bmp\r\n") << x << none
+            << g1;
+        QTest::newRow("the folder above")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n..\r\n") << x << none
+            << none;
+        QTest::newRow("a folder only")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\npics/\r\n") << x << none
+            << none;
+        QTest::newRow("not a BMP")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\nx.png.bmp\r\n")
+            << QStringList{u"x.png.bmp"_s} << none << none;
+    }
+    void importReadsTheFileAsWritten()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, beside);
+        QFETCH(QStringList, elsewhere);
+        QFETCH(QStringList, imported);
+        const QColor besideColour(0, 0, 200), elsewhereColour(200, 0, 0);
+        QVERIFY(QDir(dir->path()).mkpath(u"data"_s));
+        QVERIFY(QDir(dir->path()).mkpath(u"abs"_s));
+        for (const QString &name : beside) {
+            // "x.png.bmp" holds a PNG, whatever its name says.
+            const char *format = name.contains(u".png"_s) ? "PNG" : "BMP";
+            QVERIFY(solid(besideColour).save(path(u"data/"_s + name), format));
+        }
+        for (const QString &name : elsewhere)
+            QVERIFY(solid(elsewhereColour).save(path(name), "BMP"));
+        const QString dataFile = path(u"data/chart.txt"_s);
+        writeBytes(dataFile, QByteArray(file).replace("<abs>", path(u"abs"_s).toUtf8()));
+
+        stampTwice();
+        setBoxes({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s});
+        const testing::SheetSnapshot before(sheet());
+        const QImage courtBefore = court();
+        dialogs().openPaths = {dataFile};
+        chartMenu("mnuopen");
+        if (imported.isEmpty()) {
+            QCOMPARE(desk->fake.messages.texts(), QStringList{u"Error loading file"_s});
+            QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
+            QCOMPARE(court(), courtBefore);
+            // A good file imports after a bad one.
+            writeBytes(dataFile, "g\r\nd\r\ns\r\nl\r\nr\r\ngood.bmp\r\n");
+            QVERIFY(solid(Qt::cyan).save(path(u"data/good.bmp"_s), "BMP"));
+            dialogs().openPaths = {dataFile};
+            chartMenu("mnuopen");
+            QCOMPARE(boxTexts(), QStringList({u"g"_s, u"d"_s, u"s"_s, u"l"_s, u"r"_s}));
+            QCOMPARE(court(), solid(Qt::cyan));
+        } else {
+            QCOMPARE(desk->fake.messages.texts(), QStringList());
+            QCOMPARE(boxTexts(), imported);
+            QCOMPARE(court(), solid(besideColour));
+        }
+        QCOMPARE(count(), u"2"_s);
+    }
+
+    // A picture of another size sits at the court's top left, on white.
+    void importedPictureOfAnotherSize()
+    {
+        QVERIFY(solid(Qt::red, QSize(100, 50)).save(path(u"small.bmp"_s), "BMP"));
+        QVERIFY(solid(Qt::blue, QSize(900, 500)).save(path(u"large.bmp"_s), "BMP"));
+        writeBytes(path(u"small.txt"_s), "s\r\n\r\n\r\n\r\n\r\nsmall.bmp\r\n");
+        writeBytes(path(u"large.txt"_s), "l\r\n\r\n\r\n\r\n\r\nlarge.bmp\r\n");
+        dialogs().openPaths = {path(u"small.txt"_s)};
+        chartMenu("mnuopen");
+        QImage expected = solid(Qt::white);
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 100; ++x)
+                expected.setPixel(x, y, qRgb(255, 0, 0));
+        QCOMPARE(court(), expected);
+        dialogs().openPaths = {path(u"large.txt"_s)};
+        chartMenu("mnuopen");
+        QCOMPARE(court(), solid(Qt::blue));
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+    }
+
+    // A cancelled dialog writes and changes nothing; only the main window's
+    // save says so, and brings the main window up maximised. An empty file
+    // name is told by the saves.
+    void cancelAndEmptyName_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("chart save cancelled") << "mnusave" << Cancel << QStringList() << false;
+        QTest::newRow("chart save, empty name") << "mnusave"
+                                                << "" << QStringList{u"Empty filename"_s} << false;
+        QTest::newRow("main save cancelled")
+            << "mnusaveshotchart" << Cancel << QStringList{NotSaved} << true;
+        QTest::newRow("main save, empty name") << "mnusaveshotchart"
+                                               << "" << QStringList{u"Empty filename"_s} << false;
+        QTest::newRow("import cancelled") << "mnuopen" << Cancel << QStringList() << false;
+        QTest::newRow("import, empty name") << "mnuopen"
+                                            << "" << QStringList() << false;
+    }
+    void cancelAndEmptyName()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, given);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, maximised);
+        stampTwice();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        const testing::SheetSnapshot before(sheet());
+        const QImage courtBefore = court();
+        answer(dialogs().savePaths, given);
+        answer(dialogs().openPaths, given);
+        run(item);
+        QCOMPARE(dialogs().saveRequests.size() + dialogs().openRequests.size(), 1);
+        QCOMPARE(desk->fake.messages.texts(), messages);
+        QCOMPARE(mainMaximised(), maximised);
+        QCOMPARE(entries(dir->path()), QStringList());
+        QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
+        QCOMPARE(court(), courtBefore);
+    }
+
+    // The main window's save needs the scene name, the date and the score
+    // and brings the chart up when one is empty; the chart's own save needs
+    // only the scene name.
+    void boxesASaveNeeds_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message"); // none: saved
+        QTest::newRow("main, date empty")
+            << "mnusaveshotchart" << QStringList{u"Game1"_s, u""_s, u"54-50"_s} << MissingFromMain;
+        QTest::newRow("main, score empty")
+            << "mnusaveshotchart" << QStringList{u"Game1"_s, u"12/01"_s, u""_s} << MissingFromMain;
+        QTest::newRow("main, scene name empty")
+            << "mnusaveshotchart" << QStringList{u""_s, u"12/01"_s, u"54-50"_s} << MissingFromMain;
+        QTest::newRow("chart, scene name empty")
+            << "mnusave" << QStringList{u""_s, u"12/01"_s, u"54-50"_s} << MissingFromChart;
+        QTest::newRow("chart, date and score empty")
+            << "mnusave" << QStringList{u"Game1"_s, u""_s, u""_s} << QString();
+    }
+    void boxesASaveNeeds()
+    {
+        QFETCH(QString, item);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        setBoxes(typed);
+        chart()->hideMinimised();
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        run(item);
+        if (message.isEmpty()) {
+            QCOMPARE(desk->fake.messages.texts(), QStringList());
+            QCOMPARE(entries(dir->path()), QStringList({u"Game1.bmp"_s, u"chart1.txt"_s}));
+            return;
+        }
+        QCOMPARE(desk->fake.messages.texts(), QStringList{message});
+        QCOMPARE(desk->fake.messages.shown[0].icon, platform::Icon::None);
+        QVERIFY(!desk->fake.messages.shown[0].title);
+        QCOMPARE(dialogs().saveRequests.size(), 0);
+        QCOMPARE(entries(dir->path()), QStringList());
+        // The main window's save brings up the chart, where the boxes are.
+        QCOMPARE(chart()->isVisible() && !chart()->isMinimized(), item == u"mnusaveshotchart"_s);
+    }
+
+    // A scene name that would name a file elsewhere, or no file, is refused
+    // before the dialog, and nothing is written.
+    void sceneNamesThatCannotNameAFile_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a/b") << "mnusave"
+                             << "a/b" << true;
+        QTest::newRow("a/b from the main window") << "mnusaveshotchart"
+                                                  << "a/b" << true;
+        QTest::newRow("..") << "mnusave"
+                            << ".." << true;
+        QTest::newRow(".. from the main window") << "mnusaveshotchart"
+                                                 << ".." << true;
+        QTest::newRow(".") << "mnusave"
+                           << "." << true;
+        QTest::newRow("backslash") << "mnusave"
+                                   << "..\\b" << true;
+        QTest::newRow("drive") << "mnusave"
+                               << "C:b" << true;
+        QTest::newRow("wildcards") << "mnusave"
+                                   << "a*?" << true;
+        QTest::newRow("quote") << "mnusave"
+                               << "say \"hi\"" << true;
+        QTest::newRow("angle brackets") << "mnusaveshotchart"
+                                        << "<a>" << true;
+        QTest::newRow("bar") << "mnusave"
+                             << "a|b" << true;
+        QTest::newRow("tab") << "mnusave"
+                             << "a\tb" << true;
+        QTest::newRow("line break") << "mnusave"
+                                    << "a\nb" << true;
+        QTest::newRow("blanks, dots and brackets") << "mnusaveshotchart"
+                                                   << "Game 1 (home).v2" << false;
+    }
+    void sceneNamesThatCannotNameAFile()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, scene);
+        QFETCH(bool, refused);
+        setBoxes({scene, u"12/01"_s, u"54-50"_s});
+        chart()->hideMinimised();
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        run(item);
+        if (!refused) {
+            QCOMPARE(desk->fake.messages.texts(), QStringList());
+            QCOMPARE(entries(dir->path()), QStringList({scene + u".bmp"_s, u"chart1.txt"_s}));
+            return;
+        }
+        QCOMPARE(desk->fake.messages.shown.size(), 1);
+        QVERIFY(desk->fake.messages.shown[0].text.contains(u"scene name"_s));
+        QCOMPARE(desk->fake.messages.shown[0].icon, platform::Icon::None);
+        QCOMPARE(dialogs().saveRequests.size(), 0);
+        QCOMPARE(entries(dir->path()), QStringList());
+        // The main window's save brings up the chart, where the name is typed.
+        QCOMPARE(chart()->isVisible(), item == u"mnusaveshotchart"_s);
+    }
+
+    // A save that fails leaves the files of an earlier save as they were,
+    // writes no half pair, leaves no temporary file behind, and does not
+    // keep the next save from working.
+    void failedSaveLeavesTheEarlierFiles_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("blocked"); // a folder in this file's place
+        QTest::addColumn<QString>("target");
+        QTest::newRow("picture cannot be written") << "mnusave"
+                                                   << "Game2"
+                                                   << "Game2.bmp"
+                                                   << "chart1.txt";
+        QTest::newRow("data file cannot be written, picture replaced first") << "mnusave"
+                                                                             << "Game1"
+                                                                             << "chart2.txt"
+                                                                             << "chart2.txt";
+        QTest::newRow("main window: data file cannot be written") << "mnusaveshotchart"
+                                                                  << "Game1"
+                                                                  << "chart2.txt"
+                                                                  << "chart2.txt";
+        QTest::newRow("data file in the picture's place") << "mnusave"
+                                                          << "Game1"
+                                                          << ""
+                                                          << "Game1.bmp";
+        QTest::newRow("main window: folder missing") << "mnusaveshotchart"
+                                                     << "Game1"
+                                                     << ""
+                                                     << "none/chart1.txt";
+    }
+    void failedSaveLeavesTheEarlierFiles()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, scene);
+        QFETCH(QString, blocked);
+        QFETCH(QString, target);
+        stampTwice();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnusave");
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        const QByteArray earlierData = fileBytes(path(u"chart1.txt"_s));
+        const QByteArray earlierPicture = fileBytes(path(u"Game1.bmp"_s));
+        if (!blocked.isEmpty())
+            QVERIFY(QDir(dir->path()).mkdir(blocked));
+        const QStringList filesBefore = entries(dir->path());
+
+        clickCourt(QPoint(600, 300));
+        setBoxes({scene, u"1/1"_s, u"9-9"_s});
+        dialogs().savePaths = {path(target)};
+        run(item);
+        const bool main = item == u"mnusaveshotchart"_s;
+        QCOMPARE(desk->fake.messages.texts(),
+                 QStringList{main ? NotSaved : u"Error saving file"_s});
+        QCOMPARE(mainMaximised(), main);
+        QCOMPARE(entries(dir->path()), filesBefore);
+        QCOMPARE(fileBytes(path(u"chart1.txt"_s)), earlierData);
+        QCOMPARE(fileBytes(path(u"Game1.bmp"_s)), earlierPicture);
+
+        desk->fake.messages.shown.clear();
+        setBoxes({u"Game3"_s});
+        dialogs().savePaths = {path(u"chart3.txt"_s)};
+        run(item);
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        QCOMPARE(fileBytes(path(u"chart3.txt"_s)).left(7), QByteArray("Game3\r\n"));
+        QCOMPARE(rgb(QImage(path(u"Game3.bmp"_s), "BMP")), court());
+    }
+
+    // The chart prints as the picture of its window on one landscape page:
+    // from its own menu after the printer selection, from the main window at
+    // once. Either way the next job is as it asks, portrait by default.
+    void printing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("printerChosen");
+        QTest::addColumn<int>("failure"); // 0 none, 1 at the start, 2 at the end
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList printed{u"begin landscape Shot Chart"_s,
+                                  u"image 0 0 11880 9240 792x616"_s, u"finish"_s};
+        const QStringList aborted = printed + QStringList{u"abort"_s};
+        QTest::newRow("chart window") << "mnuprint" << true << 0 << printed << QStringList();
+        QTest::newRow("main window")
+            << "mnuprintshotchart" << true << 0 << printed << QStringList();
+        QTest::newRow("chart window, printer selection cancelled")
+            << "mnuprint" << false << 0 << QStringList() << QStringList();
+        QTest::newRow("chart window, printer fails at the start")
+            << "mnuprint" << true << 1 << QStringList() << QStringList();
+        QTest::newRow("chart window, printer fails at the end")
+            << "mnuprint" << true << 2 << aborted << QStringList();
+        QTest::newRow("main window, printer fails at the start")
+            << "mnuprintshotchart" << true << 1 << QStringList() << QStringList{PrintFailed};
+        QTest::newRow("main window, printer fails at the end")
+            << "mnuprintshotchart" << true << 2 << aborted << QStringList{PrintFailed};
+    }
+    void printing()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, printerChosen);
+        QFETCH(int, failure);
+        QFETCH(QStringList, calls);
+        QFETCH(QStringList, messages);
+        const bool main = item == u"mnuprintshotchart"_s;
+        stampTwice();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        if (main)
+            chart()->hideMinimised();
+        dialogs().printerChoices = {printerChosen};
+        printer().fail = failure == 1;
+        printer().failFinish = failure == 2;
+        run(item);
+        QCOMPARE(printer().calls, calls);
+        QCOMPARE(desk->fake.messages.texts(), messages);
+        QCOMPARE(dialogs().printerDialogs, main ? 0 : 1);
+        // The main window's print leaves the chart where it was.
+        QCOMPARE(chart()->isVisible(), !main);
+        if (!calls.isEmpty() && !failure) {
+            QCOMPARE(printer().pageCount(), 1);
+            const QImage page = rgb(printer().images[0]);
+            QCOMPARE(page, rgb(chart()->windowImage()));
+            // The court with its stamps, where the window shows it.
+            const QWidget *courtBox = chart()->box(u"pic1"_s);
+            QCOMPARE(page.copy(QRect(courtBox->pos(), model().court().size())), model().court());
+        }
+
+        printer().fail = printer().failFinish = false;
+        printer().clear();
+        platform::runPrintJob({}, QString(), [](platform::PrintJob &) { return true; });
+        QCOMPARE(printer().calls.value(0), u"begin portrait HoopLedger"_s);
+    }
+
+    // A chart never shown prints whole from the main window.
+    void printingAChartNeverShown()
+    {
+        stop();
+        start();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        model().putInHand({MarkerColour::Green, 0});
+        model().stamp(QPoint(200, 200));
+        QVERIFY(!chart()->isVisible());
+        command(u"mnuprintshotchart"_s);
+        QCOMPARE(printer().images.size(), 1);
+        const QImage page = rgb(printer().images[0]);
+        QCOMPARE(page.size(), QSize(792, 616));
+        QCOMPARE(page.copy(QRect(chart()->box(u"pic1"_s)->pos(), model().court().size())),
+                 model().court());
+        QVERIFY(!chart()->isVisible());
+    }
+};
+
+QTEST_MAIN(ChartFilesTest)
+#include "tst_chartfiles.moc"

@@ -295,7 +295,9 @@ void ChartWindow::mnuprint_Click()
     platform::FileDialogs *dialogs = platform::services().files;
     if (!dialogs || !dialogs->choosePrinter())
         return;
-    printChartImage(windowImage(), QString());
+    // A scorekeeper who chose a printer expects a page: a printer that then
+    // fails is told, as the main window's print tells it.
+    printChartImage(windowImage(), PrintFailed);
 }
 
 QImage ChartWindow::windowImage() const

@@ -544,7 +544,8 @@ private Q_SLOTS:
 
     // The chart prints as the picture of its window on one landscape page:
     // from its own menu after the printer selection, from the main window at
-    // once. Either way the next job is as it asks, portrait by default.
+    // once. A printer that fails is told either way (a cancelled selection
+    // is not a failure). The next job is as it asks, portrait by default.
     void printing_data()
     {
         QTest::addColumn<QString>("item");
@@ -561,9 +562,9 @@ private Q_SLOTS:
         QTest::newRow("chart window, printer selection cancelled")
             << "mnuprint" << false << 0 << QStringList() << QStringList();
         QTest::newRow("chart window, printer fails at the start")
-            << "mnuprint" << true << 1 << QStringList() << QStringList();
+            << "mnuprint" << true << 1 << QStringList() << QStringList{PrintFailed};
         QTest::newRow("chart window, printer fails at the end")
-            << "mnuprint" << true << 2 << aborted << QStringList();
+            << "mnuprint" << true << 2 << aborted << QStringList{PrintFailed};
         QTest::newRow("main window, printer fails at the start")
             << "mnuprintshotchart" << true << 1 << QStringList() << QStringList{PrintFailed};
         QTest::newRow("main window, printer fails at the end")

@@ -99,9 +99,7 @@ void PlayMinderWindow::cmdToggleAutoPlayMinder_Click()
 
 void PlayMinderWindow::Command1_Click()
 {
-    hideMinimised();
-    if (windows())
-        windows()->showWithFocus(sheet::Form::Stat, true);
+    hideMinimisedAndShowMain();
 }
 
 } // namespace app

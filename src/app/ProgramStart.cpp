@@ -1,6 +1,8 @@
 #include "app/ProgramStart.h"
 
 #include "app/Session.h"
+#include "app/SplashWindow.h"
+#include "app/Startup.h"
 #include "app/StatWindow.h"
 #include "platform/QtPlatform.h"
 
@@ -60,8 +62,8 @@ int runProgram(int argc, char *argv[])
     platform::installQtPlatform();
 
     Session session;
-    session.startUp();
-    session.stat()->showNormalAndFocus();
+    SplashWindow splash(&session.windows());
+    Main(session.windows(), splash);
     return application.exec();
 }
 

@@ -11,8 +11,8 @@ bool displayAvailable(const char **why);
 // Fonts and style that make the windows look the same on every desktop.
 void setUpLookAndFeel(QApplication &application);
 
-// The program: checks for a display, sets up the desktop seam, shows the
-// main window and runs until it closes.
+// The program: checks for a display, sets up the desktop seam, starts
+// behind the splash (Startup.h) and runs until it is ended.
 int runProgram(int argc, char *argv[]);
 
 } // namespace app

@@ -1,10 +1,13 @@
 #include "app/Session.h"
 
+#include "app/AboutWindow.h"
 #include "app/Clearing.h"
+#include "app/ExitAndHelp.h"
 #include "app/PlayMinder.h"
 #include "app/PlayMinderWindow.h"
 #include "app/PlayerSelection.h"
 #include "app/StatWindow.h"
+#include "app/WorkbookWindows.h"
 #include "clock/ClockCommands.h"
 #include "clock/MinutesPlayedWindow.h"
 #include "entry/StatEntry.h"
@@ -18,11 +21,13 @@
 #include "shotchart/PlayerNumbers.h"
 #include "takeback/Takeback.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace app {
 
-Session::Session(QObject *parent) : QObject(parent)
+Session::Session(QObject *parent) : QObject(parent), m_endProgram([] { QCoreApplication::exit(0); })
 {
     defineWindows();
     bindHandlers();
@@ -50,6 +55,9 @@ void Session::defineWindows()
     });
     w->define<reports::MoreStatsWindow>(
         [this, w] { return std::make_unique<reports::MoreStatsWindow>(&m_sheet, w); });
+    w->define<PlayersGraphWindow>([w] { return std::make_unique<PlayersGraphWindow>(w); });
+    w->define<AboutWindow>([w] { return std::make_unique<AboutWindow>(w); });
+    w->define<ExcelWindow>([w] { return std::make_unique<ExcelWindow>(w); });
     w->define<reports::GameInfoWindow>(
         [this, w] { return std::make_unique<reports::GameInfoWindow>(&m_sheet, w); });
     w->define<gameclock::MinutesPlayedWindow>(
@@ -77,6 +85,8 @@ void Session::registerCommands()
         if (PlayMinderWindow *w = m_windows.get<PlayMinderWindow>())
             w->showNormalAndFocus();
     });
+    // The ways out, help, About and the workbook's screens.
+    app::registerCommands(m_commands, m_windows, [this] { endProgram(); });
     // The other subsystems register their own.
     takeback::registerCommands(m_commands, m_sheet, m_own);
     reports::registerCommands(m_commands, m_windows);
@@ -84,6 +94,11 @@ void Session::registerCommands()
     shotchart::registerCommands(m_commands, m_windows);
     files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows);
     opponent::registerCommands(m_commands, m_windows);
+}
+
+void Session::endProgram()
+{
+    m_endProgram();
 }
 
 void Session::startUp()

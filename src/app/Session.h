@@ -22,6 +22,7 @@
 #include "shotchart/ShotChart.h"
 
 #include <QObject>
+#include <functional>
 
 namespace app {
 
@@ -36,7 +37,9 @@ public:
     ~Session() override;
 
     // Creates every window of the start list, hidden, each loaded once, in
-    // the list's order; the main window's load writes the initial game.
+    // the list's order; the main window's load writes the initial game. The
+    // program itself starts through `Main` (Startup.h), which does the same
+    // behind the splash.
     void startUp();
 
     sheet::GameSheet &sheet() { return m_sheet; }
@@ -55,6 +58,11 @@ public:
     // The main window; null before the start.
     StatWindow *stat() const;
 
+    // Ends the program at once: every window goes, no close handler runs and
+    // nothing is saved. By default the event loop is left; a test counts.
+    void endProgram();
+    void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
+
 private:
     void defineWindows();
     void bindHandlers();
@@ -66,6 +74,7 @@ private:
     gameclock::GameClock m_clock{m_sheet};
     shotchart::ShotChart m_chart{m_sheet};
     QString m_filename;
+    std::function<void()> m_endProgram;
     forms::CommandRegistry m_commands;
     // Last, so that the windows go before what they show.
     forms::WindowRegistry m_windows;

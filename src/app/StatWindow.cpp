@@ -1,6 +1,7 @@
 #include "app/StatWindow.h"
 
 #include "app/Clearing.h"
+#include "app/ExitAndHelp.h"
 #include "app/PlayerSelection.h"
 #include "app/Session.h"
 #include "app/StatLayout.h"
@@ -11,6 +12,7 @@
 #include "forms/WindowRegistry.h"
 #include "reports/ReportWindows.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -213,6 +215,21 @@ void StatWindow::resetgame()
 void StatWindow::showplayminder()
 {
     m_session.commands().run(u"mnushowplayminder"_s);
+}
+
+void StatWindow::openworkbookstore()
+{
+    openWorkbookStore();
+}
+
+void StatWindow::closeEvent(QCloseEvent *event)
+{
+    if (!exitQuestions()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_session.endProgram();
 }
 
 void StatWindow::setplayernum(int n)

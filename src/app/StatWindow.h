@@ -82,6 +82,9 @@ public:
     // The old save name came from a control that no longer exists: it
     // becomes empty.
     void setsavefilename() { m_savefilename.clear(); }
+    // The same as the workbook menu's "Purchase Excel 2000 Basketball
+    // Workbook".
+    void openworkbookstore();
     // These showed windows that no longer exist; they do nothing.
     void showempty1() { }
     void showempty2() { }
@@ -108,6 +111,11 @@ public:
     void colorwhite();
     void coloryellow2();
     QColor backgroundColour() const;
+
+protected:
+    // `Form_Unload`: the exit questions; the program ends on Yes, and the
+    // window stays open, with everything as it was, on No and No.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // One click on a stat button: the entry, then what it asks of the

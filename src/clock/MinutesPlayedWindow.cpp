@@ -149,9 +149,7 @@ void MinutesPlayedWindow::AddOneSecond()
 
 void MinutesPlayedWindow::Command1_Click()
 {
-    hideMinimised();
-    if (windows())
-        windows()->showWithFocus(sheet::Form::Stat, true);
+    hideMinimisedAndShowMain();
 }
 
 QImage MinutesPlayedWindow::screenImage() const
@@ -182,8 +180,7 @@ void MinutesPlayedWindow::mnuprint_Click()
 
 void MinutesPlayedWindow::mnuInstructions2_Click()
 {
-    // A help viewer that cannot start reports nothing: the program has no
-    // message of its own for it.
+    // Help that cannot be shown is reported by the desktop seam.
     if (platform::Desktop *desktop = platform::services().desktop)
         desktop->showHelp(u"HoopLedger.chm"_s, u"duringgame.htm#minutesplayed"_s);
 }

@@ -77,8 +77,15 @@ void CaptionButton::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_PushButton, option);
     const QRect area = rect().adjusted(3, 2, -3, -2);
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (fontMetrics().horizontalAdvance(caption) > area.width())
+    if (fontMetrics().horizontalAdvance(caption) > area.width()) {
         flags |= Qt::TextWordWrap;
+        // A caption too long even for its lines is drawn a little smaller.
+        QFont face = font();
+        while (face.pointSizeF() > 6.5
+               && QFontMetrics(face).boundingRect(area, flags, caption).height() > area.height())
+            face.setPointSizeF(face.pointSizeF() - 0.5);
+        p.setFont(face);
+    }
     p.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                   QPalette::ButtonText));
     p.drawText(area, flags, caption);
@@ -135,10 +142,13 @@ void FormWindow::applyChrome(const Chrome &chrome)
         pal.setColor(QPalette::Window, *chrome.background);
         m_client->setPalette(pal);
     }
-    if (chrome.fixedBorder)
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                       | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                       | Qt::WindowCloseButtonHint);
+    if (chrome.fixedBorder) {
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (chrome.minimiseButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        setWindowFlags(flags);
+    }
     m_centreOnShow = chrome.centredOnFirstShow;
 }
 
@@ -380,6 +390,13 @@ void FormWindow::hideMinimised()
 {
     hide();
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+}
+
+void FormWindow::hideMinimisedAndShowMain()
+{
+    hideMinimised();
+    if (m_windows)
+        m_windows->showWithFocus(sheet::Form::Stat, true);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

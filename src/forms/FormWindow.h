@@ -24,7 +24,8 @@ namespace forms {
 class WindowRegistry;
 
 // A button whose caption wraps onto a second line where it does not fit, as
-// the program's wide captions ("Enter Opponent's Stat") need. A window can
+// the program's wide captions ("Enter Opponent's Stat") need, and is drawn a
+// little smaller where even its lines do not hold it. A window can
 // give it one of a few looks made once (the player buttons' white and red):
 // a look is drawn without touching the button's palette, whose every change
 // would give the style's picture cache a new key and so grow it without end.
@@ -73,13 +74,15 @@ struct Placed {
 };
 
 // The look a window is made with: its caption, its font, its background and
-// its frame. A fixed border has a minimise button and no maximise button.
+// its frame. A fixed border has no maximise button, and a minimise button
+// unless told otherwise.
 struct Chrome {
     QString title;
     FontSpec font;
     std::optional<QColor> background;
     bool fixedBorder = false;
     bool centredOnFirstShow = false;
+    bool minimiseButton = true;
 };
 
 class FormWindow : public QMainWindow {
@@ -124,6 +127,9 @@ public:
     void showNormalState();
     // Hide, mark minimised (as the "Back to Main Screen" buttons leave it).
     void hideMinimised();
+    // "Back to Main Screen": hide, marked minimised, then show the main
+    // window with the focus, restored when it was minimised.
+    void hideMinimisedAndShowMain();
 
     // Whether the close box only hides the window (true for long-lived ones).
     void setHidesOnClose(bool on) { m_hidesOnClose = on; }

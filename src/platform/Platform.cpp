@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 Services &services()
@@ -54,6 +56,15 @@ Answer message(const QString &text, Buttons buttons, Icon icon, std::optional<QS
 QString applicationTitle()
 {
     return QStringLiteral("HoopLedger");
+}
+
+QString setting(const QString &key, const QString &fallback)
+{
+    SettingsStore *store = services().settings;
+    if (!store)
+        return fallback;
+    const QString value = store->read(applicationTitle(), u"Settings"_s, key, fallback).trimmed();
+    return value.isEmpty() ? fallback : value;
 }
 
 } // namespace platform

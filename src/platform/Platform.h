@@ -147,8 +147,12 @@ public:
 
 // ---------------------------------------------------------------- OS facts
 struct OsFacts {
+    // Whether the version numbers are those of Windows (the only system
+    // whose numbers the program reads).
+    bool isWindows = false;
     int majorVersion = 0;
     int minorVersion = 0;
+    int buildNumber = 0;
     // Whether top-level windows can be made translucent (the splash's fade).
     bool translucentWindows = false;
     QString programFolder;
@@ -184,5 +188,10 @@ Answer message(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = I
 
 // The program's name, shown as the title of a box without a title of its own.
 QString applicationTitle();
+
+// A setting of the program's own (application "HoopLedger", section
+// "Settings"), trimmed; `fallback` when it is missing or blank, or when no
+// settings store is installed.
+QString setting(const QString &key, const QString &fallback);
 
 } // namespace platform

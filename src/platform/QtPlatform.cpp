@@ -26,6 +26,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -425,6 +427,19 @@ QUrl helpUrl(const QString &programFolder, const QString &helpFile, const QStrin
     return QUrl();
 }
 
+QString helpViewerArgument(const QString &programFolder, const QString &helpFile,
+                           const QString &topic)
+{
+    QString folder = programFolder;
+    folder.replace(u'/', u'\\');
+    while (folder.endsWith(u'\\'))
+        folder.chop(1);
+    QString argument = folder + u'\\' + helpFile;
+    if (!topic.isEmpty())
+        argument += u"::/"_s + topic;
+    return argument;
+}
+
 // ----------------------------------------------------------------- messages
 
 Answer QtMessageBoxes::show(const Message &message)
@@ -664,10 +679,28 @@ bool QtDesktop::startProgram(const QString &program, const QStringList &argument
 
 bool QtDesktop::showHelp(const QString &helpFile, const QString &topic)
 {
-    const QUrl url = helpUrl(QCoreApplication::applicationDirPath(), helpFile, topic);
-    if (!url.isValid())
+    const QString folder = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    // The compiled help and its viewer, where both are there.
+    const QString viewer = QStandardPaths::findExecutable(u"hh"_s);
+    if (!viewer.isEmpty() && QFileInfo(QDir(folder).filePath(helpFile)).isFile()
+        && startProgram(viewer, {helpViewerArgument(folder, helpFile, topic)}))
+        return true;
+#endif
+    const QUrl url = helpUrl(folder, helpFile, topic);
+    if (!url.isValid()) {
+        message(translated("The help could not be opened: its pages were not found in the "
+                           "folder %1.")
+                    .arg(QDir::toNativeSeparators(QDir(folder).filePath(u"help"_s))));
         return false;
-    return QDesktopServices::openUrl(url);
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        message(translated("The help page %1 could not be shown: no web browser could be "
+                           "started.")
+                    .arg(QDir::toNativeSeparators(url.toLocalFile())));
+        return false;
+    }
+    return true;
 }
 
 // ----------------------------------------------------------------- OS facts
@@ -676,8 +709,10 @@ OsFacts QtSystemInfo::facts() const
 {
     OsFacts facts;
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    facts.isWindows = os.type() == QOperatingSystemVersion::Windows;
     facts.majorVersion = std::max(0, os.majorVersion());
     facts.minorVersion = std::max(0, os.minorVersion());
+    facts.buildNumber = std::max(0, os.microVersion());
 
     // The headless platforms draw no windows at all, let alone see-through ones.
     const bool gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;

@@ -29,6 +29,13 @@ QString withDefaultExtension(const QString &path, const QString &extension);
 // invalid QUrl. An empty topic looks for help/index.html or help/index.htm.
 QUrl helpUrl(const QString &programFolder, const QString &helpFile, const QString &topic);
 
+// The argument of the Windows help viewer (hh) for a topic of a compiled
+// help file in the program folder: "<folder>\<helpFile>::/<topic>", or
+// "<folder>\<helpFile>" for an empty topic, with Windows separators and no
+// separator doubled. It is passed as one argument, never through a shell.
+QString helpViewerArgument(const QString &programFolder, const QString &helpFile,
+                           const QString &topic);
+
 // ---------------------------------------------------------------- services
 class QtPrinter;
 
@@ -99,6 +106,10 @@ class QtDesktop : public Desktop {
 public:
     bool openUrl(const QUrl &url) override;
     bool startProgram(const QString &program, const QStringList &arguments) override;
+    // On Windows with the compiled help file and its viewer present, the
+    // viewer at the topic; else the help page of the topic (helpUrl) in the
+    // default browser. Help that cannot be shown says so in a plain message
+    // box, whoever asked for it.
     bool showHelp(const QString &helpFile, const QString &topic) override;
 };
 

@@ -312,9 +312,7 @@ void ChartWindow::mnuexit_Click()
 
 void ChartWindow::mnumainscreen_Click()
 {
-    hideMinimised();
-    if (windows())
-        windows()->showWithFocus(sheet::Form::Stat, true);
+    hideMinimisedAndShowMain();
 }
 
 void ChartWindow::mnuinstructions_Click()

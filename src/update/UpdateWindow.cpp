@@ -88,18 +88,6 @@ QLabel *UpdateWindow::label(const char *name) const
     return control<QLabel>(QString::fromLatin1(name));
 }
 
-QString UpdateWindow::setting(const char *key, const char *defaultValue) const
-{
-    const QString fallback = QString::fromLatin1(defaultValue);
-    platform::SettingsStore *store = platform::services().settings;
-    if (!store)
-        return fallback;
-    const QString value =
-        store->read(platform::applicationTitle(), u"Settings"_s, QString::fromLatin1(key), fallback)
-            .trimmed();
-    return value.isEmpty() ? fallback : value;
-}
-
 // ------------------------------------------------------------ life of the window
 
 void UpdateWindow::showEvent(QShowEvent *event)
@@ -129,7 +117,8 @@ void UpdateWindow::Form_Load()
         connect(m_http.get(), &platform::HttpClient::progress, this,
                 [this](qint64 received) { onTransferProgress(received); });
     }
-    m_transfer.mstrRemoteHost = setting(HostKey, DefaultHost);
+    m_transfer.mstrRemoteHost =
+        platform::setting(QString::fromLatin1(HostKey), QString::fromLatin1(DefaultHost));
     m_timer.start();
     CheckForUpdates();
 }
@@ -225,7 +214,8 @@ void UpdateWindow::inetCtl_StateChanged(int state)
 void UpdateWindow::responseReceived()
 {
     const int status = m_http->statusCode();
-    const QString support = setting(SupportKey, DefaultSupport);
+    const QString support =
+        platform::setting(QString::fromLatin1(SupportKey), QString::fromLatin1(DefaultSupport));
     QString refusal;
     if (status == 404)
         refusal = notFoundMessage(support);

@@ -104,7 +104,6 @@ private:
     void transferFailed(const QString &why);
     void failUpdate(const QString &message);
     bool downloadingUpdate() const { return !m_sha256.isEmpty(); }
-    QString setting(const char *key, const char *defaultValue) const;
 
     QLabel *label(const char *name) const;
     QProgressBar *m_progress = nullptr;

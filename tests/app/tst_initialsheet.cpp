@@ -145,8 +145,9 @@ private Q_SLOTS:
         QVERIFY(session.windows().created().empty());
         session.startUp();
         const QStringList order{
-            u"stat"_s,           u"frmChart"_s,    u"frmplayminder"_s, u"frmOpponentsStats"_s,
-            u"frmHiddenStats"_s, u"frmGameInfo"_s, u"frmminplyd"_s,    u"frmNumbers"_s};
+            u"stat"_s,           u"frmChart"_s,          u"frmplayminder"_s, u"frmOpponentsStats"_s,
+            u"frmHiddenStats"_s, u"frm15playersgraph"_s, u"frmAbout"_s,      u"frmExcel"_s,
+            u"frmGameInfo"_s,    u"frmminplyd"_s,        u"frmNumbers"_s};
         QCOMPARE(session.windows().startList(), order);
         QCOMPARE(made, order);
         QCOMPARE(shown, QList<bool>(order.size(), false));

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void settingsRoundTrip();
     void settingsKeepApplicationSectionAndKeyApart();
     void settingsReportRefusedWrite();
+    void programSetting_data();
+    void programSetting();
 
     // helpers of the Qt dialogs and help
     void nameFilters_data();
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void defaultExtension();
     void helpUrl_data();
     void helpUrl();
+    void helpViewerArgument_data();
+    void helpViewerArgument();
 
     // the Qt dialogs, driven as a user would
     void messageBox_data();
@@ -106,6 +110,7 @@ private Q_SLOTS:
 
     // desktop and OS facts
     void startProgramPassesArgumentsUnsplit();
+    void helpThatCannotBeFoundSaysSo();
     void systemInfo();
 
     // printing
@@ -231,6 +236,43 @@ void PlatformTest::settingsReportRefusedWrite()
     QCOMPARE(store.read(QStringLiteral("HoopLedger"), QStringLiteral("Options"),
                         QStringLiteral("Value"), QStringLiteral("default")),
              QStringLiteral("default"));
+}
+
+// The program's own settings, with their fallbacks.
+void PlatformTest::programSetting_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("stored"); // "<none>": not stored
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("stored") << "Settings"
+                            << "https://a.example/"
+                            << "https://a.example/";
+    QTest::newRow("trimmed") << "Settings"
+                             << "  https://a.example/ "
+                             << "https://a.example/";
+    QTest::newRow("blank") << "Settings"
+                           << "   "
+                           << "fallback";
+    QTest::newRow("missing") << "Settings"
+                             << "<none>"
+                             << "fallback";
+    QTest::newRow("another section") << "Options"
+                                     << "https://a.example/"
+                                     << "fallback";
+}
+
+void PlatformTest::programSetting()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    const QString key = QStringLiteral("Web Address"), fallback = QStringLiteral("fallback");
+    QCOMPARE(platform::setting(key, fallback), fallback); // no store installed
+    fakes::FakePlatform fake;
+    fake.install();
+    if (stored != QLatin1String("<none>"))
+        fake.settings.set(QStringLiteral("HoopLedger"), section, key, stored);
+    QCOMPARE(platform::setting(key, fallback), expected);
 }
 
 // ------------------------------------------------------------------- helpers
@@ -609,6 +651,36 @@ void PlatformTest::fileDialog()
     }
 }
 
+void PlatformTest::helpViewerArgument_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("contents") << "C:/Program Files/HoopLedger"
+                              << ""
+                              << "C:\\Program Files\\HoopLedger\\HoopLedger.chm";
+    QTest::newRow("topic") << "C:\\Program Files\\HoopLedger"
+                           << "duringgame.htm"
+                           << "C:\\Program Files\\HoopLedger\\HoopLedger.chm::/duringgame.htm";
+    QTest::newRow("anchor, folder with a final separator")
+        << "D:\\Stats\\"
+        << "duringgame.htm#minutesplayed"
+        << "D:\\Stats\\HoopLedger.chm::/duringgame.htm#minutesplayed";
+    QTest::newRow("quotes and an ampersand stay one argument")
+        << "C:/Coach \"A\" & Co"
+        << "shotchart.htm"
+        << "C:\\Coach \"A\" & Co\\HoopLedger.chm::/shotchart.htm";
+}
+
+void PlatformTest::helpViewerArgument()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, topic);
+    QFETCH(QString, argument);
+    QCOMPARE(platform::helpViewerArgument(folder, QStringLiteral("HoopLedger.chm"), topic),
+             argument);
+}
+
 // ---------------------------------------------------------- desktop, OS facts
 
 void PlatformTest::startProgramPassesArgumentsUnsplit()
@@ -628,6 +700,26 @@ void PlatformTest::startProgramPassesArgumentsUnsplit()
     QVERIFY(!desktop.startProgram(QString(), {}));
 }
 
+// No help beside this test program: a plain box says where it was looked
+// for, and no browser is started.
+void PlatformTest::helpThatCannotBeFoundSaysSo()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("help"))));
+    fakes::FakePlatform fake;
+    fake.install();
+    platform::QtDesktop desktop;
+    QVERIFY(!desktop.showHelp(QStringLiteral("HoopLedger.chm"),
+                              QStringLiteral("duringgame.htm#minutesplayed")));
+    QCOMPARE(fake.messages.shown.size(), 1);
+    const platform::Message &box = fake.messages.shown.first();
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(QDir(folder).filePath("help"))),
+             qPrintable(box.text));
+    QCOMPARE(box.buttons, platform::Buttons::Ok);
+    QCOMPARE(box.icon, platform::Icon::None);
+    QCOMPARE(box.title, std::optional<QString>());
+}
+
 void PlatformTest::systemInfo()
 {
     const platform::OsFacts facts = platform::QtSystemInfo().facts();
@@ -636,6 +728,11 @@ void PlatformTest::systemInfo()
     QVERIFY(facts.minorVersion >= 0);
     const QString name = QGuiApplication::platformName();
     QCOMPARE(facts.translucentWindows, name != "offscreen" && name != "minimal");
+#ifdef Q_OS_WIN
+    QVERIFY(facts.isWindows);
+#else
+    QVERIFY(!facts.isWindows);
+#endif
 }
 
 // ------------------------------------------------------------------ printing

@@ -1,0 +1,27 @@
+#pragma once
+// The pictures of the splash, the About window and the two workbook screens,
+// drawn in code at the size they show at. The workbook screens
+// show illustrations of the companion workbook, and say so: the program has
+// no screenshot of it.
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+namespace app {
+
+// The splash: the program's name and version on a hardwood floor, with a
+// light band at the bottom where the progress bar and its two lines sit.
+QPixmap splashPicture(const QSize &size, const QString &version);
+
+// The About window's background: a purple ground with a line of text above
+// the two address labels.
+QPixmap aboutBackground(const QSize &size, const QString &version);
+
+// A spreadsheet laid out as the workbook's game sheet, with empty cells.
+QPixmap workbookIllustration(const QSize &size);
+
+// A bar graph of points by player, as the workbook draws one.
+QPixmap playersGraphIllustration(const QSize &size);
+
+} // namespace app

@@ -7,7 +7,7 @@
 #include "app/StatWindow.h"
 #include "clock/ClockCommands.h"
 #include "entry/StatEntry.h"
-#include "files/Roster.h"
+#include "files/FileCommands.h"
 #include "opponent/OpponentWindow.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"

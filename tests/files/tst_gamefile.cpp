@@ -4,6 +4,7 @@
 // the ways a save ends, and the files an import refuses with the game left
 // as it was.
 #include "../app/AppFixture.h"
+#include "HandWrittenGame.h"
 #include "PlayedGame.h"
 #include "files/GameFile.h"
 #include "support/SheetSnapshot.h"
@@ -17,79 +18,6 @@ using namespace Qt::StringLiterals;
 using namespace apptest;
 
 namespace {
-
-// A whole game written by hand, one line per record. Its texts name the
-// record and field they stand in ("r5f3"), so that every cell shows where it
-// came from; the user stat names, the player names, the minutes, the
-// quarters and the marks are as a scorekeeper's game has them.
-const char *const HandWrittenGame =
-    R"FILE("Name","QTRS","FGM","FGA","FG%","FTM","FTA","FT%","3PTM","3PTA","3PT%","ASTS","TurnOver's","STLS","D-REB","O-REB","TOTREB","Points","Charges taken","Dk","","BLK","P-Fl","T-Fl"
-"4 Smith","r2f2","r2f3","r2f4","r2f5","r2f6","r2f7","r2f8","r2f9","r2f10","r2f11","r2f12","r2f13","r2f14","r2f15","r2f16","r2f17","r2f18","r2f19","r2f20","r2f21","r2f22","r2f23","r2f24"
-"5 Lee, Jr.","r3f2","r3f3","r3f4","r3f5","r3f6","r3f7","r3f8","r3f9","r3f10","r3f11","r3f12","r3f13","r3f14","r3f15","r3f16","r3f17","r3f18","r3f19","r3f20","r3f21","r3f22","r3f23","r3f24"
-"10 Dwayne "Rock" J","r4f2","r4f3","r4f4","r4f5","r4f6","r4f7","r4f8","r4f9","r4f10","r4f11","r4f12","r4f13","r4f14","r4f15","r4f16","r4f17","r4f18","r4f19","r4f20","r4f21","r4f22","r4f23","r4f24"
-"11 Longer Than Thirteen","r5f2","r5f3","r5f4","r5f5","r5f6","r5f7","r5f8","r5f9","r5f10","r5f11","r5f12","r5f13","r5f14","r5f15","r5f16","r5f17","r5f18","r5f19","r5f20","r5f21","r5f22","r5f23","r5f24"
-"12 Müller","r6f2","r6f3","r6f4","r6f5","r6f6","r6f7","r6f8","r6f9","r6f10","r6f11","r6f12","r6f13","r6f14","r6f15","r6f16","r6f17","r6f18","r6f19","r6f20","r6f21","r6f22","r6f23","r6f24"
-"14 Ray","r7f2","r7f3","r7f4","r7f5","r7f6","r7f7","r7f8","r7f9","r7f10","r7f11","r7f12","r7f13","r7f14","r7f15","r7f16","r7f17","r7f18","r7f19","r7f20","r7f21","r7f22","r7f23","r7f24"
-"20 Young","r8f2","r8f3","r8f4","r8f5","r8f6","r8f7","r8f8","r8f9","r8f10","r8f11","r8f12","r8f13","r8f14","r8f15","r8f16","r8f17","r8f18","r8f19","r8f20","r8f21","r8f22","r8f23","r8f24"
-"21 Prince","r9f2","r9f3","r9f4","r9f5","r9f6","r9f7","r9f8","r9f9","r9f10","r9f11","r9f12","r9f13","r9f14","r9f15","r9f16","r9f17","r9f18","r9f19","r9f20","r9f21","r9f22","r9f23","r9f24"
-"22 Norton","r10f2","r10f3","r10f4","r10f5","r10f6","r10f7","r10f8","r10f9","r10f10","r10f11","r10f12","r10f13","r10f14","r10f15","r10f16","r10f17","r10f18","r10f19","r10f20","r10f21","r10f22","r10f23","r10f24"
-"23 Jones","r11f2","r11f3","r11f4","r11f5","r11f6","r11f7","r11f8","r11f9","r11f10","r11f11","r11f12","r11f13","r11f14","r11f15","r11f16","r11f17","r11f18","r11f19","r11f20","r11f21","r11f22","r11f23","r11f24"
-"24 Grim","r12f2","r12f3","r12f4","r12f5","r12f6","r12f7","r12f8","r12f9","r12f10","r12f11","r12f12","r12f13","r12f14","r12f15","r12f16","r12f17","r12f18","r12f19","r12f20","r12f21","r12f22","r12f23","r12f24"
-"30 Jordan","r13f2","r13f3","r13f4","r13f5","r13f6","r13f7","r13f8","r13f9","r13f10","r13f11","r13f12","r13f13","r13f14","r13f15","r13f16","r13f17","r13f18","r13f19","r13f20","r13f21","r13f22","r13f23","r13f24"
-"31 Lane","r14f2","r14f3","r14f4","r14f5","r14f6","r14f7","r14f8","r14f9","r14f10","r14f11","r14f12","r14f13","r14f14","r14f15","r14f16","r14f17","r14f18","r14f19","r14f20","r14f21","r14f22","r14f23","r14f24"
-"32 March","r15f2","r15f3","r15f4","r15f5","r15f6","r15f7","r15f8","r15f9","r15f10","r15f11","r15f12","r15f13","r15f14","r15f15","r15f16","r15f17","r15f18","r15f19","r15f20","r15f21","r15f22","r15f23","r15f24"
-"","r16f2","r16f3","r16f4","r16f5","r16f6","r16f7","r16f8","r16f9","r16f10","r16f11","r16f12","r16f13","r16f14","r16f15","r16f16","r16f17","r16f18","r16f19","r16f20","r16f21","r16f22","r16f23","r16f24"
-"First Quarter","1","r17f3","r17f4","r17f5","r17f6","r17f7","r17f8","r17f9","r17f10","r17f11","r17f12","r17f13","r17f14","r17f15","r17f16","r17f17","r17f18","r17f19","r17f20","r17f21","r17f22","r17f23","r17f24"
-"Second Quarter","1","r18f3","r18f4","r18f5","r18f6","r18f7","r18f8","r18f9","r18f10","r18f11","r18f12","r18f13","r18f14","r18f15","r18f16","r18f17","r18f18","r18f19","r18f20","r18f21","r18f22","r18f23","r18f24"
-"Third Quarter","1","r19f3","r19f4","r19f5","r19f6","r19f7","r19f8","r19f9","r19f10","r19f11","r19f12","r19f13","r19f14","r19f15","r19f16","r19f17","r19f18","r19f19","r19f20","r19f21","r19f22","r19f23","r19f24"
-"Fourth Quarter","1","r20f3","r20f4","r20f5","r20f6","r20f7","r20f8","r20f9","r20f10","r20f11","r20f12","r20f13","r20f14","r20f15","r20f16","r20f17","r20f18","r20f19","r20f20","r20f21","r20f22","r20f23","r20f24"
-"Overtime totals","2","r21f3","r21f4","r21f5","r21f6","r21f7","r21f8","r21f9","r21f10","r21f11","r21f12","r21f13","r21f14","r21f15","r21f16","r21f17","r21f18","r21f19","r21f20","r21f21","r21f22","r21f23","r21f24"
-"Game totals","6","r22f3","r22f4","r22f5","r22f6","r22f7","r22f8","r22f9","r22f10","r22f11","r22f12","r22f13","r22f14","r22f15","r22f16","r22f17","r22f18","r22f19","r22f20","r22f21","r22f22","r22f23","r22f24"
-"Opponent Team Name","Location","DATE","QTRS","FGM","FGA","FG%","FTM","FTA","FT%","3PTM","3PTA","3PT%","AST","TO","STLS","D-REB","O-REB","TotReb","Points","Blks","P-Fls","T-Fls"
-"r24f1","r24f2","r24f3","6","r24f5","r24f6","r24f7","r24f8","r24f9","r24f10","r24f11","r24f12","r24f13","r24f14","r24f15","r24f16","r24f17","r24f18","r24f19","r24f20","r24f21","r24f22","r24f23"
-"Player Name","Minutes Played","Qtrs Played"
-"r26f1","01:02:03",1
-"r27f1","00:06:14",2
-"r28f1","00:09:21",3
-"r29f1","00:12:28",4
-"r30f1","00:15:35",5
-"r31f1","00:18:42",0
-"r32f1","00:21:49",1
-"r33f1","00:24:56",2
-"r34f1","00:27:03",3
-"r35f1","00:30:10",4
-"r36f1","00:33:17",5
-"r37f1","00:36:24",0
-"r38f1","00:39:31",1
-"r39f1","00:42:38",2
-"r40f1","00:45:45",3
-"r41f1","r41f2","r41f3","r41f4","r41f5","r41f6"
-"r42f1","r42f2","r42f3","r42f4","r42f5"
-"r43f1","r43f2","r43f3","r43f4","r43f5"
-"r44f1","r44f2","r44f3","r44f4","r44f5","r44f6"
-"r45f1","r45f2","r45f3","r45f4","r45f5"
-"r46f1","r46f2","r46f3","r46f4","r46f5"
-"r47f1","r47f2","r47f3","r47f4","r47f5","r47f6","r47f7","r47f8"
-1,1,1,1,1
-,,,,0
-1,,,,0
-1,1,,1,0
-0,,1,,
-,1,,1,0
-,,,1,1
-,,,,0
-,,,,0
-,,,,0
-,,,,0
-,,,,0
-,,,,0
-,,,,0
-,,,,0)FILE";
-
-QByteArray handWrittenGame()
-{
-    return QByteArray(HandWrittenGame).replace("\n", "\r\n") + "\r\n";
-}
 
 QString token(int record, int field)
 {
@@ -356,7 +284,7 @@ private Q_SLOTS:
     {
         gametest::playGame(*session);
         QVERIFY(!sheet().isPeriodEnabled(Period::First));
-        const QString file = writeFile(u"game.txt"_s, handWrittenGame());
+        const QString file = writeFile(u"game.txt"_s, gametest::handWrittenGame());
         session->filename() = path(u"earlier.txt"_s);
         std::vector<QString> expected;
         for (CellId id = 0; id < sheet().cellCount(); ++id)
@@ -436,7 +364,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("says");
-        const QByteArray game = handWrittenGame();
+        const QByteArray game = gametest::handWrittenGame();
         const auto replaced = [&](const char *from, const char *to) {
             QByteArray changed = game;
             if (!changed.contains(from))
@@ -516,7 +444,7 @@ private Q_SLOTS:
         const QString roster = writeFile(u"roster.txt"_s, "\"4 Smith\"\r\n");
         desk->fake.files.openPaths = {roster};
         command(u"mnuloadroster"_s);
-        import(writeFile(u"game.txt"_s, handWrittenGame()));
+        import(writeFile(u"game.txt"_s, gametest::handWrittenGame()));
         command(u"mnuFileOpen"_s);
         QCOMPARE(desk->fake.files.openRequests.size(), 4);
         QCOMPARE(desk->fake.files.openRequests.at(0).initialName, u"earlier.txt"_s);
@@ -680,7 +608,7 @@ private Q_SLOTS:
     {
         // The file system refuses more than a few bytes, as a full disk does.
         gametest::playGame(*session);
-        const QString target = writeFile(u"game.txt"_s, handWrittenGame());
+        const QString target = writeFile(u"game.txt"_s, gametest::handWrittenGame());
         desk->fake.messages.inputs = {u"1"_s};
         desk->fake.files.savePaths = {target};
         rlimit limit{};
@@ -693,7 +621,7 @@ private Q_SLOTS:
         setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, previousHandler);
 
-        QCOMPARE(contents(target), handWrittenGame());
+        QCOMPARE(contents(target), gametest::handWrittenGame());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"game.txt"_s});
         QCOMPARE(boxes().last().text, u"There was an error saving the file."_s);

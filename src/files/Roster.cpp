@@ -1,5 +1,6 @@
 #include "files/Roster.h"
 
+#include "files/GameFile.h"
 #include "files/RecordFile.h"
 #include "files/RosterEditor.h"
 #include "platform/Platform.h"
@@ -48,8 +49,10 @@ std::optional<QStringList> readRosterFile(const QByteArray &bytes)
 {
     if (bytes.size() > MaxRosterFileSize || bytes.contains('\0'))
         return std::nullopt;
-    const QList<Field> fields = RecordReader(bytes).take(PlayerCount);
-    if (fields.isEmpty())
+    // One field more than a roster holds tells a file that is none (a game
+    // data file, say), whose first fields would make no names.
+    const QList<Field> fields = RecordReader(bytes).take(PlayerCount + 1);
+    if (fields.isEmpty() || fields.size() > PlayerCount)
         return std::nullopt;
     QStringList names;
     for (int p = 1; p <= PlayerCount; ++p)
@@ -97,7 +100,12 @@ void loadRosterCommand(const CommandContext &context)
                 shownPath(*path), error));
         return;
     }
-    if (!loadRoster(context.sheet, *bytes))
+    if (loadRoster(context.sheet, *bytes))
+        return;
+    if (readGameFile(*bytes).isGameFile())
+        tell(u"\"%1\" is a game data file, not a roster: File > Import Game File reads it.\nThe "
+             u"player names are unchanged."_s.arg(shownPath(*path)));
+    else
         tell(u"\"%1\" holds no roster.\nThe player names are unchanged."_s.arg(shownPath(*path)));
 }
 

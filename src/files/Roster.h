@@ -31,9 +31,10 @@ void setRosterNames(sheet::GameSheet &sheet, const QStringList &names);
 
 // The roster file for the names: one record of fifteen quoted texts.
 QByteArray rosterFile(const QStringList &names);
-// The fifteen names a roster file holds: its first fifteen fields, the
-// missing ones empty. nullopt when the bytes hold no roster: no field at
-// all, a NUL byte (no text file) or more than MaxRosterFileSize bytes.
+// The fifteen names a roster file holds: its fields, the missing ones
+// empty. nullopt when the bytes hold no roster: no field at all, more fields
+// than fifteen (a game data file, say), a NUL byte (no text file) or more
+// than MaxRosterFileSize bytes.
 std::optional<QStringList> readRosterFile(const QByteArray &bytes);
 // Load Roster once the file is read: the first period selected, then the
 // names. False, with nothing changed, when the bytes hold no roster.
@@ -45,7 +46,8 @@ bool loadRoster(sheet::GameSheet &sheet, const QByteArray &bytes);
 void saveRosterCommand(const CommandContext &context);
 // "&Load Roster": `nonstartup` to 1, asks for a file (offering `filename`,
 // which keeps the chosen path), then loads it. A file that cannot be read or
-// holds no roster changes nothing and a plain message says why.
+// holds no roster (a game data file among them) changes nothing and a plain
+// message says why.
 void loadRosterCommand(const CommandContext &context);
 // "&Clear Roster": every name empty, at once; the statistics stay.
 void clearRosterCommand(const CommandContext &context);

@@ -3,6 +3,7 @@
 // and the files that are refused without changing anything.
 #include "files/Roster.h"
 
+#include "HandWrittenGame.h"
 #include "RosterChecks.h"
 #include "clock/GameClock.h"
 #include "sheet/GameSheet.h"
@@ -46,13 +47,6 @@ QByteArray quotedLine(const QStringList &texts)
         line += (line.isEmpty() ? "\"" : ",\"") + text.toLatin1() + '"';
     return line + "\r\n";
 }
-
-const char *const GameFileStart =
-    "\"Name\",\"QTRS\",\"FGM\",\"FGA\",\"FG%\",\"FTM\",\"FTA\",\"FT%\",\"3PTM\",\"3PTA\","
-    "\"3PT%\",\"ASTS\",\"TurnOver's\",\"STLS\",\"D-REB\",\"O-REB\",\"TOTREB\",\"Points\","
-    "\"type stat name\",\"type stat name\",\"type stat name\",\"BLK\",\"P-Fl\",\"T-Fl\"\r\n"
-    "\"4 Smith\",\"3\",\"5\",\"11\",\"45.45%\",\"2\",\"2\",\"100.00%\",\"0\",\"1\",\"0.00%\","
-    "\"1\",\"0\",\"0\",\"3\",\"1\",\"4\",\"12\",\"0\",\"0\",\"0\",\"0\",\"2\",\"0\"\r\n";
 
 } // namespace
 
@@ -246,19 +240,10 @@ private Q_SLOTS:
         QTest::newRow("fifteen names on fifteen lines") << lines << numbered(15);
         QTest::newRow("ten fields empty slots 11 to 15")
             << quotedLine(numbered(10)) << fifteen(numbered(10));
-        QTest::newRow("only the first fifteen fields")
-            << quotedLine(numbered(15) + QStringList{u"16 Extra"_s, u"17 More"_s})
-                + quotedLine({u"next record"_s})
-            << numbered(15);
         QTest::newRow("every name empty") << quotedLine(fifteen({})) << fifteen({});
         QTest::newRow("long names, commas and blanks")
             << quotedLine({u"23 Longer Than Thirteen"_s, u" 7 Lee, Jr. "_s, QString()})
             << fifteen({u"23 Longer Than Thirteen"_s, u" 7 Lee, Jr. "_s});
-        QTest::newRow("a game data file")
-            << QByteArray(GameFileStart)
-            << QStringList{u"Name"_s, u"QTRS"_s, u"FGM"_s,        u"FGA"_s,  u"FG%"_s,
-                           u"FTM"_s,  u"FTA"_s,  u"FT%"_s,        u"3PTM"_s, u"3PTA"_s,
-                           u"3PT%"_s, u"ASTS"_s, u"TurnOver's"_s, u"STLS"_s, u"D-REB"_s};
         QTest::newRow("a quote inside a name")
             << QByteArray("\"Dwayne \"The Rock\" J\",\"5 Lee\"\r\n")
             << fifteen({u"Dwayne \"The Rock\" J"_s, u"5 Lee"_s});
@@ -336,6 +321,10 @@ private Q_SLOTS:
                                    << "holds no roster";
         QTest::newRow("larger than any roster") << "huge"
                                                 << "holds no roster";
+        QTest::newRow("more names than a roster holds") << "sixteen"
+                                                        << "holds no roster";
+        QTest::newRow("a game data file") << "game"
+                                          << "is a game data file, not a roster";
     }
     void loadRefused()
     {
@@ -352,6 +341,10 @@ private Q_SLOTS:
             writeFile(u"roster.txt"_s, QByteArray("BM\x36\x04\0\0\0\0\0\0\x36\0\0\0\"a\"", 18));
         else if (kind == u"huge")
             writeFile(u"roster.txt"_s, QByteArray(files::MaxRosterFileSize + 1, 'x'));
+        else if (kind == u"sixteen")
+            writeFile(u"roster.txt"_s, quotedLine(numbered(15) + QStringList{u"16 Extra"_s}));
+        else if (kind == u"game")
+            writeFile(u"roster.txt"_s, gametest::handWrittenGame());
         playSomeGame();
         const testing::SheetSnapshot before(*sheet);
         fake->files.openPaths = {source};

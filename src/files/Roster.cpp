@@ -3,6 +3,7 @@
 #include "files/GameFile.h"
 #include "files/RecordFile.h"
 #include "files/RosterEditor.h"
+#include "forms/Modal.h"
 #include "platform/Platform.h"
 
 using namespace Qt::StringLiterals;
@@ -118,7 +119,8 @@ void editRosterCommand(const CommandContext &context)
 {
     context.clock.setNonstartup(1);
     RosterEditor editor(context.sheet, context.owner);
-    editor.exec();
+    editor.setModal(true);
+    forms::runModal(editor);
 }
 
 } // namespace files

@@ -9,6 +9,7 @@
 #include "files/GameFile.h"
 #include "support/SheetSnapshot.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <csignal>
@@ -435,7 +436,11 @@ private Q_SLOTS:
         gametest::playGame(*session);
         session->filename() = u"earlier.txt"_s;
         const Moment before = now();
-        command(u"mnuFileOpen"_s); // cancelled
+        // The menu item, its dialog cancelled.
+        QAction *item = stat->findChild<QAction *>(u"mnuFileOpen"_s);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(desk->fake.files.openRequests.size(), 1);
         verifyUnchangedSince(before);
         QCOMPARE(session->filename(), u"earlier.txt"_s);
         QVERIFY(boxes().isEmpty());
@@ -596,7 +601,10 @@ private Q_SLOTS:
         const QString captionBefore = stat->windowTitle();
         desk->fake.messages.inputs = {std::nullopt};
         const Moment before = now();
-        command(u"mnufilesave"_s);
+        QAction *item = stat->findChild<QAction *>(u"mnufilesave"_s);
+        QVERIFY(item);
+        item->trigger();
+        QCOMPARE(desk->fake.messages.inputRequests.size(), 1);
         verifyUnchangedSince(before);
         QCOMPARE(sheet().otQuestion(), u"1"_s);
         QVERIFY(desk->fake.files.saveRequests.isEmpty());

@@ -37,15 +37,23 @@ QString shownPath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit, QString *error)
+std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 limit,
+                                         const QString &cannotRead)
 {
-    QFile file(path);
+    const std::optional<QString> path =
+        askFile(FileDialog::Open, u"Select the source file"_s, context.filename);
+    if (!path)
+        return std::nullopt;
+    // Kept also when the file is refused, so that the dialog offers it again.
+    context.filename = *path;
+
+    QFile file(*path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(limit + 1) : QByteArray();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
+        platform::message(cannotRead.arg(shownPath(*path), file.errorString()));
         return std::nullopt;
     }
-    return bytes;
+    return SourceFile{*path, bytes};
 }
 
 void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,

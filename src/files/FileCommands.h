@@ -53,10 +53,19 @@ std::optional<QString> askFile(FileDialog kind, const QString &title, const QStr
 // A path as a message shows it.
 QString shownPath(const QString &path);
 
-// The bytes of the file at `path`, at most `limit` + 1 of them (so that a
-// file too large for its kind tells itself, also where the size is not known
-// beforehand); nullopt with `error` set when it cannot be read.
-std::optional<QByteArray> readFileBytes(const QString &path, qint64 limit, QString *error);
+// A file chosen to be loaded: its path and its bytes.
+struct SourceFile {
+    QString path;
+    QByteArray bytes;
+};
+// The open dialog "Select the source file", offering `filename`, which then
+// keeps the chosen path; then the file's bytes, at most `limit` + 1 of them
+// (so that a file too large for its kind tells itself, also where the size
+// is not known beforehand). nullopt when the dialog is cancelled, or when
+// the file cannot be read: a plain box then says `cannotRead`, with the
+// path for %1 and the reason for %2.
+std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 limit,
+                                         const QString &cannotRead);
 
 // The File menu's game commands and the Roster menu's items on the main
 // window. Each run works on the sheet, the clock and `filename` given here,

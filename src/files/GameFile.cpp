@@ -217,6 +217,8 @@ std::optional<int> wholeNumber(QStringView text)
 }
 
 constexpr int MostOvertimePeriods = 99;
+// An imported user stat name has five characters.
+constexpr qsizetype StatNameLength = 5;
 
 std::optional<int> overtimePeriods(QStringView text)
 {
@@ -237,24 +239,32 @@ std::optional<qint64> clockSeconds(QStringView text)
     return qint64(*h) * 3600 + *m * 60 + *s;
 }
 
-// What a field of the kind must hold, as a message names it; empty where
-// any text will do.
-QString expected(Kind kind)
+// Empty when the field holds what a field of its kind must; otherwise what
+// it must hold, as a message names it.
+QString misfit(Kind kind, const Field &field)
 {
+    const bool bare = field.kind == Field::Kind::Bare;
+    const bool quoted = field.kind == Field::Kind::Quoted;
+    const bool empty = field.kind == Field::Kind::Empty;
+    const auto unless = [](bool fits, QString expected) { return fits ? QString() : expected; };
     switch (kind) {
     case Kind::Minutes:
-        return u"minutes played as hh:mm:ss"_s;
+        return unless(!empty && clockSeconds(field.text), u"minutes played as hh:mm:ss"_s);
     case Kind::Count:
-        return u"a number of quarters played, without quotes"_s;
+        return unless(bare && wholeNumber(field.text),
+                      u"a number of quarters played, without quotes"_s);
     case Kind::GamePeriods:
     case Kind::OppPeriods:
-        return u"a number of periods in quotes"_s;
+        return unless(quoted && wholeNumber(field.text), u"a number of periods in quotes"_s);
     case Kind::OvertimeCount:
-        return u"a number of overtime periods from 0 to 99 in quotes, or nothing"_s;
+        return unless(empty || (quoted && overtimePeriods(field.text)),
+                      u"a number of overtime periods from 0 to 99 in quotes, or nothing"_s);
     case Kind::Mark:
-        return u"a quarter mark: a number without quotes, or nothing"_s;
+        return unless(empty || (bare && wholeNumber(field.text)),
+                      u"a quarter mark: a number without quotes, or nothing"_s);
     case Kind::OvertimeMark:
-        return u"an overtime mark: a number without quotes"_s;
+        return unless(empty || (bare && wholeNumber(field.text)),
+                      u"an overtime mark: a number without quotes"_s);
     case Kind::Label:
     case Kind::Text:
     case Kind::PlayerName:
@@ -262,33 +272,6 @@ QString expected(Kind kind)
         break;
     }
     return QString();
-}
-
-bool holdsWhatItShould(Kind kind, const Field &field)
-{
-    const bool bare = field.kind == Field::Kind::Bare;
-    const bool quoted = field.kind == Field::Kind::Quoted;
-    const bool empty = field.kind == Field::Kind::Empty;
-    switch (kind) {
-    case Kind::Minutes:
-        return !empty && clockSeconds(field.text);
-    case Kind::Count:
-        return bare && wholeNumber(field.text);
-    case Kind::GamePeriods:
-    case Kind::OppPeriods:
-        return quoted && wholeNumber(field.text);
-    case Kind::OvertimeCount:
-        return empty || (quoted && overtimePeriods(field.text));
-    case Kind::Mark:
-    case Kind::OvertimeMark:
-        return empty || (bare && wholeNumber(field.text));
-    case Kind::Label:
-    case Kind::Text:
-    case Kind::PlayerName:
-    case Kind::StatName:
-        break;
-    }
-    return true;
 }
 
 // The number a cell's text begins with, as a whole number.
@@ -337,9 +320,15 @@ void importField(GameSheet &sheet, const GameField &field, const Field &value, Q
     case Kind::PlayerName:
         names[field.slot - 1] = value.text;
         break;
-    case Kind::StatName:
-        sheet.setText(field.cell, firstCharacters(value.text + u"....."_s, 5));
+    case Kind::StatName: {
+        // Cut to five, then padded with full stops to five. (Cut first, so
+        // that a letter of two halves is never split and the same name
+        // comes back at the next import.)
+        QString name = firstCharacters(value.text, StatNameLength);
+        name += QString(StatNameLength - name.size(), u'.');
+        sheet.setText(field.cell, name);
         break;
+    }
     case Kind::Minutes: {
         // The minutes window keeps its minutes as whole seconds; the main
         // window's column shows the same.
@@ -411,42 +400,32 @@ QByteArray gameFile(const GameSheet &sheet)
 
 GameFileReading readGameFile(const QByteArray &bytes)
 {
-    GameFileReading reading;
-    if (bytes.size() > MaxGameFileSize) {
-        reading.problem = u"it is larger than any game data file"_s;
-        return reading;
-    }
-    if (bytes.contains('\0')) {
-        reading.problem = u"it is no text file"_s;
-        return reading;
-    }
+    const auto refused = [](const QString &problem) { return GameFileReading{{}, problem}; };
+    if (bytes.size() > MaxGameFileSize)
+        return refused(u"it is larger than any game data file"_s);
+    if (bytes.contains('\0'))
+        return refused(u"it is no text file"_s);
     RecordReader reader(bytes);
     const std::vector<GameRecordLayout> &layout = gameFileLayout();
-    reading.records.reserve(layout.size());
+    std::vector<Record> records;
+    records.reserve(layout.size());
     qsizetype fields = 0;
     for (size_t r = 0; r < layout.size(); ++r) {
         Record record = reader.take(qsizetype(layout[r].size()));
         fields += record.size();
-        if (record.size() < qsizetype(layout[r].size())) {
-            reading.records.clear();
-            reading.problem =
+        if (record.size() < qsizetype(layout[r].size()))
+            return refused(
                 u"it ends after %1 of the %2 fields of a game data file"_s.arg(fields).arg(
-                    GameFieldCount);
-            return reading;
-        }
+                    GameFieldCount));
         for (qsizetype f = 0; f < record.size(); ++f) {
-            const Kind kind = layout[r][size_t(f)].kind;
-            if (!holdsWhatItShould(kind, record.at(f))) {
-                reading.records.clear();
-                reading.problem =
-                    u"field %1 of record %2 should hold %3"_s.arg(f + 1).arg(r + 1).arg(
-                        expected(kind));
-                return reading;
-            }
+            const QString expected = misfit(layout[r][size_t(f)].kind, record.at(f));
+            if (!expected.isEmpty())
+                return refused(
+                    u"field %1 of record %2 should hold %3"_s.arg(f + 1).arg(r + 1).arg(expected));
         }
-        reading.records.push_back(std::move(record));
+        records.push_back(std::move(record));
     }
-    return reading;
+    return {std::move(records), QString()};
 }
 
 void importGame(GameSheet &sheet, const std::vector<Record> &records,
@@ -524,24 +503,16 @@ void saveGameCommand(const CommandContext &context)
 
 void importGameCommand(const CommandContext &context)
 {
-    const std::optional<QString> path =
-        askFile(FileDialog::Open, u"Select the source file"_s, context.filename);
-    if (!path)
+    const std::optional<SourceFile> file =
+        openSourceFile(context, MaxGameFileSize,
+                       u"The game could not be read from \"%1\": %2.\nThe game on screen is "
+                       u"unchanged."_s);
+    if (!file)
         return;
-    // Kept while the file is refused, so that the dialog offers it again.
-    context.filename = *path;
-
-    QString error;
-    const std::optional<QByteArray> bytes = readFileBytes(*path, MaxGameFileSize, &error);
-    if (!bytes) {
-        platform::message(u"The game could not be read from \"%1\": %2.\nThe game on screen is "
-                          u"unchanged."_s.arg(shownPath(*path), error));
-        return;
-    }
-    const QString problem = importGameFile(context.sheet, *bytes, context.clearGameData);
+    const QString problem = importGameFile(context.sheet, file->bytes, context.clearGameData);
     if (!problem.isEmpty()) {
         platform::message(u"\"%1\" is not a game data file, or it is damaged: %2.\nThe game on "
-                          u"screen is unchanged."_s.arg(shownPath(*path), problem));
+                          u"screen is unchanged."_s.arg(shownPath(file->path), problem));
         return;
     }
     context.filename.clear();

@@ -87,27 +87,19 @@ void saveRosterCommand(const CommandContext &context)
 void loadRosterCommand(const CommandContext &context)
 {
     context.clock.setNonstartup(1);
-    const std::optional<QString> path =
-        askFile(FileDialog::Open, u"Select the source file"_s, context.filename);
-    if (!path)
+    const std::optional<SourceFile> file = openSourceFile(
+        context, MaxRosterFileSize,
+        u"The roster could not be read from \"%1\": %2.\nThe player names are unchanged."_s);
+    if (!file)
         return;
-    context.filename = *path;
-
-    QString error;
-    const std::optional<QByteArray> bytes = readFileBytes(*path, MaxRosterFileSize, &error);
-    if (!bytes) {
-        tell(
-            u"The roster could not be read from \"%1\": %2.\nThe player names are unchanged."_s.arg(
-                shownPath(*path), error));
+    if (loadRoster(context.sheet, file->bytes))
         return;
-    }
-    if (loadRoster(context.sheet, *bytes))
-        return;
-    if (readGameFile(*bytes).isGameFile())
+    if (readGameFile(file->bytes).isGameFile())
         tell(u"\"%1\" is a game data file, not a roster: File > Import Game File reads it.\nThe "
-             u"player names are unchanged."_s.arg(shownPath(*path)));
+             u"player names are unchanged."_s.arg(shownPath(file->path)));
     else
-        tell(u"\"%1\" holds no roster.\nThe player names are unchanged."_s.arg(shownPath(*path)));
+        tell(u"\"%1\" holds no roster.\nThe player names are unchanged."_s.arg(
+            shownPath(file->path)));
 }
 
 void clearRosterCommand(const CommandContext &context)

@@ -2,7 +2,7 @@
 // its command, on the session's sheet, clock and remembered file path, with
 // the editor owned by the main window.
 #include "../app/AppFixture.h"
-#include "RosterChecks.h"
+#include "FileChecks.h"
 #include "files/Roster.h"
 #include "files/RosterEditor.h"
 #include "forms/Modal.h"
@@ -90,7 +90,7 @@ private Q_SLOTS:
         }
 
         QCOMPARE(names(), namesAfter);
-        rostertest::verifyCopiesAgree(sheet());
+        filetest::verifyCopiesAgree(sheet());
         QCOMPARE(stat->playerButton(1)->text(), namesAfter.first());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));

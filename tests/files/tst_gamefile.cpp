@@ -4,6 +4,7 @@
 // the ways a save ends, and the files an import refuses with the game left
 // as it was.
 #include "../app/AppFixture.h"
+#include "FileChecks.h"
 #include "HandWrittenGame.h"
 #include "PlayedGame.h"
 #include "files/GameFile.h"
@@ -247,15 +248,6 @@ class GameFileTest : public MainWindowTest {
         QCOMPARE(sheet().homeQtrs(), before.homeQtrs);
         QCOMPARE(sheet().oppQtrs(), before.oppQtrs);
     }
-    static void verifyDialog(const platform::FileDialogRequest &asked, const QString &title,
-                             const QString &initialName)
-    {
-        QCOMPARE(asked.title, title);
-        QCOMPARE(asked.filter, u"All files (*.*)|*.*|Text files|*.txt"_s);
-        QCOMPARE(asked.filterIndex, 2);
-        QCOMPARE(asked.defaultExtension, u"txt"_s);
-        QCOMPARE(asked.initialName, initialName);
-    }
     static const QString &reminder()
     {
         static const QString text = u"Make sure to save your shot chart in a separate file from "
@@ -315,8 +307,8 @@ private Q_SLOTS:
         QVERIFY(!sheet().isPeriodEnabled(Period::First));
         QCOMPARE(own().selected(), 0);
         QCOMPARE(desk->fake.files.openRequests.size(), 1);
-        verifyDialog(desk->fake.files.openRequests.first(), u"Select the source file"_s,
-                     path(u"earlier.txt"_s));
+        filetest::verifyFileDialog(desk->fake.files.openRequests.first(),
+                                   u"Select the source file"_s, path(u"earlier.txt"_s));
         QCOMPARE(session->filename(), QString());
         QVERIFY(boxes().isEmpty());
         // The windows show it, and the minutes window counts on from the file.
@@ -325,6 +317,32 @@ private Q_SLOTS:
         sheet().setChecked(sheet().player(1).onCourt, true);
         session->clock().addOneSecond();
         QCOMPARE(text("frmminplyd/lblclock1"), u"01:02:04"_s);
+    }
+
+    void userStatNames_data()
+    {
+        QTest::addColumn<QString>("inFile");
+        QTest::addColumn<QString>("imported");
+        QTest::newRow("eight characters") << u"Deflects"_s << u"Defle"_s;
+        QTest::newRow("five") << u"Chrgs"_s << u"Chrgs"_s;
+        QTest::newRow("two") << u"Dk"_s << u"Dk..."_s;
+        QTest::newRow("empty") << QString() << u"....."_s;
+        // A letter of two halves is never cut in two.
+        QTest::newRow("a letter of two halves at the cut") << u"Dunk🏀s"_s << u"Dunk."_s;
+    }
+    void userStatNames()
+    {
+        QFETCH(QString, inFile);
+        QFETCH(QString, imported);
+        QByteArray game = gametest::handWrittenGame();
+        game.replace("\"Charges taken\"", '"' + inFile.toUtf8() + '"');
+        QCOMPARE(files::importGameFile(sheet(), game, [] {}), QString());
+        QCOMPARE(text("stat/Text1"), imported);
+        QCOMPARE(text("frmHiddenStats/Text1"), imported);
+        // Imported again as saved, it stays the same.
+        files::setPeriodCounts(sheet());
+        QCOMPARE(files::importGameFile(sheet(), files::gameFile(sheet()), [] {}), QString());
+        QCOMPARE(text("stat/Text1"), imported);
     }
 
     void saveImportSaveGivesTheSameFile()
@@ -559,8 +577,8 @@ private Q_SLOTS:
         command(u"mnufilesave"_s);
 
         QCOMPARE(desk->fake.files.saveRequests.size(), 1);
-        verifyDialog(desk->fake.files.saveRequests.first(), u"Select Saved Game destination file"_s,
-                     QString());
+        filetest::verifyFileDialog(desk->fake.files.saveRequests.first(),
+                                   u"Select Saved Game destination file"_s, QString());
         const QString target = written.isEmpty() ? QString() : path(written);
         QStringList files = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
         files.removeOne(u"earlier.txt"_s);

@@ -3,8 +3,8 @@
 // and the files that are refused without changing anything.
 #include "files/Roster.h"
 
+#include "FileChecks.h"
 #include "HandWrittenGame.h"
-#include "RosterChecks.h"
 #include "clock/GameClock.h"
 #include "sheet/GameSheet.h"
 #include "support/FakePlatform.h"
@@ -85,18 +85,7 @@ class RosterTest : public QObject {
 
     QStringList names() const { return files::rosterNames(*sheet); }
 
-    void verifyCopiesAgree() { rostertest::verifyCopiesAgree(*sheet); }
-
-    // Both file commands set every setting of the dialog they use.
-    static void verifyRosterDialog(const platform::FileDialogRequest &asked, const QString &title,
-                                   const QString &initialName)
-    {
-        QCOMPARE(asked.title, title);
-        QCOMPARE(asked.filter, u"All files (*.*)|*.*|Text files|*.txt"_s);
-        QCOMPARE(asked.filterIndex, 2);
-        QCOMPARE(asked.defaultExtension, u"txt"_s);
-        QCOMPARE(asked.initialName, initialName);
-    }
+    void verifyCopiesAgree() { filetest::verifyCopiesAgree(*sheet); }
 
     // Only the names and their labels differ between the two moments.
     static void verifyOnlyNamesChanged(const testing::SheetSnapshot &before,
@@ -174,8 +163,8 @@ private Q_SLOTS:
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(before.changedCells(testing::SheetSnapshot(*sheet)).isEmpty());
         QCOMPARE(fake->files.saveRequests.size(), 1);
-        verifyRosterDialog(fake->files.saveRequests.first(), u"Select the destination file"_s,
-                           QString());
+        filetest::verifyFileDialog(fake->files.saveRequests.first(),
+                                   u"Select the destination file"_s, QString());
     }
 
     void saveCancelled()
@@ -285,8 +274,10 @@ private Q_SLOTS:
         files::loadRosterCommand(context());
         QCOMPARE(names().first(), u"B"_s);
         QCOMPARE(fake->files.openRequests.size(), 2);
-        verifyRosterDialog(fake->files.openRequests.at(0), u"Select the source file"_s, QString());
-        verifyRosterDialog(fake->files.openRequests.at(1), u"Select the source file"_s, first);
+        filetest::verifyFileDialog(fake->files.openRequests.at(0), u"Select the source file"_s,
+                                   QString());
+        filetest::verifyFileDialog(fake->files.openRequests.at(1), u"Select the source file"_s,
+                                   first);
         QCOMPARE(filename, second);
     }
 

@@ -4,7 +4,7 @@
 #include "files/Roster.h"
 #include "files/RosterEditor.h"
 
-#include "RosterChecks.h"
+#include "FileChecks.h"
 #include "clock/GameClock.h"
 #include "forms/Modal.h"
 #include "forms/Twips.h"
@@ -43,7 +43,7 @@ class RosterEditorTest : public QObject {
     QString name(int slot) const { return sheet->text(sheet->player(slot).name); }
     void setName(int slot, const QString &text) { sheet->setText(sheet->player(slot).name, text); }
 
-    void verifyCopiesAgree() { rostertest::verifyCopiesAgree(*sheet); }
+    void verifyCopiesAgree() { filetest::verifyCopiesAgree(*sheet); }
 
 private Q_SLOTS:
     void initTestCase()

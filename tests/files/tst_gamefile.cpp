@@ -13,8 +13,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 using namespace apptest;
@@ -186,12 +184,6 @@ QHash<QString, QString> handWrittenCells()
     return e;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 QList<QByteArray> lines(const QByteArray &file)
 {
     QList<QByteArray> all = file.split('\n');
@@ -211,10 +203,7 @@ class GameFileTest : public MainWindowTest {
     QString path(const QString &name) const { return dir->filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(name));
-        return file.fileName();
+        return filetest::writeFile(path(name), bytes);
     }
     // File > Save, the dialog answering `name` in the temporary folder.
     void save(const QString &name)
@@ -328,7 +317,7 @@ private Q_SLOTS:
         QTest::newRow("two") << u"Dk"_s << u"Dk..."_s;
         QTest::newRow("empty") << QString() << u"....."_s;
         // A letter of two halves is never cut in two.
-        QTest::newRow("a letter of two halves at the cut") << u"Dunk🏀s"_s << u"Dunk."_s;
+        QTest::newRow("a letter of two halves at the cut") << u"Dunk\U0001F3C0s"_s << u"Dunk."_s;
     }
     void userStatNames()
     {
@@ -350,7 +339,7 @@ private Q_SLOTS:
         gametest::playGame(*session);
         desk->fake.messages.inputs = {u"2"_s};
         save(u"first.txt"_s);
-        const QByteArray first = contents(path(u"first.txt"_s));
+        const QByteArray first = filetest::contents(path(u"first.txt"_s));
         const QList<QByteArray> records = lines(first);
         QCOMPARE(records.size(), 62);
         QVERIFY(first.endsWith("\r\n"));
@@ -373,8 +362,8 @@ private Q_SLOTS:
         start();
         import(path(u"first.txt"_s));
         save(u"second.txt"_s);
-        QCOMPARE(lines(contents(path(u"second.txt"_s))), records);
-        QCOMPARE(contents(path(u"second.txt"_s)), first);
+        QCOMPARE(lines(filetest::contents(path(u"second.txt"_s))), records);
+        QCOMPARE(filetest::contents(path(u"second.txt"_s)), first);
         QVERIFY(desk->fake.messages.inputRequests.isEmpty());
     }
 
@@ -513,7 +502,7 @@ private Q_SLOTS:
 
         save(u"game.txt"_s);
 
-        const QList<QByteArray> records = lines(contents(path(u"game.txt"_s)));
+        const QList<QByteArray> records = lines(filetest::contents(path(u"game.txt"_s)));
         QCOMPARE(records.size(), 62);
         QVERIFY(records.at(20).startsWith("\"Overtime totals\"," + countField + ','));
         QVERIFY(records.at(21).startsWith("\"Game totals\",\"" + periods.toLatin1() + "\","));
@@ -588,9 +577,9 @@ private Q_SLOTS:
             QCOMPARE(files, QStringList{written});
         }
         if (!target.isEmpty())
-            QCOMPARE(lines(contents(target)).size(), 62);
+            QCOMPARE(lines(filetest::contents(target)).size(), 62);
         else
-            QCOMPARE(contents(path(u"earlier.txt"_s)), QByteArray(100000, 'x'));
+            QCOMPARE(filetest::contents(path(u"earlier.txt"_s)), QByteArray(100000, 'x'));
         // The caption names the path chosen, written or not.
         QCOMPARE(stat->windowTitle(),
                  caption(chosen.isEmpty()
@@ -637,17 +626,9 @@ private Q_SLOTS:
         const QString target = writeFile(u"game.txt"_s, gametest::handWrittenGame());
         desk->fake.messages.inputs = {u"1"_s};
         desk->fake.files.savePaths = {target};
-        rlimit limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit before = limit;
-        limit.rlim_cur = 1024;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        command(u"mnufilesave"_s);
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previousHandler);
+        filetest::withFilesCutAt(1024, [&] { command(u"mnufilesave"_s); });
 
-        QCOMPARE(contents(target), gametest::handWrittenGame());
+        QCOMPARE(filetest::contents(target), gametest::handWrittenGame());
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"game.txt"_s});
         QCOMPARE(boxes().last().text, u"There was an error saving the file."_s);

@@ -14,9 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace sheet;
 using namespace Qt::StringLiterals;
@@ -62,15 +60,7 @@ class RosterTest : public QObject {
     QString path(const QString &name) const { return dir->filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(name));
-        return file.fileName();
-    }
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        return filetest::writeFile(path(name), bytes);
     }
 
     // A game under way: names, a few statistics, the third period.
@@ -158,7 +148,7 @@ private Q_SLOTS:
 
         files::saveRosterCommand(context());
 
-        QCOMPARE(contents(path(u"team.txt"_s)), file);
+        QCOMPARE(filetest::contents(path(u"team.txt"_s)), file);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"team.txt"_s});
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(before.changedCells(testing::SheetSnapshot(*sheet)).isEmpty());
@@ -200,17 +190,9 @@ private Q_SLOTS:
         playSomeGame();
         files::setRosterNames(*sheet, fifteen({u"new"_s}));
         fake->files.savePaths = {target};
-        rlimit limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit before = limit;
-        limit.rlim_cur = 16;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        files::saveRosterCommand(context());
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previousHandler);
+        filetest::withFilesCutAt(16, [&] { files::saveRosterCommand(context()); });
 
-        QCOMPARE(contents(target), earlier);
+        QCOMPARE(filetest::contents(target), earlier);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"team.txt"_s});
         QCOMPARE(fake->messages.shown.size(), 1);

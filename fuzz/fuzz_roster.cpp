@@ -3,27 +3,17 @@
 // names stand in the player buttons and both copies. A loaded roster saves
 // as a file that loads the same names again.
 
+#include "Require.h"
 #include "files/Roster.h"
 #include "sheet/GameSheet.h"
 
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 using namespace sheet;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -11,7 +11,7 @@
 #include "clock/ClockCommands.h"
 #include "clock/MinutesPlayedWindow.h"
 #include "entry/StatEntry.h"
-#include "files/Roster.h"
+#include "files/FileCommands.h"
 #include "opponent/OpponentWindow.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"

@@ -297,4 +297,16 @@ QString decodeRecordText(const QByteArray &bytes)
     return text;
 }
 
+// ------------------------------------------------------------------- texts
+
+QString firstCharacters(const QString &text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    qsizetype cut = count;
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
 } // namespace files

@@ -104,4 +104,9 @@ QByteArray encodeRecordText(const QString &text);
 // are valid UTF-8 holding a character beyond ASCII, Windows-1252 otherwise.
 QString decodeRecordText(const QByteArray &bytes);
 
+// ------------------------------------------------------------------- texts
+// The first `count` characters of a text (the names the program cuts short),
+// never half of a surrogate pair.
+QString firstCharacters(const QString &text, qsizetype count);
+
 } // namespace files

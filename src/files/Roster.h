@@ -6,13 +6,10 @@
 // record of fifteen quoted names.
 //
 // The Roster menu's commands work on the sheet and the platform's dialogs and
-// messages; registerCommands() puts them under their menu items' names:
-//     mnuRosterEdit   "&Edit Roster"   editRosterCommand
-//     mnuloadroster   "&Load Roster"   loadRosterCommand
-//     mnusaveroster   "&Save Roster"   saveRosterCommand
-//     mnuclearroster  "&Clear Roster"  clearRosterCommand
+// messages; registerCommands() (FileCommands.h) puts them under their menu
+// items' names.
 
-#include "clock/GameClock.h"
+#include "files/FileCommands.h"
 #include "sheet/GameSheet.h"
 
 #include <QByteArray>
@@ -20,26 +17,7 @@
 #include <QStringList>
 #include <optional>
 
-class QWidget;
-
-namespace forms {
-class CommandRegistry;
-class WindowRegistry;
-} // namespace forms
-
 namespace files {
-
-// What the game and roster commands work on.
-struct CommandContext {
-    sheet::GameSheet &sheet;
-    // Its `nonstartup`, which Load Roster and Edit Roster set to 1.
-    gameclock::GameClock &clock;
-    // The main window's `filename`: the path of the last confirmed Load
-    // Roster or Import Game File dialog, offered again by both.
-    QString &filename;
-    // The window that owns the roster editor (the main window).
-    QWidget *owner = nullptr;
-};
 
 // A roster file is a handful of names; a file larger than this is none.
 inline constexpr qint64 MaxRosterFileSize = 1024 * 1024;
@@ -53,9 +31,10 @@ void setRosterNames(sheet::GameSheet &sheet, const QStringList &names);
 
 // The roster file for the names: one record of fifteen quoted texts.
 QByteArray rosterFile(const QStringList &names);
-// The fifteen names a roster file holds: its first fifteen fields, the
-// missing ones empty. nullopt when the bytes hold no roster: no field at
-// all, a NUL byte (no text file) or more than MaxRosterFileSize bytes.
+// The fifteen names a roster file holds: its fields, the missing ones
+// empty. nullopt when the bytes hold no roster: no field at all, more fields
+// than fifteen (a game data file, say), a NUL byte (no text file) or more
+// than MaxRosterFileSize bytes.
 std::optional<QStringList> readRosterFile(const QByteArray &bytes);
 // Load Roster once the file is read: the first period selected, then the
 // names. False, with nothing changed, when the bytes hold no roster.
@@ -67,19 +46,13 @@ bool loadRoster(sheet::GameSheet &sheet, const QByteArray &bytes);
 void saveRosterCommand(const CommandContext &context);
 // "&Load Roster": `nonstartup` to 1, asks for a file (offering `filename`,
 // which keeps the chosen path), then loads it. A file that cannot be read or
-// holds no roster changes nothing and a plain message says why.
+// holds no roster (a game data file among them) changes nothing and a plain
+// message says why.
 void loadRosterCommand(const CommandContext &context);
 // "&Clear Roster": every name empty, at once; the statistics stay.
 void clearRosterCommand(const CommandContext &context);
 // "&Edit Roster": `nonstartup` to 1, then a new roster editor, modal over
 // the owner, until it closes.
 void editRosterCommand(const CommandContext &context);
-
-// The Roster menu's items on the main window. Each run works on the sheet,
-// the clock and `filename` given here, with the main window of `windows` (as
-// it exists then) as the owner of the editor.
-void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
-                      gameclock::GameClock &clock, QString &filename,
-                      const forms::WindowRegistry &windows);
 
 } // namespace files

@@ -1,5 +1,6 @@
 #include "files/RosterEditor.h"
 
+#include "files/RecordFile.h"
 #include "files/Roster.h"
 #include "forms/ControlRow.h"
 #include "forms/Twips.h"
@@ -81,17 +82,6 @@ QWidget *make(const ControlRow &row, QWidget *parent)
         w->setFont(f);
     }
     return w;
-}
-
-// The first `count` characters, never half of a surrogate pair.
-QString firstCharacters(const QString &text, int count)
-{
-    if (text.size() <= count)
-        return text;
-    qsizetype cut = count;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut;
-    return text.left(cut);
 }
 
 } // namespace

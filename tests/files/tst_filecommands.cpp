@@ -2,16 +2,15 @@
 // its command, on the session's sheet, clock and remembered file path, with
 // the editor owned by the main window.
 #include "../app/AppFixture.h"
-#include "RosterChecks.h"
+#include "FileChecks.h"
 #include "files/Roster.h"
 #include "files/RosterEditor.h"
+#include "forms/Modal.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace apptest;
@@ -77,29 +76,28 @@ private Q_SLOTS:
         desk->fake.files.openPaths = {path};
         desk->fake.files.savePaths = {path};
         QPointer<QWidget> editorOwner;
-        if (editor) {
-            QTimer::singleShot(0, this, [&editorOwner] {
-                auto *w = qobject_cast<files::RosterEditor *>(QApplication::activeModalWidget());
+        {
+            // The editor, when the item opens one, answered as the user would.
+            const forms::ModalAnswer answer([&editorOwner](QDialog &dialog) {
+                auto *w = qobject_cast<files::RosterEditor *>(&dialog);
                 if (!w)
                     return;
                 editorOwner = w->parentWidget();
                 w->txtPlayer(1)->setText(u"1 Edited"_s);
                 w->cmdOK()->click();
             });
+            command(item);
         }
 
-        command(item);
-
         QCOMPARE(names(), namesAfter);
-        rostertest::verifyCopiesAgree(sheet());
+        filetest::verifyCopiesAgree(sheet());
         QCOMPARE(stat->playerButton(1)->text(), namesAfter.first());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(files::readRosterFile(file.readAll()), std::optional<QStringList>(fileAfter));
         QCOMPARE(session->clock().nonstartup(), nonstartup);
         QCOMPARE(session->filename(), remembersPath ? path : QString());
-        if (editor)
-            QCOMPARE(editorOwner.data(), static_cast<QWidget *>(stat));
+        QCOMPARE(editorOwner.data(), editor ? static_cast<QWidget *>(stat) : nullptr);
         QVERIFY(boxes().isEmpty());
     }
 };

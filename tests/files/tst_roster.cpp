@@ -3,7 +3,8 @@
 // and the files that are refused without changing anything.
 #include "files/Roster.h"
 
-#include "RosterChecks.h"
+#include "FileChecks.h"
+#include "HandWrittenGame.h"
 #include "clock/GameClock.h"
 #include "sheet/GameSheet.h"
 #include "support/FakePlatform.h"
@@ -13,9 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace sheet;
 using namespace Qt::StringLiterals;
@@ -47,13 +46,6 @@ QByteArray quotedLine(const QStringList &texts)
     return line + "\r\n";
 }
 
-const char *const GameFileStart =
-    "\"Name\",\"QTRS\",\"FGM\",\"FGA\",\"FG%\",\"FTM\",\"FTA\",\"FT%\",\"3PTM\",\"3PTA\","
-    "\"3PT%\",\"ASTS\",\"TurnOver's\",\"STLS\",\"D-REB\",\"O-REB\",\"TOTREB\",\"Points\","
-    "\"type stat name\",\"type stat name\",\"type stat name\",\"BLK\",\"P-Fl\",\"T-Fl\"\r\n"
-    "\"4 Smith\",\"3\",\"5\",\"11\",\"45.45%\",\"2\",\"2\",\"100.00%\",\"0\",\"1\",\"0.00%\","
-    "\"1\",\"0\",\"0\",\"3\",\"1\",\"4\",\"12\",\"0\",\"0\",\"0\",\"0\",\"2\",\"0\"\r\n";
-
 } // namespace
 
 class RosterTest : public QObject {
@@ -68,15 +60,7 @@ class RosterTest : public QObject {
     QString path(const QString &name) const { return dir->filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(name));
-        return file.fileName();
-    }
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        return filetest::writeFile(path(name), bytes);
     }
 
     // A game under way: names, a few statistics, the third period.
@@ -91,18 +75,7 @@ class RosterTest : public QObject {
 
     QStringList names() const { return files::rosterNames(*sheet); }
 
-    void verifyCopiesAgree() { rostertest::verifyCopiesAgree(*sheet); }
-
-    // Both file commands set every setting of the dialog they use.
-    static void verifyRosterDialog(const platform::FileDialogRequest &asked, const QString &title,
-                                   const QString &initialName)
-    {
-        QCOMPARE(asked.title, title);
-        QCOMPARE(asked.filter, u"All files (*.*)|*.*|Text files|*.txt"_s);
-        QCOMPARE(asked.filterIndex, 2);
-        QCOMPARE(asked.defaultExtension, u"txt"_s);
-        QCOMPARE(asked.initialName, initialName);
-    }
+    void verifyCopiesAgree() { filetest::verifyCopiesAgree(*sheet); }
 
     // Only the names and their labels differ between the two moments.
     static void verifyOnlyNamesChanged(const testing::SheetSnapshot &before,
@@ -175,13 +148,13 @@ private Q_SLOTS:
 
         files::saveRosterCommand(context());
 
-        QCOMPARE(contents(path(u"team.txt"_s)), file);
+        QCOMPARE(filetest::contents(path(u"team.txt"_s)), file);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{u"team.txt"_s});
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(before.changedCells(testing::SheetSnapshot(*sheet)).isEmpty());
         QCOMPARE(fake->files.saveRequests.size(), 1);
-        verifyRosterDialog(fake->files.saveRequests.first(), u"Select the destination file"_s,
-                           QString());
+        filetest::verifyFileDialog(fake->files.saveRequests.first(),
+                                   u"Select the destination file"_s, QString());
     }
 
     void saveCancelled()
@@ -217,17 +190,9 @@ private Q_SLOTS:
         playSomeGame();
         files::setRosterNames(*sheet, fifteen({u"new"_s}));
         fake->files.savePaths = {target};
-        rlimit limit{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit before = limit;
-        limit.rlim_cur = 16;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        files::saveRosterCommand(context());
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, previousHandler);
+        filetest::withFilesCutAt(16, [&] { files::saveRosterCommand(context()); });
 
-        QCOMPARE(contents(target), earlier);
+        QCOMPARE(filetest::contents(target), earlier);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"team.txt"_s});
         QCOMPARE(fake->messages.shown.size(), 1);
@@ -246,19 +211,10 @@ private Q_SLOTS:
         QTest::newRow("fifteen names on fifteen lines") << lines << numbered(15);
         QTest::newRow("ten fields empty slots 11 to 15")
             << quotedLine(numbered(10)) << fifteen(numbered(10));
-        QTest::newRow("only the first fifteen fields")
-            << quotedLine(numbered(15) + QStringList{u"16 Extra"_s, u"17 More"_s})
-                + quotedLine({u"next record"_s})
-            << numbered(15);
         QTest::newRow("every name empty") << quotedLine(fifteen({})) << fifteen({});
         QTest::newRow("long names, commas and blanks")
             << quotedLine({u"23 Longer Than Thirteen"_s, u" 7 Lee, Jr. "_s, QString()})
             << fifteen({u"23 Longer Than Thirteen"_s, u" 7 Lee, Jr. "_s});
-        QTest::newRow("a game data file")
-            << QByteArray(GameFileStart)
-            << QStringList{u"Name"_s, u"QTRS"_s, u"FGM"_s,        u"FGA"_s,  u"FG%"_s,
-                           u"FTM"_s,  u"FTA"_s,  u"FT%"_s,        u"3PTM"_s, u"3PTA"_s,
-                           u"3PT%"_s, u"ASTS"_s, u"TurnOver's"_s, u"STLS"_s, u"D-REB"_s};
         QTest::newRow("a quote inside a name")
             << QByteArray("\"Dwayne \"The Rock\" J\",\"5 Lee\"\r\n")
             << fifteen({u"Dwayne \"The Rock\" J"_s, u"5 Lee"_s});
@@ -300,8 +256,10 @@ private Q_SLOTS:
         files::loadRosterCommand(context());
         QCOMPARE(names().first(), u"B"_s);
         QCOMPARE(fake->files.openRequests.size(), 2);
-        verifyRosterDialog(fake->files.openRequests.at(0), u"Select the source file"_s, QString());
-        verifyRosterDialog(fake->files.openRequests.at(1), u"Select the source file"_s, first);
+        filetest::verifyFileDialog(fake->files.openRequests.at(0), u"Select the source file"_s,
+                                   QString());
+        filetest::verifyFileDialog(fake->files.openRequests.at(1), u"Select the source file"_s,
+                                   first);
         QCOMPARE(filename, second);
     }
 
@@ -336,6 +294,10 @@ private Q_SLOTS:
                                    << "holds no roster";
         QTest::newRow("larger than any roster") << "huge"
                                                 << "holds no roster";
+        QTest::newRow("more names than a roster holds") << "sixteen"
+                                                        << "holds no roster";
+        QTest::newRow("a game data file") << "game"
+                                          << "is a game data file, not a roster";
     }
     void loadRefused()
     {
@@ -352,6 +314,10 @@ private Q_SLOTS:
             writeFile(u"roster.txt"_s, QByteArray("BM\x36\x04\0\0\0\0\0\0\x36\0\0\0\"a\"", 18));
         else if (kind == u"huge")
             writeFile(u"roster.txt"_s, QByteArray(files::MaxRosterFileSize + 1, 'x'));
+        else if (kind == u"sixteen")
+            writeFile(u"roster.txt"_s, quotedLine(numbered(15) + QStringList{u"16 Extra"_s}));
+        else if (kind == u"game")
+            writeFile(u"roster.txt"_s, gametest::handWrittenGame());
         playSomeGame();
         const testing::SheetSnapshot before(*sheet);
         fake->files.openPaths = {source};

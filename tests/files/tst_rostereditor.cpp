@@ -4,8 +4,9 @@
 #include "files/Roster.h"
 #include "files/RosterEditor.h"
 
-#include "RosterChecks.h"
+#include "FileChecks.h"
 #include "clock/GameClock.h"
+#include "forms/Modal.h"
 #include "forms/Twips.h"
 #include "sheet/GameSheet.h"
 #include "support/SheetSnapshot.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -43,7 +43,7 @@ class RosterEditorTest : public QObject {
     QString name(int slot) const { return sheet->text(sheet->player(slot).name); }
     void setName(int slot, const QString &text) { sheet->setText(sheet->player(slot).name, text); }
 
-    void verifyCopiesAgree() { rostertest::verifyCopiesAgree(*sheet); }
+    void verifyCopiesAgree() { filetest::verifyCopiesAgree(*sheet); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -281,28 +281,24 @@ private Q_SLOTS:
         const files::CommandContext context{*sheet, clock, filename, &owner};
         setName(1, u"1 First"_s);
 
-        // What the user does in the editor, run once it shows.
+        // What the user does in the editor, in the place of its modal run.
         QPointer<files::RosterEditor> shown;
         QStringList seen;
         std::function<void(files::RosterEditor *)> act;
-        const auto whenShown = [&] {
-            QTimer::singleShot(0, this, [&] {
-                shown = qobject_cast<files::RosterEditor *>(QApplication::activeModalWidget());
-                if (!shown)
-                    return;
-                QVERIFY(shown->isModal());
-                QCOMPARE(shown->parentWidget(), &owner);
-                seen = {shown->txtPlayer(1)->text(), shown->txtPlayer(2)->text()};
-                act(shown);
-            });
-        };
+        const forms::ModalAnswer answer([&](QDialog &dialog) {
+            shown = qobject_cast<files::RosterEditor *>(&dialog);
+            QVERIFY(shown);
+            QVERIFY(shown->isModal());
+            QCOMPARE(shown->parentWidget(), &owner);
+            seen = {shown->txtPlayer(1)->text(), shown->txtPlayer(2)->text()};
+            act(shown);
+        });
 
         act = [](files::RosterEditor *w) {
             w->txtPlayer(2)->setText(u"2 Second"_s);
             w->txtPlayer(1)->setText(u"1 Renamed"_s);
             w->cmdOK()->click();
         };
-        whenShown();
         files::editRosterCommand(context);
         QCOMPARE(seen, (QStringList{u"1 First"_s, QString()}));
         QVERIFY(shown.isNull()); // closed for good
@@ -316,11 +312,9 @@ private Q_SLOTS:
             w->txtPlayer(1)->setText(u"typed, then cancelled"_s);
             w->cmdCancel()->click();
         };
-        whenShown();
         files::editRosterCommand(context);
         QCOMPARE(seen, (QStringList{u"1 Renamed"_s, u"2 Second"_s}));
         act = [](files::RosterEditor *w) { w->reject(); };
-        whenShown();
         files::editRosterCommand(context);
         QCOMPARE(seen, (QStringList{u"1 Renamed"_s, u"2 Second"_s}));
         verifyCopiesAgree();

@@ -1,0 +1,105 @@
+// Import Game File on any file, on a session without windows: either the
+// file is refused and the game stays exactly as it was, or it is imported
+// whole (the first period selected, the overtime count a number from 0 to 99
+// or unset, the names in their copies, the minutes in both columns and the
+// seconds agreeing); and a game so imported saves as a file that imports and
+// saves again as the same bytes.
+
+#include "Require.h"
+#include "app/Session.h"
+#include "files/GameFile.h"
+#include "files/Roster.h"
+#include "sheet/GameSheet.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+using namespace sheet;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One session for the whole run (the shot chart's court is drawn when it is
+// made); each input starts from the same game.
+app::Session &session()
+{
+    static int argc = 1;
+    static char name[] = "fuzz_gamefile";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    static app::Session s;
+    return s;
+}
+
+void startFromTheSameGame(GameSheet &sheet)
+{
+    for (CellId id = 0; id < sheet.cellCount(); ++id)
+        sheet.setText(id, GameSheet::table().designText(id));
+    files::setRosterNames(sheet, {u"4 before"_s, u"5 before"_s});
+    sheet.setText(sheet.playerCell(3, StatColumn::Points), u"12"_s);
+    sheet.setChecked(sheet.player(2).periodMarks[1], true);
+    sheet.selectPeriod(Period::Second);
+    sheet.setOtQuestion(u"1"_s);
+    sheet.setOppQtrs(5);
+    sheet.setHomeQtrs(QString());
+}
+
+QByteArray save(app::Session &s)
+{
+    s.clock().refreshTimeColumns();
+    files::setPeriodCounts(s.sheet());
+    return files::gameFile(s.sheet());
+}
+
+} // namespace
+
+// Qt's libraries keep no frame pointers, so the sanitizer's fast unwinder
+// reads a new stack for nearly every allocation inside them and keeps each
+// one, a few kilobytes an input: two frames are kept instead.
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=2";
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    app::Session &s = session();
+    GameSheet &sheet = s.sheet();
+    startFromTheSameGame(sheet);
+    std::vector<QString> before;
+    for (CellId id = 0; id < sheet.cellCount(); ++id)
+        before.push_back(sheet.text(id));
+    const auto clear = [&s] { s.commands().run(u"mnuclear"_s); };
+
+    if (!files::importGameFile(sheet, bytes, clear).isEmpty()) {
+        for (CellId id = 0; id < sheet.cellCount(); ++id)
+            require(sheet.text(id) == before[size_t(id)]);
+        require(sheet.selectedPeriod() == Period::Second);
+        require(sheet.otQuestion() == u"1"_s && sheet.oppQtrs() == 5);
+        return 0;
+    }
+
+    require(sheet.selectedPeriod() == Period::First);
+    const QString ot = sheet.otQuestion();
+    require(ot.isEmpty()
+            || (ot.toInt() >= 0 && ot.toInt() <= 99 && QString::number(ot.toInt()) == ot));
+    for (int p = 1; p <= PlayerCount; ++p) {
+        const PlayerLine &line = sheet.player(p);
+        require(sheet.text(line.nameLabel) == sheet.text(line.name));
+        require(sheet.text(line.mainMinutes) == sheet.text(line.minutes));
+        require(sheet.text(line.minutes) == clockText(qint64(sheet.number(line.seconds))));
+        for (CellId mark : line.periodMarks)
+            require(sheet.text(mark) == u"0"_s || sheet.text(mark) == u"1"_s);
+    }
+    for (int k = 0; k < 3; ++k)
+        require(sheet.text(sheet.team().udefName[k]).size() == 5);
+
+    const QByteArray first = save(s);
+    require(files::importGameFile(sheet, first, clear).isEmpty());
+    require(save(s) == first);
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "files/FileCommands.h"
+
+#include "files/GameFile.h"
+#include "files/Roster.h"
+#include "forms/Commands.h"
+#include "forms/FormWindow.h"
+#include "forms/WindowRegistry.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace files {
+
+std::optional<QString> askFile(FileDialog kind, const QString &title, const QString &initialName)
+{
+    platform::FileDialogs *dialogs = platform::services().files;
+    if (!dialogs)
+        return std::nullopt;
+    platform::FileDialogRequest request;
+    request.title = title;
+    request.filter = u"All files (*.*)|*.*|Text files|*.txt"_s;
+    request.filterIndex = 2;
+    request.defaultExtension = u"txt"_s;
+    request.initialName = initialName;
+    std::optional<QString> path =
+        kind == FileDialog::Open ? dialogs->openFile(request) : dialogs->saveFile(request);
+    if (path && path->isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 limit,
+                                         const QString &cannotRead)
+{
+    const std::optional<QString> path =
+        askFile(FileDialog::Open, u"Select the source file"_s, context.filename);
+    if (!path)
+        return std::nullopt;
+    // Kept also when the file is refused, so that the dialog offers it again.
+    context.filename = *path;
+
+    QFile file(*path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(limit + 1) : QByteArray();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        platform::message(cannotRead.arg(shownPath(*path), file.errorString()));
+        return std::nullopt;
+    }
+    return SourceFile{*path, bytes};
+}
+
+void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
+                      gameclock::GameClock &clock, QString &filename,
+                      const forms::WindowRegistry &windows)
+{
+    const auto add = [&](const QString &name, void (*command)(const CommandContext &)) {
+        commands.add(name, [&commands, &sheet, &clock, &filename, &windows, command] {
+            command({sheet, clock, filename, windows.find(sheet::Form::Stat),
+                     [&commands] { commands.run(u"mnuclear"_s); }});
+        });
+    };
+    add(u"mnuFileOpen"_s, importGameCommand);
+    add(u"mnufilesave"_s, saveGameCommand);
+    add(u"mnuRosterEdit"_s, editRosterCommand);
+    add(u"mnuloadroster"_s, loadRosterCommand);
+    add(u"mnusaveroster"_s, saveRosterCommand);
+    add(u"mnuclearroster"_s, clearRosterCommand);
+}
+
+} // namespace files

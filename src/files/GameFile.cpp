@@ -226,15 +226,17 @@ std::optional<int> overtimePeriods(QStringView text)
     return n && *n <= MostOvertimePeriods ? n : std::nullopt;
 }
 
-// The seconds of a minutes text "hh:mm:ss" as the clock shows it.
+// The seconds of a minutes text "hh:mm:ss" as the clock shows it, the hours
+// going on past a day ("25:00:01"), so that every time Save writes comes back.
 std::optional<qint64> clockSeconds(QStringView text)
 {
-    if (text.size() != 8 || text.at(2) != u':' || text.at(5) != u':')
+    const qsizetype hours = text.size() - 6;
+    if (hours < 2 || text.at(hours) != u':' || text.at(hours + 3) != u':')
         return std::nullopt;
-    const std::optional<int> h = wholeNumber(text.sliced(0, 2));
-    const std::optional<int> m = wholeNumber(text.sliced(3, 2));
-    const std::optional<int> s = wholeNumber(text.sliced(6, 2));
-    if (!h || !m || !s || *h > 23 || *m > 59 || *s > 59)
+    const std::optional<int> h = wholeNumber(text.first(hours));
+    const std::optional<int> m = wholeNumber(text.sliced(hours + 1, 2));
+    const std::optional<int> s = wholeNumber(text.sliced(hours + 4, 2));
+    if (!h || !m || !s || *m > 59 || *s > 59)
         return std::nullopt;
     return qint64(*h) * 3600 + *m * 60 + *s;
 }

@@ -367,6 +367,38 @@ private Q_SLOTS:
         QVERIFY(desk->fake.messages.inputRequests.isEmpty());
     }
 
+    // The clock shows a player's minutes past a day as whole hours; a game
+    // saved so imports with them.
+    void minutesPastADayComeBack_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a second short of a day") << qint64(86399) << "23:59:59";
+        QTest::newRow("a whole day") << qint64(86400) << "24:00:00";
+        QTest::newRow("past a day") << qint64(90001) << "25:00:01";
+        QTest::newRow("a hundred hours") << qint64(360000) << "100:00:00";
+    }
+    void minutesPastADayComeBack()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, shown);
+        const PlayerLine &line = sheet().player(3);
+        sheet().setNumber(line.seconds, double(seconds - 1));
+        sheet().setChecked(line.onCourt, true);
+        session->clock().addOneSecond();
+        QCOMPARE(sheet().text(line.minutes), shown);
+        save(u"game.txt"_s);
+        stop();
+        start();
+
+        import(path(u"game.txt"_s));
+
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        QCOMPARE(sheet().text(line.minutes), shown);
+        QCOMPARE(sheet().text(line.mainMinutes), shown);
+        QCOMPARE(sheet().number(line.seconds), double(seconds));
+    }
+
     void importRefused_data()
     {
         QTest::addColumn<QString>("kind");

@@ -172,13 +172,15 @@ class SoakTest : public apptest::MainWindowTest {
         press(window->control<QAbstractButton>(name, index),
               window->objectName() + u'/' + name + (index < 0 ? QString() : u"(%1)"_s.arg(index)));
     }
-    void menu(const QString &name)
+    // Chooses a menu item of a window.
+    void choose(forms::FormWindow *window, const QString &name)
     {
-        if (QAction *item = stat->findChild<QAction *>(name))
+        if (QAction *item = window->findChild<QAction *>(name))
             item->trigger();
         else
-            problem(u"no menu item "_s + name);
+            problem(window->objectName() + u": no menu item "_s + name);
     }
+    void menu(const QString &name) { choose(stat, name); }
     void showChart()
     {
         if (!chart()->isVisible())
@@ -358,10 +360,7 @@ class SoakTest : public apptest::MainWindowTest {
     }
     QString resetChart()
     {
-        if (QAction *item = chart()->findChild<QAction *>(u"mnuresetchart"_s))
-            item->trigger();
-        else
-            problem(u"no chart menu item mnuresetchart"_s);
+        choose(chart(), u"mnuresetchart"_s);
         return u"frmChart mnuresetchart"_s;
     }
     QString playMinderBox()
@@ -601,14 +600,10 @@ class SoakTest : public apptest::MainWindowTest {
             return w->objectName() + u" closed"_s;
         }
         forms::FormWindow *w = session->windows().find(QString::fromLatin1(way.window));
-        if (way.menuItem) {
-            if (QAction *item = w->findChild<QAction *>(name))
-                item->trigger();
-            else
-                problem(u"no menu item "_s + name);
-        } else {
+        if (way.menuItem)
+            choose(w, name);
+        else
             press(w, name);
-        }
         return w->objectName() + u'/' + name;
     }
     QString print()
@@ -629,18 +624,13 @@ class SoakTest : public apptest::MainWindowTest {
         const shotchart::ChartText text = shotchart::chartText(session->chart());
         const QImage court = session->chart().court().convertToFormat(QImage::Format_RGB32);
         const QString path = m_folder.filePath(u"chart.txt"_s);
-        const auto chartMenu = [this](const char *name) {
-            if (QAction *item = chart()->findChild<QAction *>(QString::fromLatin1(name)))
-                item->trigger();
-            else
-                problem(u"no chart menu item "_s + QString::fromLatin1(name));
-        };
         desk->fake.files.savePaths = {path};
-        chartMenu("mnusave");
-        // The court is shown as saved on a court of its size.
+        choose(chart(), u"mnusave"_s);
+        // A blank court in between, so that only the import brings the
+        // picture back.
         session->chart().setCourt(QImage());
         desk->fake.files.openPaths = {path};
-        chartMenu("mnuopen");
+        choose(chart(), u"mnuopen"_s);
         const shotchart::ChartText back = shotchart::chartText(session->chart());
         if (!(back == text))
             problem(u"the chart's boxes came back as %1|%2|%3|%4|%5"_s.arg(
@@ -826,6 +816,18 @@ class SoakTest : public apptest::MainWindowTest {
         return text;
     }
 
+public:
+    static qint64 actionCount() { return environmentNumber("HOOPLEDGER_SOAK_ACTIONS", 3000); }
+    // Before the application is made: QtTest's watchdog ends a test function
+    // after five minutes, which a long game outlasts; ten milliseconds an
+    // action more are given, unless the environment says otherwise.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(300000 + 10 * std::max<qint64>(actionCount(), 0)));
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -845,7 +847,7 @@ private Q_SLOTS:
 
     void randomGame()
     {
-        const qint64 total = environmentNumber("HOOPLEDGER_SOAK_ACTIONS", 3000);
+        const qint64 total = actionCount();
         m_seed = quint64(environmentNumber("HOOPLEDGER_SOAK_SEED", 20));
         m_random.seed(m_seed);
         const forms::ModalAnswer modal([this](QDialog &dialog) {

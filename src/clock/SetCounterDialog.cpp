@@ -41,12 +41,7 @@ SetCounterDialog::SetCounterDialog(GameClock &clock, QWidget *owner)
                   | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_clock(clock)
 {
-    setObjectName(QString::fromLatin1(Name));
-    setWindowTitle(u"Set Counter"_s);
-    QFont face(u"Tahoma"_s);
-    face.setPointSizeF(8.25);
-    setFont(face);
-    setFixedSize(forms::px(3885), forms::px(2175));
+    forms::setUpDialog(*this, Name, u"Set Counter"_s, 3885, 2175);
 
     m_label1 = place(new QLabel(u"Here, you set the amount of time you wish to have on the game "
                                 u"clock. It can be any value between one minute and sixty "

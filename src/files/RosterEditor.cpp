@@ -3,6 +3,7 @@
 #include "files/RecordFile.h"
 #include "files/Roster.h"
 #include "forms/ControlRow.h"
+#include "forms/Modal.h"
 #include "forms/Twips.h"
 
 #include <QApplication>
@@ -104,12 +105,7 @@ RosterEditor::RosterEditor(sheet::GameSheet &sheet, QWidget *owner)
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_sheet(sheet)
 {
-    setObjectName(QString::fromLatin1(Name));
-    setWindowTitle(u"Roster Editor"_s);
-    QFont tahoma(u"Tahoma"_s);
-    tahoma.setPointSizeF(8.25);
-    setFont(tahoma);
-    setFixedSize(forms::px(ClientWidth), forms::px(ClientHeight));
+    forms::setUpDialog(*this, Name, u"Roster Editor"_s, ClientWidth, ClientHeight);
 
     for (const ControlRow &row : editorLayout()) {
         QWidget *w = make(row, this);

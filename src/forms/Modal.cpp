@@ -1,8 +1,13 @@
 #include "forms/Modal.h"
 
+#include "forms/Twips.h"
+
 #include <QDialog>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+
+using namespace Qt::StringLiterals;
 
 namespace forms {
 
@@ -13,6 +18,17 @@ ModalRunner &runner()
     return installed;
 }
 } // namespace
+
+void setUpDialog(QDialog &dialog, const char *name, const QString &title, int widthTwips,
+                 int heightTwips)
+{
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setWindowTitle(title);
+    QFont face(u"Tahoma"_s);
+    face.setPointSizeF(8.25);
+    dialog.setFont(face);
+    dialog.setFixedSize(px(widthTwips), px(heightTwips));
+}
 
 void runModal(QDialog &dialog)
 {

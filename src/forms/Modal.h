@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QString;
 class QWidget;
 
 namespace forms {
@@ -26,6 +27,11 @@ public:
 private:
     ModalRunner m_previous;
 };
+
+// The face every dialog of the program shares: its name, its title, the
+// program's Tahoma 8.25 and a fixed size in twips.
+void setUpDialog(QDialog &dialog, const char *name, const QString &title, int widthTwips,
+                 int heightTwips);
 
 // Moves a top-level window to the centre of its screen's free area.
 void centreOnScreen(QWidget *window);

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<ControlRow> playMinderLayout()
 {
-    const QColor Peach = rgb(0xFFE0C0), Navy = rgb(0x000080), Tan = rgb(0xEDCFA7);
+    using namespace forms::palette;
     const FontSpec boxFont{u"MS Sans Serif"_s, 12, true};
     const FontSpec bold{u"Tahoma"_s, 8.25, true};
     std::vector<ControlRow> t;

@@ -10,9 +10,7 @@ using namespace forms;
 
 namespace {
 
-const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Red = rgb(0xFF0000),
-             Grey = rgb(0x808080), Green = rgb(0x00FF00), Yellow = rgb(0xFFFF00),
-             Peach = rgb(0xFFE0C0), LightGrey = rgb(0xE0E0E0);
+using namespace forms::palette;
 
 const FontSpec HeaderFont{u"Arial"_s, 8.25, true};
 const FontSpec PictureFont{u"Tahoma"_s, 8.25, true};

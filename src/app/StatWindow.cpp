@@ -28,7 +28,8 @@ using sheet::Period;
 namespace {
 const char *const OptionNames[sheet::PeriodCount] = {"opt1stqtr", "opt2ndqtr", "opt3rdqtr",
                                                      "opt4thqtr", "optot"};
-const QColor White = forms::rgb(0xFFFFFF), Red = forms::rgb(0xFF0000);
+using forms::palette::Red;
+using forms::palette::White;
 
 // The menu bar as the window is drawn: menus, their items and separators by
 // name and caption. An item runs the command registered under its name.

@@ -15,8 +15,7 @@ using namespace forms;
 
 namespace {
 
-const QColor LightGrey = rgb(0xE0E0E0), Navy = rgb(0x000080), White = rgb(0xFFFFFF),
-             Black = rgb(0x000000), Yellow = rgb(0xFFFF00), Grey = rgb(0x808080);
+using namespace forms::palette;
 
 const FontSpec ButtonFont{u"Tahoma"_s, 9.75, true};
 const FontSpec HeadingFont{u"Tahoma"_s, 9, true};

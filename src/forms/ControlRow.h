@@ -55,14 +55,23 @@ struct ControlRow {
     }
 };
 
-// Builders that keep the layout tables short.
-inline ControlRow label(const QString &name, int index, int l, int t, int w, int h,
-                        const QString &caption)
+// The colours the layouts use, by name.
+namespace palette {
+inline const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Red = rgb(0xFF0000),
+                    Green = rgb(0x00FF00), Yellow = rgb(0xFFFF00), Grey = rgb(0x808080),
+                    Silver = rgb(0xC0C0C0), LightGrey = rgb(0xE0E0E0), Navy = rgb(0x000080),
+                    Peach = rgb(0xFFE0C0), Tan = rgb(0xEDCFA7);
+} // namespace palette
+
+// Builders that keep the layout tables short; each is a row of its kind at
+// its place, with what sets that kind apart.
+inline ControlRow row(Kind kind, const QString &name, int index, int l, int t, int w, int h,
+                      const QString &caption = QString())
 {
     ControlRow s;
     s.name = name;
     s.index = index;
-    s.kind = Kind::Label;
+    s.kind = kind;
     s.left = l;
     s.top = t;
     s.width = w;
@@ -71,35 +80,26 @@ inline ControlRow label(const QString &name, int index, int l, int t, int w, int
     return s;
 }
 
+inline ControlRow label(const QString &name, int index, int l, int t, int w, int h,
+                        const QString &caption)
+{
+    return row(Kind::Label, name, index, l, t, w, h, caption);
+}
+
 inline ControlRow textBox(const QString &name, int index, int l, int t, int w, int h = 285,
                           bool locked = true)
 {
-    ControlRow s;
-    s.name = name;
-    s.index = index;
-    s.kind = Kind::TextBox;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
+    ControlRow s = row(Kind::TextBox, name, index, l, t, w, h);
     s.locked = locked;
-    s.back = rgb(0xFFFFFF);
-    s.fore = rgb(0x000000);
+    s.back = palette::White;
+    s.fore = palette::Black;
     return s;
 }
 
 inline ControlRow button(const QString &name, int index, int l, int t, int w, int h,
                          const QString &caption, std::optional<QColor> back = std::nullopt)
 {
-    ControlRow s;
-    s.name = name;
-    s.index = index;
-    s.kind = Kind::Button;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = caption;
+    ControlRow s = row(Kind::Button, name, index, l, t, w, h, caption);
     s.back = back;
     s.align = Qt::AlignCenter;
     return s;
@@ -108,57 +108,24 @@ inline ControlRow button(const QString &name, int index, int l, int t, int w, in
 inline ControlRow checkBox(const QString &name, int index, int l, int t, int w, int h,
                            const QString &caption = QString())
 {
-    ControlRow s;
-    s.name = name;
-    s.index = index;
-    s.kind = Kind::CheckBox;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = caption;
-    return s;
+    return row(Kind::CheckBox, name, index, l, t, w, h, caption);
 }
 
 inline ControlRow option(const QString &name, int l, int t, int w, int h,
                          const QString &caption = QString())
 {
-    ControlRow s;
-    s.name = name;
-    s.kind = Kind::Option;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = caption;
-    return s;
+    return row(Kind::Option, name, -1, l, t, w, h, caption);
 }
 
 inline ControlRow frame(const QString &name, int l, int t, int w, int h, const QString &caption)
 {
-    ControlRow s;
-    s.name = name;
-    s.kind = Kind::Frame;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = caption;
-    return s;
+    return row(Kind::Frame, name, -1, l, t, w, h, caption);
 }
 
 inline ControlRow picture(const QString &name, int index, int l, int t, int w, int h,
                           const QString &text)
 {
-    ControlRow s;
-    s.name = name;
-    s.index = index;
-    s.kind = Kind::Picture;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = text;
+    ControlRow s = row(Kind::Picture, name, index, l, t, w, h, text);
     s.align = Qt::AlignCenter;
     return s;
 }
@@ -166,21 +133,12 @@ inline ControlRow picture(const QString &name, int index, int l, int t, int w, i
 inline ControlRow comboBox(const QString &name, int index, int l, int t, int w, int h,
                            const QString &text)
 {
-    ControlRow s = label(name, index, l, t, w, h, text);
-    s.kind = Kind::ComboBox;
-    return s;
+    return row(Kind::ComboBox, name, index, l, t, w, h, text);
 }
 
 inline ControlRow line(const QString &name, int x1, int y1, int x2, int y2)
 {
-    ControlRow s;
-    s.name = name;
-    s.kind = Kind::Line;
-    s.left = x1;
-    s.top = y1;
-    s.width = x2 - x1;
-    s.height = y2 - y1;
-    return s;
+    return row(Kind::Line, name, -1, x1, y1, x2 - x1, y2 - y1);
 }
 
 // Fluent adjustments: `textBox(...) | colours(red, white)`.

@@ -18,9 +18,7 @@ using sheet::OppColumn;
 
 namespace {
 
-const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Yellow = rgb(0xFFFF00),
-             Green = rgb(0x00FF00), Red = rgb(0xFF0000), LightOrange = rgb(0xFFE0C0),
-             Silver = rgb(0xC0C0C0), Navy = rgb(0x000080);
+using namespace forms::palette;
 
 const FontSpec ButtonFont{u"Tahoma"_s, 9.75, true};
 const FontSpec HeadingFont{u"Tahoma"_s, 8.25, true};
@@ -64,8 +62,8 @@ const StatButtonRow StatButtons[OppButtonCount] = {
     {OppButton::TpMiss, "cmdOpp3pa", "3 PTA", 1, 3, Yellow},
     {OppButton::FtMiss, "cmdoppfta", "FTA", 1, 4, Yellow},
     {OppButton::Ast, "cmdOppAst", "ASSIST", 1, 1, Green},
-    {OppButton::Stl, "cmdOppStl", "STEAL", 0, 1, LightOrange},
-    {OppButton::To, "cmdOppTo", "Turn Over", 1, 2, LightOrange},
+    {OppButton::Stl, "cmdOppStl", "STEAL", 0, 1, Peach},
+    {OppButton::To, "cmdOppTo", "Turn Over", 1, 2, Peach},
     {OppButton::DReb, "cmdoppDreb", "DEF-REB", 2, 4, Green},
     {OppButton::OReb, "cmdOppOReb", "OFF-REB", 2, 5, Silver},
     {OppButton::Blk, "cmdOppBs", "BLOCKED SHOT", 0, 0, White},

@@ -16,8 +16,7 @@ using namespace forms;
 
 namespace {
 
-const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Yellow = rgb(0xFFFF00),
-             LightGrey = rgb(0xE0E0E0), Navy = rgb(0x000080);
+using namespace forms::palette;
 
 const FontSpec BoxFont{u"Tahoma"_s, 14.25, true};
 const FontSpec ButtonFont{u"Tahoma"_s, 9.75, true};

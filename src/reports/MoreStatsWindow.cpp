@@ -17,9 +17,7 @@ using sheet::Period;
 
 namespace {
 
-const QColor White = rgb(0xFFFFFF), Black = rgb(0x000000), Grey = rgb(0x808080),
-             Red = rgb(0xFF0000), Peach = rgb(0xFFE0C0), Yellow = rgb(0xFFFF00),
-             Silver = rgb(0xC0C0C0), Navy = rgb(0x000080);
+using namespace forms::palette;
 
 const FontSpec HeadingFont{u"Arial Narrow"_s, 8.25, true};
 const FontSpec BoldSans{u"MS Sans Serif"_s, 8.25, true};

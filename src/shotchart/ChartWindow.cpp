@@ -26,7 +26,7 @@ namespace {
 const int PaletteLefts[SlotCount] = {360,  1080, 1800, 2520, 3240, 4200,  4920, 5640,
                                      6360, 7080, 8040, 8760, 9480, 10200, 10920};
 
-const QColor White = rgb(0xFFFFFF);
+using namespace forms::palette;
 
 // The stamp sizes of the size list, in its order, in pixels.
 constexpr int Sizes[] = {10, 16, 22, 28, 32};

@@ -69,11 +69,13 @@ void GameClock::runTimers(bool on)
 
 void GameClock::startOrStop()
 {
+    // Even a press that starts nothing makes the next Reset ask about the
+    // next quarter.
+    m_nonstartup = 1;
     const bool running = isRunning();
     // A run-out clock starts only after a reset.
     if (!running && hasRunOut())
         return;
-    m_nonstartup = 1;
     if (m_countermin == 0)
         m_countermin = 60;
     if (running) {
@@ -156,11 +158,22 @@ void GameClock::resetClock(QStringView seconds)
 
 void GameClock::resetCountdown(QStringView seconds)
 {
+    reloadMinutes(seconds);
+    addSecondsAndShow(seconds);
+}
+
+void GameClock::reloadMinutes(QStringView seconds)
+{
     // The reset reads the dialog's seconds box, which makes the dialog.
     counterDialogMinutes();
     if (sheet::readNumber(seconds) == 0 && m_countermin == 0)
         m_countermin = 60;
-    m_clockremain = qint64(m_countermin) * 60 + extraSeconds(seconds);
+    m_clockremain = qint64(m_countermin) * 60;
+}
+
+void GameClock::addSecondsAndShow(QStringView seconds)
+{
+    m_clockremain += extraSeconds(seconds);
     m_sheet.setText(m_sheet.clock().newClock, sheet::clockText(m_clockremain));
 }
 
@@ -176,6 +189,9 @@ bool GameClock::advanceToNextPeriod()
 
 void resetAskingForNextQuarter(GameClock &clock)
 {
+    // The time left is reloaded before the question: a running clock counts
+    // down from the full time while the question waits for its answer.
+    clock.reloadMinutes();
     if (clock.nonstartup() == 1) {
         const platform::Answer answer =
             platform::message(u"Advance to next quarter?"_s, platform::Buttons::YesNo,
@@ -184,7 +200,7 @@ void resetAskingForNextQuarter(GameClock &clock)
             platform::message(u"You will be prompted upon saving game data if you had more "
                               u"than one overtime quarter."_s);
     }
-    clock.resetCountdown();
+    clock.addSecondsAndShow();
 }
 
 void GameClock::resetMinutesPlayed()

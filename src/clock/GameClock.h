@@ -61,7 +61,7 @@ public:
     // of 0 minutes 60. Stop refreshes the minutes and quarters columns and
     // switches both timers off. Start marks the selected period for every
     // player on court, lowers `StopCountingNow` and switches both timers on;
-    // on a run-out clock it does nothing at all (Reset comes first).
+    // on a run-out clock it only makes `nonstartup` 1 (Reset comes first).
     void startOrStop();
 
     // `ResetClock`: `nonstartup` := 0, then the countdown's reset. The
@@ -75,6 +75,12 @@ public:
     // It starts and stops nothing. (The reset button first asks about the
     // next quarter: resetAskingForNextQuarter.)
     void resetCountdown(QStringView seconds = BlankSeconds);
+    // Its two halves, between which the reset button asks its question:
+    // the time left reloaded with the counter minutes (60 when the counter
+    // and the seconds box are both 0), then the box's seconds added to it
+    // and the display written.
+    void reloadMinutes(QStringView seconds = BlankSeconds);
+    void addSecondsAndShow(QStringView seconds = BlankSeconds);
 
     // The step to the next quarter: the current period's option disabled
     // and the next one selected. In overtime there is no next period: false,

@@ -5,6 +5,7 @@
 #include "forms/WindowRegistry.h"
 #include "platform/PrintCommand.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,26 @@ MinutesPlayedWindow::MinutesPlayedWindow(GameClock &clock, forms::WindowRegistry
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
     onClick(u"Command1"_s, &MinutesPlayedWindow::Command1_Click);
+    keepNameBoxesOnTheCaptions();
+}
+
+void MinutesPlayedWindow::keepNameBoxesOnTheCaptions()
+{
+    // The boxes take typing, but a box always shows its player button's
+    // caption: whatever reaches it otherwise is replaced at once. They are
+    // laid out locked, so nothing typed ever reaches the caption itself.
+    sheet::GameSheet &model = m_clock.sheet();
+    for (int p = 1; p <= sheet::PlayerCount; ++p) {
+        QLineEdit *box = control<QLineEdit>(u"txtp%1"_s.arg(p));
+        if (!box)
+            continue;
+        box->setReadOnly(false);
+        const sheet::CellId caption = model.player(p).name;
+        connect(box, &QLineEdit::textChanged, box, [box, &model, caption](const QString &text) {
+            if (text != model.text(caption))
+                box->setText(model.text(caption));
+        });
+    }
 }
 
 void MinutesPlayedWindow::buildMenus()

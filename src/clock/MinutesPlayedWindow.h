@@ -58,6 +58,7 @@ public Q_SLOTS:
 
 private:
     void buildMenus();
+    void keepNameBoxesOnTheCaptions();
 
     GameClock &m_clock;
 };

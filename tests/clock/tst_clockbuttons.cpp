@@ -297,6 +297,84 @@ private Q_SLOTS:
         QCOMPARE(boxes().size(), 2);
     }
 
+    // Reset reloads the time left before it asks about the next quarter, so
+    // a running clock counts down from the full minute while the question
+    // is open, and one that runs out meanwhile stays run out.
+    void resetReloadsBeforeTheQuestion_data()
+    {
+        QTest::addColumn<int>("secondsOpen");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("three seconds") << 3 << "00:00:57"
+                                       << "Stop";
+        QTest::newRow("runs out meanwhile") << 61 << "00:00:00"
+                                            << "Start";
+    }
+    void resetReloadsBeforeTheQuestion()
+    {
+        QFETCH(int, secondsOpen);
+        QFETCH(QString, display);
+        QFETCH(QString, caption);
+        start();
+        GameClock &clock = session->clock();
+        {
+            const forms::ModalAnswer oneMinute([](QDialog &d) {
+                auto &dialog = static_cast<SetCounterDialog &>(d);
+                dialog.txtCounter()->setText(u"1"_s);
+                dialog.cmdOK_Click();
+            });
+            click(u"cmdNewSetCounter"_s);
+        }
+        click(u"cmdNewClockStartStop"_s);
+        for (int i = 0; i < 5; ++i)
+            clock.tmrtimeouttimesk_Timer();
+        QCOMPARE(text("stat/lblNewClock"), u"00:00:55"_s);
+
+        desk->fake.messages.answers = {platform::Answer::No};
+        desk->fake.messages.whileOpen = [&clock, secondsOpen](const platform::Message &m) {
+            if (m.text != "Advance to next quarter?"_L1)
+                return;
+            for (int i = 0; i < secondsOpen; ++i) {
+                if (clock.tmrtimeouttime()->isActive())
+                    clock.tmrtimeouttime_Timer();
+                if (clock.tmrtimeouttimesk()->isActive())
+                    clock.tmrtimeouttimesk_Timer();
+            }
+        };
+        click(u"cmdNewClockReset"_s);
+        QCOMPARE(boxes().size(), 1);
+        QCOMPARE(text("stat/lblNewClock"), display);
+        QCOMPARE(button(u"cmdNewClockStartStop"_s)->text(), caption);
+        QCOMPARE(clock.tmrtimeouttimesk()->isActive(), caption == "Stop"_L1);
+    }
+
+    // A counter of 0 minutes and 60 seconds leaves the clock run out with no
+    // press of Start yet. Start then runs nothing, but the next Reset asks
+    // about the next quarter as after any press of Start.
+    void startOnARunOutClockMakesResetAsk()
+    {
+        start();
+        {
+            const forms::ModalAnswer zero([](QDialog &d) {
+                auto &dialog = static_cast<SetCounterDialog &>(d);
+                dialog.txtCounter()->setText(u"0"_s);
+                dialog.txtseconds()->setText(u"60"_s);
+                dialog.cmdOK_Click();
+            });
+            click(u"cmdNewSetCounter"_s);
+        }
+        QCOMPARE(text("stat/lblNewClock"), u"00:00:00"_s);
+        click(u"cmdNewClockStartStop"_s);
+        QCOMPARE(button(u"cmdNewClockStartStop"_s)->text(), u"Start"_s);
+        QVERIFY(!session->clock().tmrtimeouttimesk()->isActive());
+        QVERIFY(boxes().isEmpty());
+
+        desk->fake.messages.answers = {platform::Answer::No};
+        click(u"cmdNewClockReset"_s);
+        QCOMPARE(desk->fake.messages.texts(), QStringList{u"Advance to next quarter?"_s});
+        QCOMPARE(text("stat/lblNewClock"), u"01:00:00"_s);
+    }
+
     void startStopAndResetMinutesPlayed()
     {
         start();

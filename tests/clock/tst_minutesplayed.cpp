@@ -151,25 +151,30 @@ private Q_SLOTS:
         QCOMPARE(cellChanges, 1);
     }
 
-    // A name box shows its player button's caption whatever writes it, and
-    // typing into it changes nothing.
+    // A name box shows its player button's caption whatever writes it:
+    // typed text, or text put into the box by any other way, is replaced at
+    // once, and the button and More Stats keep the name.
     void nameBoxFollowsThePlayerButton()
     {
         minutes->show();
-        sheet().setText(sheet().player(7).name, u"7 JONES"_s);
-        QCOMPARE(nameBox(7)->text(), u"7 JONES"_s);
-        QCOMPARE(stat->playerButton(7)->text(), u"7 JONES"_s);
+        sheet().setText(sheet().player(3).name, u"3 JONES"_s);
+        QCOMPARE(nameBox(3)->text(), u"3 JONES"_s);
+        QCOMPARE(stat->playerButton(3)->text(), u"3 JONES"_s);
 
-        nameBox(7)->setFocus();
-        QTest::keyClick(nameBox(7), Qt::Key_End);
-        QTest::keyClicks(nameBox(7), u"X"_s);
-        QTest::keyClick(nameBox(7), Qt::Key_Backspace);
-        QCOMPARE(nameBox(7)->text(), u"7 JONES"_s);
-        QCOMPARE(sheet().text(sheet().player(7).name), u"7 JONES"_s);
+        const testing::SheetSnapshot named(sheet());
+        nameBox(3)->setFocus();
+        nameBox(3)->selectAll();
+        QTest::keyClicks(nameBox(3), u"Smith"_s);
+        QCOMPARE(nameBox(3)->text(), u"3 JONES"_s);
+        nameBox(3)->setText(u"Smith"_s);
+        QCOMPARE(nameBox(3)->text(), u"3 JONES"_s);
+        QVERIFY(!nameBox(3)->isReadOnly());
+        QCOMPARE(named.changedCells(testing::SheetSnapshot(sheet())), QStringList());
+        QCOMPARE(stat->playerButton(3)->text(), u"3 JONES"_s);
 
         // Cleared captions empty the boxes.
-        sheet().setText(sheet().player(7).name, QString());
-        QCOMPARE(nameBox(7)->text(), QString());
+        sheet().setText(sheet().player(3).name, QString());
+        QCOMPARE(nameBox(3)->text(), QString());
     }
 
     // A player taken off the court keeps his minutes and goes on from them

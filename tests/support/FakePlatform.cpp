@@ -47,6 +47,8 @@ const char *answerName(platform::Answer answer)
 platform::Answer FakeMessageBoxes::show(const platform::Message &message)
 {
     shown.append(message);
+    if (whileOpen)
+        whileOpen(message);
     if (!answers.isEmpty()) {
         const platform::Answer answer = answers.takeFirst();
         // A scripted answer the box cannot give means the script and the

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QPointF>
 #include <QStringList>
+#include <functional>
 
 namespace fakes {
 
@@ -33,6 +34,9 @@ public:
     // The answers to give, taken from the front. With none left an Ok or
     // OkCancel box answers Ok, a YesNo or YesNoCancel box answers Yes.
     QList<platform::Answer> answers;
+    // Runs while a box is open, before it is answered: what happens in the
+    // meantime (a timer's ticks, say).
+    std::function<void(const platform::Message &)> whileOpen;
 
     // Every input box shown, in order.
     QList<InputRequest> inputRequests;

@@ -130,6 +130,11 @@ GameInfoWindow::GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *w
     onClick(u"Command2"_s, &GameInfoWindow::Command2_Click);
     onClick(u"Command4"_s, &GameInfoWindow::Command4_Click);
     onClick(u"Command5"_s, &GameInfoWindow::Command5_Click);
+
+    // The table starts as a copy of the running scores of the moment: after
+    // the start, the two totals read "0". Nothing is cleared here.
+    if (sheet)
+        scoreCopy(*sheet, false);
 }
 
 void GameInfoWindow::Command2_Click()

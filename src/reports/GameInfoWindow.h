@@ -21,9 +21,9 @@ public:
 
     GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows);
 
-    // Its load fills nothing: the table is filled by the commands that show
-    // the window. (In the start the main window's load, which comes first,
-    // empties the table; a fill by this window's load would only undo that.)
+    // Its load fills the score table from the running scores as they stand
+    // (the score copy, without the overtime step) and clears nothing; later
+    // the table is filled by the commands that show the window.
 
 public Q_SLOTS:
     // " Main Screen": hides this window and focuses the main window.

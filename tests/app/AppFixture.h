@@ -111,8 +111,9 @@ inline QHash<CellId, QString> clearedCells()
     return e;
 }
 
-// The whole sheet after the main window's load: the clearing's values, what
-// the load itself sets, and the design text everywhere else.
+// The whole sheet after the start: the clearing's values, what the main
+// window's load itself sets, Game Information's copy of the scores, and the
+// design text everywhere else.
 inline std::vector<QString> initialSheet(bool automatic)
 {
     const GameSheet s;
@@ -134,6 +135,9 @@ inline std::vector<QString> initialSheet(bool automatic)
         texts[size_t(id)] = on;
     texts[size_t(a.toggle)] = automatic ? u"&Disable"_s : u"&Enable"_s;
     texts[size_t(s.clock().newClock)] = u"01:00:00"_s;
+    // Game Information's load copies the cleared totals into its table.
+    texts[size_t(s.gameInfo().score[5])] = u"0"_s;
+    texts[size_t(s.gameInfo().score[11])] = u"0"_s;
     return texts;
 }
 
@@ -170,6 +174,7 @@ protected:
 
     void start()
     {
+        stop();
         desk = std::make_unique<Desk>();
         session = std::make_unique<app::Session>();
         session->startUp();
@@ -179,6 +184,24 @@ protected:
     {
         session.reset();
         desk.reset();
+        m_rowsOf.clear();
+    }
+    // For the rows of a long table: the rows of one test function share
+    // one started session, cleared between rows by Reset Stats with the
+    // boxes shown forgotten, since starting a program costs far more than a
+    // row. The rows' entries and the game they compare against lie wholly
+    // in the row. The session ends at the next start() or stop().
+    void startOnceForTheRows()
+    {
+        const QByteArray function = QTest::currentTestFunction();
+        if (session && m_rowsOf == function) {
+            command(u"mnusetalltozero"_s);
+            desk->fake.messages.shown.clear();
+            desk->fake.messages.answers.clear();
+            return;
+        }
+        start();
+        m_rowsOf = function;
     }
 
     GameSheet &sheet() { return session->sheet(); }
@@ -207,6 +230,9 @@ protected:
     }
     QString text(const char *key) { return sheet().text(cell(key)); }
     const QList<platform::Message> &boxes() { return desk->fake.messages.shown; }
+
+private:
+    QByteArray m_rowsOf;
 };
 
 } // namespace apptest

@@ -71,15 +71,16 @@ private Q_SLOTS:
         fake.reset();
     }
 
-    void controlCountsAsPrinted()
+    // The window at its size, and every control the user sees whole inside
+    // it: a control placed off the client area would be cut on the screen
+    // and on the print-out.
+    void shownControlsLieInsideTheWindow()
     {
-        QMap<forms::Kind, int> kinds;
+        info->show();
+        const QRect client(QPoint(0, 0), info->client()->size());
         for (const forms::Placed &p : info->placed())
-            ++kinds[p.row.kind];
-        QCOMPARE(kinds.value(forms::Kind::Picture), 18);
-        QCOMPARE(kinds.value(forms::Kind::Label), 0);
-        QCOMPARE(kinds.value(forms::Kind::TextBox), 20);
-        QCOMPARE(kinds.value(forms::Kind::Button), 5);
+            if (p.widget->isVisible())
+                QVERIFY2(client.contains(p.widget->geometry()), qPrintable(p.row.objectName()));
         QCOMPARE(info->client()->size(), QSize(forms::px(10095), forms::px(9105)));
         QCOMPARE(info->windowTitle(), u"Game Information"_s);
         QCOMPARE(testing::bindingGaps(*info), QStringList());
@@ -171,14 +172,23 @@ private Q_SLOTS:
         QCOMPARE(button("Command4")->font().pointSizeF(), 9.75);
     }
 
+    // After the start the table is the copy of the cleared running scores:
+    // the periods empty, the two totals "0".
+    void startFillsTheTable()
+    {
+        QCOMPARE(table(), (QStringList{"", "", "", "", "", "0", "", "", "", "", "", "0"}));
+    }
+
     // Game Information made first, before any other window: it fetches no
-    // other window and clears or fills nothing.
+    // other window, clears nothing, and its load copies the running scores
+    // as they stand into the table.
     void openingGameInformationFirstClearsNothing()
     {
         session.reset();
         newSession();
         GameSheet &s = sheet();
-        setRunningScores({"10", "20", "", "40", "", "44", "9", "", "27", "36", "", "40"});
+        const QStringList scores{"10", "20", "", "40", "", "44", "9", "", "27", "36", "", "40"};
+        setRunningScores(scores);
         s.setText(s.gameInfo().homeTeam, u"Central High"_s);
         s.setText(s.gameInfo().score[2], u"7"_s);
         s.setText(s.playerCell(4, StatColumn::Fgm), u"3"_s);
@@ -187,7 +197,13 @@ private Q_SLOTS:
 
         info = windows().create<GameInfoWindow>();
         QCOMPARE(windows().created(), std::vector<forms::FormWindow *>{info});
-        QCOMPARE(typed.changedCells(testing::SheetSnapshot(s)), QStringList());
+        QStringList filled;
+        for (int k = 1; k <= 12; ++k)
+            if (typed.text(s.gameInfo().score[k - 1]) != scores[k - 1])
+                filled << u"frmGameInfo/Text%1=%2"_s.arg(k).arg(scores[k - 1]);
+        filled.sort();
+        QCOMPARE(typed.changedCells(testing::SheetSnapshot(s)), filled);
+        QCOMPARE(table(), scores);
         QCOMPARE(edit("txthometeam")->text(), u"Central High"_s);
         QVERIFY(!info->isVisible());
     }

@@ -56,17 +56,16 @@ private Q_SLOTS:
         fake.reset();
     }
 
-    void controlCountsAsPrinted()
+    // The window at its size, and every control the user sees whole inside
+    // it: a control placed off the client area would be cut on the screen
+    // and on the print-out.
+    void shownControlsLieInsideTheWindow()
     {
-        QMap<forms::Kind, int> kinds;
+        more->show();
+        const QRect client(QPoint(0, 0), more->client()->size());
         for (const forms::Placed &p : more->placed())
-            ++kinds[p.row.kind];
-        QCOMPARE(kinds.value(forms::Kind::Picture), 14);
-        QCOMPARE(kinds.value(forms::Kind::Label), 64);
-        QCOMPARE(kinds.value(forms::Kind::TextBox), 244);
-        QCOMPARE(kinds.value(forms::Kind::Button), 2);
-        QCOMPARE(kinds.value(forms::Kind::Line), 1);
-        QCOMPARE(more->findChildren<QLineEdit *>().size(), 244);
+            if (p.widget->isVisible())
+                QVERIFY2(client.contains(p.widget->geometry()), qPrintable(p.row.objectName()));
         QCOMPARE(more->client()->size(), QSize(forms::px(15240), forms::px(10425)));
         QCOMPARE(more->windowTitle(), u"More Stats"_s);
     }

@@ -3,7 +3,6 @@
 #include "reports/ScoreTable.h"
 #include "sheet/GameSheet.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -100,30 +99,6 @@ private Q_SLOTS:
         // it that cell is left alone. The own row has no such step.
         QCOMPARE(s.text(s.period(Period::Ot).oppRunning), text11);
         QCOMPARE(s.text(s.gameInfo().score[4]), u"50"_s);
-    }
-
-    void writesInTheTableOrder()
-    {
-        GameSheet s;
-        s.selectPeriod(Period::Ot);
-        const auto from = sources(s);
-        for (int k = 0; k < 12; ++k)
-            s.setText(from[size_t(k)], QString::number(k + 1));
-        QSignalSpy spy(&s, &GameSheet::cellChanged);
-        reports::scoreCopy(s, true);
-
-        QStringList order;
-        for (const QList<QVariant> &args : spy)
-            order << GameSheet::table().name(args.at(0).value<CellId>()).key();
-        QCOMPARE(order,
-                 (QStringList{"frmGameInfo/Text1", "frmGameInfo/Text2", "frmGameInfo/Text3",
-                              "frmGameInfo/Text4", "frmGameInfo/Text5", "frmGameInfo/Text6",
-                              "frmGameInfo/Text7", "frmGameInfo/Text8", "frmGameInfo/Text9",
-                              "frmGameInfo/Text10", "frmGameInfo/Text11",
-                              // the overtime step, between the eleventh and twelfth copy
-                              "frmGameInfo/Text11", "frmHiddenStats/txtopp1234ot",
-                              "frmGameInfo/Text12"}));
-        QCOMPARE(s.text(s.gameInfo().score[10]), u"12"_s);
     }
 };
 

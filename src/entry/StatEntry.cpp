@@ -146,6 +146,13 @@ std::vector<EntryDef> buildEntries()
     e[9] = missedShot("f", C::Ftm, C::Fta, C::FtPer);
     e[10] = withMarker(missedShot("r", C::Tpm, C::Tpa, C::TpPer), MarkerColour::Yellow,
                        ChartDisplay::PlayMinderBox, NoPlayerEnd::EndThenDisplay);
+    // Its take-back that leaves no attempts writes the plain "0" into the
+    // first quarter's percentage and, in every period, into the player's and
+    // the team's; the other quarters' show 0.00%.
+    constexpr std::uint8_t everyPeriod = (1u << sheet::PeriodCount) - 1;
+    e[10].ratios[0].plainZeroOnTakeback = 1u << unsigned(Period::First);
+    e[10].ratios[1].plainZeroOnTakeback = everyPeriod;
+    e[10].ratios[2].plainZeroOnTakeback = everyPeriod;
     e[10].clearsSelection = true;
     e[11] = counting("h", {C::DReb, C::TotReb});
     e[12] = counting("t", {C::OReb, C::TotReb});

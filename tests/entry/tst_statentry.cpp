@@ -193,32 +193,43 @@ private Q_SLOTS:
         QCOMPARE(sheet().text(cell("stat/txtast(4)")), after);
     }
 
+    // A clearing forgets the selected player and the entry to take back but
+    // leaves the stat buttons armed: a stat button then books nothing and
+    // asks for a player. "Takeback" stays disabled; FGA and 3PTA still show
+    // the shot chart when its automatic display is on.
     void noPlayerSelected_data()
     {
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<bool>("buttonsStayEnabled");
-        QTest::newRow("assist") << "cmdast" << false;
-        QTest::newRow("steal") << "cmdstl" << false;
-        QTest::newRow("personal foul") << "cmdpf" << false;
-        QTest::newRow("technical foul") << "cmdTechFLS" << false;
-        QTest::newRow("user stat") << "cmdUdef2" << false;
-        QTest::newRow("field goal made: stops at the message") << "cmdfgm" << true;
-        QTest::newRow("three made: stops at the message") << "cmd3pm" << true;
-        QTest::newRow("field goal missed") << "cmdfgmiss" << false;
-        QTest::newRow("three missed") << "cmd3pmiss" << false;
-        QTest::newRow("free throw made") << "cmdftm" << false;
-        QTest::newRow("free throw missed") << "cmdftmiss" << false;
+        QTest::addColumn<bool>("automaticDisplay");
+        QTest::addColumn<bool>("chartShown");
+        QTest::newRow("assist") << "cmdast" << false << true << false;
+        QTest::newRow("steal") << "cmdstl" << false << true << false;
+        QTest::newRow("personal foul") << "cmdpf" << false << true << false;
+        QTest::newRow("technical foul") << "cmdTechFLS" << false << true << false;
+        QTest::newRow("user stat") << "cmdUdef2" << false << true << false;
+        QTest::newRow("field goal made: stops at the message") << "cmdfgm" << true << true << false;
+        QTest::newRow("three made: stops at the message") << "cmd3pm" << true << true << false;
+        QTest::newRow("field goal missed") << "cmdfgmiss" << false << true << true;
+        QTest::newRow("three missed") << "cmd3pmiss" << false << true << true;
+        QTest::newRow("three missed, display off") << "cmd3pmiss" << false << false << false;
+        QTest::newRow("free throw made") << "cmdftm" << false << true << false;
+        QTest::newRow("free throw missed") << "cmdftmiss" << false << true << false;
     }
     void noPlayerSelected()
     {
         QFETCH(QString, buttonName);
         QFETCH(bool, buttonsStayEnabled);
-        // An entry waits to be taken back; then the selection is lost with
-        // the stat buttons armed (as a clearing or an import leaves them).
+        QFETCH(bool, automaticDisplay);
+        QFETCH(bool, chartShown);
+        // The automatic behaviours' box, as the user ticks it in their window.
+        sheet().setChecked(sheet().automatic().displayShotChart, automaticDisplay);
         entry(3, u"cmdast"_s);
         choosePlayer(6);
-        own().setSelected(0);
+        command(u"mnuclear"_s);
         QVERIFY(button(buttonName)->isEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
+        chart()->hide();
         const testing::SheetSnapshot before(sheet());
         click(buttonName);
         // Nothing is booked; only a foul's automatic clock stop re-captions
@@ -235,11 +246,8 @@ private Q_SLOTS:
         QCOMPARE(own().redSlot(), 0); // the player buttons are white
         QCOMPARE(button(u"cmdast"_s)->isEnabled(), buttonsStayEnabled);
         QVERIFY(!inHand().has_value());
-        // Nothing was booked, so the assist can still be taken back.
-        QCOMPARE(own().pending().code(), u"u"_s);
-        QCOMPARE(own().pending().slot, 3);
-        QCOMPARE(own().pending().period, Period::First);
-        QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
+        QCOMPARE(chart()->isVisible(), chartShown);
     }
 
     void markerInHand_data()

@@ -20,9 +20,29 @@ class OppTakebackTest : public OpponentTest {
     Q_OBJECT
     void takeBack() { oppClick(u"cmdopptakeback"_s); }
 
+    // The long table shares one session; every other test starts its own.
+    static bool sharesASession()
+    {
+        return QTest::currentTestFunction() == "restoresTheWholeSheet"_ba;
+    }
+
 private Q_SLOTS:
-    void init() { startOpponent(); }
-    void cleanup() { stop(); }
+    void init()
+    {
+        if (!sharesASession()) {
+            startOpponent();
+            return;
+        }
+        startOnceForTheRows();
+        opp = session->windows().get<opponent::OpponentWindow>();
+        QVERIFY(opp);
+    }
+    void cleanup()
+    {
+        if (!sharesASession())
+            stop();
+    }
+    void cleanupTestCase() { stop(); }
 
     void restoresTheWholeSheet_data()
     {

@@ -27,14 +27,29 @@ const Code Codes[] = {
 class TakebackTest : public MainWindowTest {
     Q_OBJECT
 
+    // The long tables share one session; every other test starts its own.
+    static bool sharesASession()
+    {
+        const QByteArray f = QTest::currentTestFunction();
+        return f == "restoresTheWholeSheet" || f == "noAttemptsLeft";
+    }
+
 private Q_SLOTS:
     void init()
     {
-        start();
+        if (sharesASession())
+            startOnceForTheRows();
+        else
+            start();
         // The clock stop of a foul is not part of what a take-back restores.
         sheet().setChecked(sheet().automatic().stopClock, false);
     }
-    void cleanup() { stop(); }
+    void cleanup()
+    {
+        if (!sharesASession())
+            stop();
+    }
+    void cleanupTestCase() { stop(); }
 
     void restoresTheWholeSheet_data()
     {
@@ -68,12 +83,13 @@ private Q_SLOTS:
         const testing::SheetSnapshot before(sheet());
         entry(slot, buttonName);
         QCOMPARE(own().pending().code(), code);
-        QVERIFY(before.numberDifferences(testing::SheetSnapshot(sheet())).size() > 1);
+        QVERIFY(before.changedCells(testing::SheetSnapshot(sheet())).size() > 1);
         if (switchPeriod)
             sheet().selectPeriod(Period((period + 1) % PeriodCount));
 
         click(u"cmdtakeback"_s);
-        QCOMPARE(before.numberDifferences(testing::SheetSnapshot(sheet())), QStringList());
+        // Text for text: a "0" where "0.00%" stood is a fault.
+        QCOMPARE(before.changesTo(testing::SheetSnapshot(sheet())), (QMap<QString, QString>()));
         QCOMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, u"Takeback was successful."_s);
         QCOMPARE(boxes().first().icon, platform::Icon::Exclamation);
@@ -98,48 +114,60 @@ private Q_SLOTS:
         QCOMPARE(text("frmHiddenStats/txthiddentotpoints"), u"2"_s);
     }
 
+    // The only shot of its kind taken back: what the three percentages of
+    // the shot then show, by the tables of made and missed shots. They show
+    // 0.00% but where a table says the plain "0": a made three in the 2nd
+    // quarter (the period's cell), a missed three in the 1st quarter (the
+    // period's cell) and a missed three in any period (the player's and the
+    // team's).
     void noAttemptsLeft_data()
     {
         QTest::addColumn<QString>("buttonName");
         QTest::addColumn<int>("period");
-        QTest::addColumn<QString>("periodKey");
+        QTest::addColumn<QString>("shot");
         QTest::addColumn<QString>("periodShows");
         QTest::addColumn<QString>("playerShows");
-        QTest::newRow("field goal")
-            << "cmdfgm" << int(Period::First) << "frmHiddenStats/txt1stfgper"
-            << "0.00%"
-            << "0.00%";
-        QTest::newRow("three made, 2nd quarter")
-            << "cmd3pm" << int(Period::Second) << "frmHiddenStats/txt2nd3ptper"
-            << "0"
-            << "0.00%";
-        QTest::newRow("three made, 3rd quarter")
-            << "cmd3pm" << int(Period::Third) << "frmHiddenStats/txt3rd3ptper"
-            << "0.00%"
-            << "0.00%";
-        QTest::newRow("three missed, 1st quarter")
-            << "cmd3pmiss" << int(Period::First) << "frmHiddenStats/txt1st3ptper"
-            << "0.00%"
-            << "0.00%";
-        QTest::newRow("three missed, 3rd quarter")
-            << "cmd3pmiss" << int(Period::Third) << "frmHiddenStats/txt3rd3ptper"
-            << "0.00%"
-            << "0.00%";
+        QTest::addColumn<QString>("teamShows");
+        struct Shot {
+            const char *button, *percent;
+            std::optional<Period> plainPeriod;
+            bool plainPlayerAndTeam;
+        };
+        const Shot shots[] = {
+            {"cmdfgm", "fgper", {}, false},
+            {"cmdftm", "ftper", {}, false},
+            {"cmd3pm", "3ptper", Period::Second, false},
+            {"cmdfgmiss", "fgper", {}, false},
+            {"cmdftmiss", "ftper", {}, false},
+            {"cmd3pmiss", "3ptper", Period::First, true},
+        };
+        const QString percent = u"0.00%"_s, plain = u"0"_s;
+        for (const Shot &s : shots)
+            for (Period q : AllPeriods)
+                QTest::addRow("%s %s", s.button, qPrintable(periodTag(q)))
+                    << QString::fromLatin1(s.button) << int(q) << QString::fromLatin1(s.percent)
+                    << (s.plainPeriod == q ? plain : percent)
+                    << (s.plainPlayerAndTeam ? plain : percent)
+                    << (s.plainPlayerAndTeam ? plain : percent);
     }
     void noAttemptsLeft()
     {
         QFETCH(QString, buttonName);
         QFETCH(int, period);
-        QFETCH(QString, periodKey);
+        QFETCH(QString, shot);
         QFETCH(QString, periodShows);
         QFETCH(QString, playerShows);
+        QFETCH(QString, teamShows);
         sheet().selectPeriod(Period(period));
         entry(9, buttonName);
         click("cmdtakeback");
-        QCOMPARE(sheet().text(GameSheet::table().find(periodKey)), periodShows);
-        const QString player =
-            buttonName.startsWith("cmd3"_L1) ? u"stat/txt3ptper(8)"_s : u"stat/txtfgper(8)"_s;
-        QCOMPARE(sheet().text(GameSheet::table().find(player)), playerShows);
+        const auto shows = [this](const QString &key) {
+            return sheet().text(GameSheet::table().find(key));
+        };
+        QCOMPARE(shows(u"frmHiddenStats/txt%1%2"_s.arg(periodTag(Period(period)), shot)),
+                 periodShows);
+        QCOMPARE(shows(u"stat/txt%1(8)"_s.arg(shot)), playerShows);
+        QCOMPARE(shows(u"stat/txt%1tm"_s.arg(shot)), teamShows);
     }
 
     void theEntrysPlayerNotTheSelectedOne_data()
@@ -189,21 +217,24 @@ private Q_SLOTS:
         QVERIFY(!boxes().first().title.has_value());
     }
 
-    void noPlayerEntryLeavesThePendingTakeback()
+    // The clearing forgets the selection and the entry to take back but
+    // leaves the stat buttons armed. A click then books nothing and arms
+    // nothing: the next entry is the one taken back.
+    void noPlayerEntryAfterAClearingArmsNothing()
     {
         entry(3, "cmdstl");
-        // The selection is lost (as after an import) with the stat buttons armed.
-        click("cmdp6");
-        own().setSelected(0);
+        choosePlayer(6);
+        command(u"mnuclear"_s);
         click("cmdftm");
         QCOMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, u"Please select player first."_s);
-        QCOMPARE(own().pending().code(), u"o"_s);
-        QCOMPARE(own().pending().slot, 3);
-        QVERIFY(button(u"cmdtakeback"_s)->isEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
+
+        entry(2, "cmdast");
         click("cmdtakeback");
-        QCOMPARE(text("stat/txtstl(2)"), u"0"_s);
-        QCOMPARE(text("stat/txtstltot"), u"0"_s);
+        QCOMPARE(text("stat/txtast(1)"), u"0"_s);
+        QCOMPARE(text("stat/txtftm(5)"), u"0"_s);
+        QCOMPARE(boxes().last().text, u"Takeback was successful."_s);
     }
 
     void userStatBetweenDoesNotChangeTheTarget()

@@ -50,10 +50,9 @@ std::optional<QStringList> readRosterFile(const QByteArray &bytes)
 {
     if (bytes.size() > MaxRosterFileSize || bytes.contains('\0'))
         return std::nullopt;
-    // One field more than a roster holds tells a file that is none (a game
-    // data file, say), whose first fields would make no names.
-    const QList<Field> fields = RecordReader(bytes).take(PlayerCount + 1);
-    if (fields.isEmpty() || fields.size() > PlayerCount)
+    // The first fifteen fields are the names; whatever follows is ignored.
+    const QList<Field> fields = RecordReader(bytes).take(PlayerCount);
+    if (fields.isEmpty())
         return std::nullopt;
     QStringList names;
     for (int p = 1; p <= PlayerCount; ++p)
@@ -92,12 +91,11 @@ void loadRosterCommand(const CommandContext &context)
         u"The roster could not be read from \"%1\": %2.\nThe player names are unchanged."_s);
     if (!file)
         return;
-    if (loadRoster(context.sheet, file->bytes))
-        return;
+    // A game data file would give names such as "Name" and "QTRS".
     if (readGameFile(file->bytes).isGameFile())
         tell(u"\"%1\" is a game data file, not a roster: File > Import Game File reads it.\nThe "
              u"player names are unchanged."_s.arg(shownPath(file->path)));
-    else
+    else if (!loadRoster(context.sheet, file->bytes))
         tell(u"\"%1\" holds no roster.\nThe player names are unchanged."_s.arg(
             shownPath(file->path)));
 }

@@ -31,10 +31,10 @@ void setRosterNames(sheet::GameSheet &sheet, const QStringList &names);
 
 // The roster file for the names: one record of fifteen quoted texts.
 QByteArray rosterFile(const QStringList &names);
-// The fifteen names a roster file holds: its fields, the missing ones
-// empty. nullopt when the bytes hold no roster: no field at all, more fields
-// than fifteen (a game data file, say), a NUL byte (no text file) or more
-// than MaxRosterFileSize bytes.
+// The fifteen names a roster file holds: its first fifteen fields, the
+// missing ones empty, whatever follows ignored. nullopt when the bytes hold
+// no roster: no field at all, a NUL byte (no text file) or more than
+// MaxRosterFileSize bytes. (Load Roster refuses a game data file before.)
 std::optional<QStringList> readRosterFile(const QByteArray &bytes);
 // Load Roster once the file is read: the first period selected, then the
 // names. False, with nothing changed, when the bytes hold no roster.

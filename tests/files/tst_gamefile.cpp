@@ -7,10 +7,12 @@
 #include "FileChecks.h"
 #include "HandWrittenGame.h"
 #include "PlayedGame.h"
+#include "clock/MinutesPlayedWindow.h"
 #include "files/GameFile.h"
 #include "support/SheetSnapshot.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 
@@ -563,6 +565,25 @@ private Q_SLOTS:
 
         save(u"again.txt"_s);
         QCOMPARE(desk->fake.messages.inputRequests.size(), asked + (askedAgain ? 1 : 0));
+    }
+
+    // Save counts the quarters played afresh: period marks ticked by hand
+    // since the last count (the clock has not run) reach the file.
+    void saveRecountsQuartersPlayed()
+    {
+        auto *minutes = session->windows().get<gameclock::MinutesPlayedWindow>();
+        minutes->show();
+        for (const QString &mark : {u"chkp3qtr2"_s, u"chkp3qtr4"_s})
+            minutes->control<QCheckBox>(mark)->click();
+        QCOMPARE(text("stat/txtQTRS(2)"), u"0"_s);
+
+        save(u"game.txt"_s);
+
+        const QList<QByteArray> records = lines(filetest::contents(path(u"game.txt"_s)));
+        QCOMPARE(records.size(), 62);
+        QCOMPARE(records.at(3).split(',').at(1), QByteArray("\"2\"")); // slot 3's line
+        QCOMPARE(records.at(27).split(',').at(2), QByteArray("2"));    // slot 3's minutes line
+        QCOMPARE(text("stat/txtQTRS(2)"), u"2"_s);
     }
 
     void saveEnds_data()

@@ -224,6 +224,12 @@ private Q_SLOTS:
             << QByteArray("12,,\"x\"\r\n") << fifteen({u"12"_s, QString(), u"x"_s});
         QTest::newRow("Windows-1252")
             << QByteArray("\"4 M\xFCller\"\r\n") << fifteen({u"4 M\u00FCller"_s});
+        // Only the first fifteen fields are names; whatever follows is ignored.
+        QTest::newRow("sixteen names")
+            << quotedLine(numbered(15) + QStringList{u"16 Extra"_s}) << numbered(15);
+        QTest::newRow("a second record")
+            << quotedLine(numbered(12)) + quotedLine({u"13 A"_s, u"14 B"_s, u"15 C"_s, u"16 D"_s})
+            << numbered(12) + QStringList{u"13 A"_s, u"14 B"_s, u"15 C"_s};
     }
     void load()
     {
@@ -294,8 +300,6 @@ private Q_SLOTS:
                                    << "holds no roster";
         QTest::newRow("larger than any roster") << "huge"
                                                 << "holds no roster";
-        QTest::newRow("more names than a roster holds") << "sixteen"
-                                                        << "holds no roster";
         QTest::newRow("a game data file") << "game"
                                           << "is a game data file, not a roster";
     }
@@ -314,8 +318,6 @@ private Q_SLOTS:
             writeFile(u"roster.txt"_s, QByteArray("BM\x36\x04\0\0\0\0\0\0\x36\0\0\0\"a\"", 18));
         else if (kind == u"huge")
             writeFile(u"roster.txt"_s, QByteArray(files::MaxRosterFileSize + 1, 'x'));
-        else if (kind == u"sixteen")
-            writeFile(u"roster.txt"_s, quotedLine(numbered(15) + QStringList{u"16 Extra"_s}));
         else if (kind == u"game")
             writeFile(u"roster.txt"_s, gametest::handWrittenGame());
         playSomeGame();

@@ -37,12 +37,11 @@ void showPicture(FormWindow *w, const QString &name, const QPixmap &picture)
         box->setPixmap(picture);
 }
 
-// A label as wide as its text (with a little room), about its own middle.
+// A label as wide as its text (with a little room), from where it stands.
 void fitAroundText(QLabel *label)
 {
-    const int middle = label->geometry().center().x();
     const int width = label->fontMetrics().horizontalAdvance(label->text()) + 16;
-    label->setGeometry(middle - width / 2, label->y(), width, label->height());
+    label->resize(width, label->height());
 }
 
 } // namespace

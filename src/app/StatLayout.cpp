@@ -12,7 +12,7 @@ namespace {
 
 using namespace forms::palette;
 
-const FontSpec HeaderFont{u"Arial"_s, 8.25, true};
+const FontSpec HeaderFont{u"Arial"_s, 8.25};
 const FontSpec PictureFont{u"Tahoma"_s, 8.25, true};
 
 } // namespace

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,13 @@ private Q_SLOTS:
         auto *header = qobject_cast<QLabel *>(find("Label11(16)"));
         QCOMPARE(header->text(), u"POINTS"_s);
         QCOMPARE(header->palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+        // Every header of the player table in plain Arial.
+        for (QLabel *l : stat->findChildren<QLabel *>()) {
+            if (!l->objectName().startsWith("Label11("_L1))
+                continue;
+            QCOMPARE(l->font().family(), u"Arial"_s);
+            QVERIFY2(!l->font().bold(), qPrintable(l->objectName()));
+        }
         QCOMPARE(qobject_cast<QPushButton *>(find("cmdast"))->palette().color(QPalette::Button),
                  QColor(0, 0xFF, 0));
     }
@@ -189,64 +197,64 @@ private Q_SLOTS:
         QVERIFY(!stat->periodOption(Period::First)->isChecked());
     }
 
-    void menuBar_data()
+    // The whole menu bar as the user opens it: every menu, item, caption
+    // and separator, in order, submenus indented under their item.
+    void menuTree()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("file") << "mnufile"
-                              << "&File";
-        QTest::newRow("import") << "mnuFileOpen"
-                                << "Import Game File";
-        QTest::newRow("print stats") << "mnuprintyourstats"
-                                     << "Print Your Stats w/ Opp. Stat Totals";
-        QTest::newRow("print chart") << "mnuprintshotchart"
-                                     << "Print Shot Chart";
-        QTest::newRow("save") << "mnufilesave"
-                              << "Save";
-        QTest::newRow("exit") << "mnuFileExit"
-                              << "E&xit";
-        QTest::newRow("roster") << "mnuRoster"
-                                << "Roster";
-        QTest::newRow("clear data") << "mnuclear"
-                                    << "Clear Roster &Data";
-        QTest::newRow("minutes") << "mnuViewMinsPlayed"
-                                 << "M&inutes Played";
-        QTest::newRow("reset stats") << "mnusetalltozero"
-                                     << "&Reset Stats";
-        QTest::newRow("playminder") << "mnushowplayminder"
-                                    << "&PlayMinder Settings";
-        QTest::newRow("workbook") << "mnupurchaseworkbook4"
-                                  << "&Purchase Excel 2000 Basketball Workbook";
-        QTest::newRow("help") << "mnuHelp"
-                              << "He&lp";
-        QTest::newRow("timer help") << "mnutimerinstructions"
-                                    << "Using &Minutes Played Timer";
-        QTest::newRow("about") << "mnuAbout"
-                               << "&About";
-    }
-    void menuBar()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, caption);
-        QAction *action = stat->findChild<QAction *>(name);
-        QVERIFY2(action, qPrintable(name));
-        QCOMPARE(action->text(), caption);
-    }
-
-    void menuOrder()
-    {
-        QStringList top;
-        for (QAction *a : stat->menuBar()->actions())
-            top << a->objectName();
-        QCOMPARE(top,
-                 (QStringList{"mnufile", "mnuRoster", "mnuView", "mnuTools", "mnuexcel", "mnuHelp",
-                              "mnuAbout"}));
-        QStringList roster;
-        for (QAction *a : stat->findChild<QMenu *>("mnuRoster")->actions())
-            roster << a->objectName();
-        QCOMPARE(roster,
-                 (QStringList{"mnuRosterEdit", "mnuloadroster", "mnusaveroster", "mnuclearroster",
-                              "mnuseparator(1)", "mnuclear"}));
+        QStringList tree;
+        const std::function<void(const QWidget *, int)> walk = [&](const QWidget *menu, int depth) {
+            for (QAction *a : menu->actions()) {
+                QVERIFY2(a->isVisible(), qPrintable(a->objectName()));
+                tree << QString(depth * 2, u' ') + a->objectName() + u' '
+                        + (a->isSeparator() ? u"-"_s : a->text());
+                if (a->menu())
+                    walk(a->menu(), depth + 1);
+            }
+        };
+        walk(stat->menuBar(), 0);
+        const QStringList expected{
+            u"mnufile &File"_s,
+            u"  mnuFileOpen Import Game File"_s,
+            u"  mnuprint Print"_s,
+            u"    mnuprintyourstats Print Your Stats w/ Opp. Stat Totals"_s,
+            u"    mnuprinthiddenstats Print Hidden Stats"_s,
+            u"    mnuprintgameinfo Print Game Info"_s,
+            u"    mnuprintshotchart Print Shot Chart"_s,
+            u"  mnusep2 -"_s,
+            u"  mnusaveshotchart Save Shot Chart"_s,
+            u"  mnufilesave Save"_s,
+            u"  mnubar -"_s,
+            u"  mnuFileExit E&xit"_s,
+            u"mnuRoster Roster"_s,
+            u"  mnuRosterEdit &Edit Roster"_s,
+            u"  mnuloadroster &Load Roster"_s,
+            u"  mnusaveroster &Save Roster"_s,
+            u"  mnuclearroster &Clear Roster"_s,
+            u"  mnuseparator(1) -"_s,
+            u"  mnuclear Clear Roster &Data"_s,
+            u"mnuView &View"_s,
+            u"  mnushowgame &Game Information"_s,
+            u"  mnushotchart2 &Shot Chart"_s,
+            u"  mnushowhidden &More Stats"_s,
+            u"  mnuViewMinsPlayed M&inutes Played"_s,
+            u"  mnuSeperator2 -"_s,
+            u"  mnusetalltozero &Reset Stats"_s,
+            u"mnuTools &Tools"_s,
+            u"  mnushowplayminder &PlayMinder Settings"_s,
+            u"mnuexcel &Purchase Excel Workbook"_s,
+            u"  mnuexcelworkbook Excel &Basketball Workbook Screen Shot"_s,
+            u"  mnuexcelgraphone Excel &Graph Screen Shot"_s,
+            u"  mnuseparator5(0) -"_s,
+            u"  mnupurchaseworkbook4 &Purchase Excel 2000 Basketball Workbook"_s,
+            u"mnuHelp He&lp"_s,
+            u"  mnuHelpContents &Contents"_s,
+            u"  mnuinstructions &Topics"_s,
+            u"    mnumaininstructions &Using HoopLedger During a Game"_s,
+            u"    mnutimerinstructions Using &Minutes Played Timer"_s,
+            u"    mnushotchartinstructions Using the &Shot Chart"_s,
+            u"mnuAbout &About"_s,
+        };
+        QCOMPARE(tree, expected);
     }
 
     void captionCarriesTheVersion()

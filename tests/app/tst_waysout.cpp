@@ -6,6 +6,7 @@
 #include "app/AboutWindow.h"
 #include "app/Addresses.h"
 #include "app/WorkbookWindows.h"
+#include "forms/Twips.h"
 #include "platform/QtPlatform.h"
 #include "support/SheetSnapshot.h"
 
@@ -191,6 +192,14 @@ private Q_SLOTS:
         fresh.load();
         QCOMPARE(fresh.Label1()->text(), u"coach@example.org"_s);
         QCOMPARE(fresh.Label2()->text(), u"https://example.org/hoops"_s);
+
+        // Each address stands where its label was laid out, whole.
+        for (app::AboutWindow *w : {about, &fresh}) {
+            QCOMPARE(w->Label1()->pos(), forms::pxRect(QRect(2610, 2160, 1, 1)).topLeft());
+            QCOMPARE(w->Label2()->pos(), forms::pxRect(QRect(2250, 2880, 1, 1)).topLeft());
+            for (QLabel *label : {w->Label1(), w->Label2()})
+                QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+        }
     }
 
     // The workbook's screens: the menu shows them in the normal state, "Back

@@ -123,9 +123,9 @@ private Q_SLOTS:
             << "txtgameinfodate" << -1 << "" << 0 << "Tahoma 14.25 bold"
             << QRect(3360, 6000, 2295, 495);
         // The main window: text boxes and buttons centred, labels as they are.
-        QTest::newRow("main heading") << "stat"
-                                      << "Label11" << -1 << "POINTS" << 0 << "Arial 8.25 bold"
-                                      << QRect(11160, 4080, 735, 255);
+        QTest::newRow("main heading")
+            << "stat"
+            << "Label11" << -1 << "POINTS" << 0 << "Arial 8.25" << QRect(11160, 4080, 735, 255);
         QTest::newRow("main cell") << "stat"
                                    << "txtpnts" << -1 << "0" << 2 << "Tahoma 8.25"
                                    << QRect(11280, 4320 + 360 * 6, 375, 285);

@@ -180,13 +180,7 @@ public:
                 std::printf("  shown: %s\n", qPrintable(original->objectName()));
     }
 
-private:
-    struct Control {
-        QWidget *original;
-        QWidget *copy;
-        Kind kind;
-    };
-
+    // The kind of a control, as far as the copies tell kinds apart.
     static Kind kindOf(QWidget *w)
     {
         if (qobject_cast<QLineEdit *>(w))
@@ -206,38 +200,26 @@ private:
         return Kind::Other;
     }
 
-    static Look lookOf(QWidget *w, Kind kind)
+    // What a control of `kind` shows as its text.
+    static QString textOf(QWidget *w, Kind kind)
     {
-        Look look;
         switch (kind) {
         case Kind::Edit:
-            look.text = static_cast<QLineEdit *>(w)->text();
-            break;
+            return static_cast<QLineEdit *>(w)->text();
         case Kind::Label:
-            look.text = static_cast<QLabel *>(w)->text();
-            break;
+            return static_cast<QLabel *>(w)->text();
         case Kind::Button:
         case Kind::Check:
         case Kind::Option:
-            look.text = static_cast<QAbstractButton *>(w)->text();
-            look.checked = static_cast<QAbstractButton *>(w)->isChecked();
-            break;
+            return static_cast<QAbstractButton *>(w)->text();
         case Kind::Progress:
-            look.text = QString::number(static_cast<QProgressBar *>(w)->value());
-            break;
+            return QString::number(static_cast<QProgressBar *>(w)->value());
         case Kind::Combo:
-            look.text = static_cast<QComboBox *>(w)->currentText();
-            break;
+            return static_cast<QComboBox *>(w)->currentText();
         case Kind::Other:
             break;
         }
-        look.enabled = w->isEnabled();
-        look.hidden = w->isHidden();
-        if (auto *b = qobject_cast<forms::CaptionButton *>(w))
-            look.face = b->face().rgba();
-        else
-            look.face = w->palette().color(w->backgroundRole()).rgba();
-        return look;
+        return QString();
     }
 
     static void setText(QWidget *w, Kind kind, const QString &text)
@@ -265,20 +247,14 @@ private:
         }
     }
 
-    static QWidget *plainControl(QWidget *original, Kind kind, QWidget *parent)
+    // A plain Qt control of `kind`.
+    static QWidget *newControl(Kind kind, QWidget *parent)
     {
         switch (kind) {
         case Kind::Edit:
             return new QLineEdit(parent);
-        case Kind::Label: {
-            auto *l = new QLabel(parent);
-            const auto *o = static_cast<QLabel *>(original);
-            l->setAlignment(o->alignment());
-            l->setWordWrap(o->wordWrap());
-            if (!o->pixmap().isNull())
-                l->setPixmap(o->pixmap());
-            return l;
-        }
+        case Kind::Label:
+            return new QLabel(parent);
         case Kind::Button:
             return new QPushButton(parent);
         case Kind::Check:
@@ -290,17 +266,54 @@ private:
             p->setTextVisible(false);
             return p;
         }
-        case Kind::Combo: {
-            auto *c = new QComboBox(parent);
-            const auto *o = static_cast<QComboBox *>(original);
-            for (int i = 0; i < o->count(); ++i)
-                c->addItem(o->itemText(i));
-            return c;
-        }
+        case Kind::Combo:
+            return new QComboBox(parent);
         case Kind::Other:
             break;
         }
         return new QWidget(parent);
+    }
+
+private:
+    struct Control {
+        QWidget *original;
+        QWidget *copy;
+        Kind kind;
+    };
+
+    static Look lookOf(QWidget *w, Kind kind)
+    {
+        Look look;
+        look.text = textOf(w, kind);
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            look.checked = b->isChecked();
+        look.enabled = w->isEnabled();
+        look.hidden = w->isHidden();
+        if (auto *b = qobject_cast<forms::CaptionButton *>(w))
+            look.face = b->face().rgba();
+        else
+            look.face = w->palette().color(w->backgroundRole()).rgba();
+        return look;
+    }
+
+    // The plain copy of `original`, with what its kind carries besides the text.
+    static QWidget *plainControl(QWidget *original, Kind kind, QWidget *parent)
+    {
+        QWidget *copy = newControl(kind, parent);
+        if (kind == Kind::Label) {
+            auto *l = static_cast<QLabel *>(copy);
+            const auto *o = static_cast<QLabel *>(original);
+            l->setAlignment(o->alignment());
+            l->setWordWrap(o->wordWrap());
+            if (!o->pixmap().isNull())
+                l->setPixmap(o->pixmap());
+        } else if (kind == Kind::Combo) {
+            auto *c = static_cast<QComboBox *>(copy);
+            const auto *o = static_cast<QComboBox *>(original);
+            for (int i = 0; i < o->count(); ++i)
+                c->addItem(o->itemText(i));
+        }
+        return copy;
     }
 
     void copyChildren(QWidget *from, QWidget *to)

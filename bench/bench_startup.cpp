@@ -67,37 +67,7 @@ QDataStream &operator>>(QDataStream &s, CensusWindow &w)
     return s >> w.title >> w.font >> w.client >> w.shown >> w.menus >> w.items >> w.controls;
 }
 
-enum Kind : qint32 { Widget, Label, Edit, Button, Check, Option, Progress, Combo };
-
-Kind kindOf(QWidget *w)
-{
-    if (qobject_cast<QLineEdit *>(w))
-        return Edit;
-    if (qobject_cast<QCheckBox *>(w))
-        return Check;
-    if (qobject_cast<QRadioButton *>(w))
-        return Option;
-    if (qobject_cast<QAbstractButton *>(w))
-        return Button;
-    if (qobject_cast<QLabel *>(w))
-        return Label;
-    if (qobject_cast<QProgressBar *>(w))
-        return Progress;
-    if (qobject_cast<QComboBox *>(w))
-        return Combo;
-    return Widget;
-}
-
-QString textOf(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *b = qobject_cast<QAbstractButton *>(w))
-        return b->text();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    return QString();
-}
+using bench::PlainCopy;
 
 void takeCensus(QWidget *from, qint32 parent, QList<CensusControl> &controls)
 {
@@ -105,7 +75,9 @@ void takeCensus(QWidget *from, qint32 parent, QList<CensusControl> &controls)
         auto *w = qobject_cast<QWidget *>(child);
         if (!w || w->isWindow())
             continue;
-        controls.append({parent, kindOf(w), w->geometry(), w->font(), textOf(w), w->isHidden()});
+        const PlainCopy::Kind kind = PlainCopy::kindOf(w);
+        controls.append({parent, qint32(kind), w->geometry(), w->font(), PlainCopy::textOf(w, kind),
+                         w->isHidden()});
         takeCensus(w, qint32(controls.size() - 1), controls);
     }
 }
@@ -123,38 +95,6 @@ CensusWindow censusOf(forms::FormWindow *w)
     }
     takeCensus(w->client(), -1, c.controls);
     return c;
-}
-
-QWidget *plainControl(qint32 kind, QWidget *parent)
-{
-    switch (kind) {
-    case Label:
-        return new QLabel(parent);
-    case Edit:
-        return new QLineEdit(parent);
-    case Button:
-        return new QPushButton(parent);
-    case Check:
-        return new QCheckBox(parent);
-    case Option:
-        return new QRadioButton(parent);
-    case Progress:
-        return new QProgressBar(parent);
-    case Combo:
-        return new QComboBox(parent);
-    default:
-        return new QWidget(parent);
-    }
-}
-
-void setText(QWidget *w, const QString &text)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(text);
-    else if (auto *b = qobject_cast<QAbstractButton *>(w))
-        b->setText(text);
-    else if (auto *l = qobject_cast<QLabel *>(w))
-        l->setText(text);
 }
 
 // The floor's windows, made as a plain Qt program would make them.
@@ -177,10 +117,11 @@ std::vector<std::unique_ptr<QMainWindow>> plainWindows(const QList<CensusWindow>
         made.reserve(size_t(c.controls.size()));
         for (const CensusControl &control : c.controls) {
             QWidget *parent = control.parent < 0 ? client : made[size_t(control.parent)];
-            QWidget *x = plainControl(control.kind, parent);
+            const auto kind = PlainCopy::Kind(control.kind);
+            QWidget *x = PlainCopy::newControl(kind, parent);
             x->setGeometry(control.box);
             x->setFont(control.font);
-            setText(x, control.text);
+            PlainCopy::setText(x, kind, control.text);
             x->setHidden(control.hidden);
             made.push_back(x);
         }

@@ -1,14 +1,17 @@
 // What a click costs on the real main window, shown and repainted: a complete
 // entry (a player button, then "FGM"), its take-back, and Reset Stats on a
-// full sheet. Each is timed beside its floor, measured in the same run: the
-// same texts written with setText straight into the same line edits (and,
-// for the entry, the seventeen stat buttons enabled and disabled as well).
-// Then the memory after 100,000 entries, and how many times one "FGM" click
-// refreshes the main window's state controls.
+// full sheet, with a new user's settings (the automatic behaviours on). Each
+// is timed in one loop with its floor: the same screen changes (texts,
+// enabled states, the red player button's move, the hidden cells, every
+// window's controls) written into plain Qt copies of the windows
+// (PlainCopy.h), the two taking turns so that a loaded machine slows both
+// alike. Then the memory after 100,000 entries, and how many times one
+// "FGM" click refreshes the main window's state controls.
 //
 // Run from a Release build, on the offscreen platform:
 //     BUILD_DIR=build-rel BUILD_TYPE=Release scripts/build.sh
 //     QT_QPA_PLATFORM=offscreen build-rel/bench/bench_entry [entries] [memory entries]
+#include "PlainCopy.h"
 #include "app/ProgramStart.h"
 #include "app/Session.h"
 #include "app/StatLayout.h"
@@ -42,10 +45,8 @@ struct Program {
 
     Program()
     {
+        // A new user's settings: none stored, the automatic behaviours on.
         fake.install();
-        // The automatic behaviours off: the chart stays hidden, the entry
-        // is the main window's work.
-        fake.settings.set(u"HoopLedger"_s, u"Settings"_s, u"Automatic PlayMinder"_s, u"0"_s);
         session.startUp();
         stat = session.stat();
     }
@@ -70,52 +71,38 @@ struct Program {
     }
 };
 
-void settle()
-{
-    QCoreApplication::processEvents();
-}
-
-double median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : double(v[v.size() / 2]);
-}
+using bench::PlainCopy;
+using bench::settle;
 
 long residentKiB()
 {
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    return bench::statusKiB("VmRSS:");
 }
 
 // One text written into one line edit, as an operation wrote it.
 struct Write {
     QLineEdit *edit;
     QString before, after;
-    bool onMain;
 };
 
-// The line edits an operation writes, recorded from the sheet's announcements.
+// The line edits an operation writes, recorded from the sheet's
+// announcements: the memory figure of texts alone replays them.
 std::vector<Write> recordWrites(Program &p, const std::function<void()> &operation)
 {
     std::vector<Write> writes;
-    QHash<sheet::CellId, QList<QPair<QLineEdit *, bool>>> edits;
+    QHash<sheet::CellId, QList<QLineEdit *>> edits;
     for (forms::FormWindow *w : p.windows())
         for (const forms::Placed &placed : w->placed())
             if (auto *e = qobject_cast<QLineEdit *>(placed.widget);
                 e && placed.cell != sheet::NoCell)
-                edits[placed.cell].append({e, w == p.stat});
+                edits[placed.cell].append(e);
     QHash<sheet::CellId, QString> last;
     for (sheet::CellId id = 0; id < p.sheet().cellCount(); ++id)
         last.insert(id, p.sheet().text(id));
     QMetaObject::Connection c =
         QObject::connect(&p.sheet(), &sheet::GameSheet::cellChanged, [&](sheet::CellId id) {
-            for (const auto &[e, main] : edits.value(id))
-                writes.push_back({e, last.value(id), p.sheet().text(id), main});
+            for (QLineEdit *e : edits.value(id))
+                writes.push_back({e, last.value(id), p.sheet().text(id)});
             last[id] = p.sheet().text(id);
         });
     operation();
@@ -123,115 +110,116 @@ std::vector<Write> recordWrites(Program &p, const std::function<void()> &operati
     return writes;
 }
 
-// Writes the recorded texts, or the texts before them, into the edits.
-void replay(const std::vector<Write> &writes, bool forward, bool mainOnly)
+void replay(const std::vector<Write> &writes, bool forward)
 {
     for (const Write &w : writes)
-        if (!mainOnly || w.onMain)
-            w.edit->setText(forward ? w.after : w.before);
+        w.edit->setText(forward ? w.after : w.before);
 }
 
-// The medians of the recorded writes replayed on the main window's edits
-// only and on every window's edits.
-std::pair<double, double> floors(const std::vector<Write> &writes, int runs)
+// What each step of an operation changes on the screen, read from the
+// program's controls after the step and its repaint.
+using Steps = std::vector<std::vector<PlainCopy::Change>>;
+Steps screenChanges(PlainCopy &copy, const std::vector<std::function<void()>> &steps)
 {
-    std::vector<qint64> floorMain, floorAll;
+    Steps changes;
+    std::vector<PlainCopy::Look> before = copy.looks();
+    for (const std::function<void()> &step : steps) {
+        step();
+        settle();
+        std::vector<PlainCopy::Look> after = copy.looks();
+        changes.push_back(PlainCopy::changes(before, after));
+        before = std::move(after);
+    }
+    return changes;
+}
+
+// The steps replayed on the copy, each followed by its repaint: forward in
+// order, back in the reverse order.
+void replaySteps(PlainCopy &copy, const Steps &steps, bool forward)
+{
+    for (size_t k = 0; k < steps.size(); ++k) {
+        copy.replay(steps[forward ? k : steps.size() - 1 - k], forward);
+        settle();
+    }
+}
+
+// The ratios of the figures to their floors, printed last.
+std::vector<std::pair<const char *, double>> m_ratios;
+
+// Times `prepare` (untimed) and `operation` on the program, then the
+// recorded screen changes on the plain copy, turn about, `runs` times.
+void interleaved(const char *name, const char *figure, int runs, PlainCopy &copy,
+                 const Steps &changes, const std::function<void(int)> &prepare,
+                 const std::function<void(int)> &operation)
+{
+    std::vector<double> real, floor;
     Clock clock;
     for (int i = 0; i < runs; ++i) {
-        clock.start();
-        replay(writes, i % 2 == 0, true);
+        prepare(i);
         settle();
-        floorMain.push_back(clock.nsecsElapsed());
         clock.start();
-        replay(writes, i % 2 == 1, false);
+        operation(i);
         settle();
-        floorAll.push_back(clock.nsecsElapsed());
+        real.push_back(double(clock.nsecsElapsed()));
+        clock.start();
+        replaySteps(copy, changes, i % 2 == 0);
+        floor.push_back(double(clock.nsecsElapsed()));
     }
-    return {median(floorMain), median(floorAll)};
+    // The copy ends as it began.
+    if (runs % 2 == 1)
+        replaySteps(copy, changes, false);
+    bench::printBeside(name, real, floor);
+    m_ratios.push_back({figure, bench::median(real) / bench::median(floor)});
 }
 
-struct Figures {
-    const char *name;
-    double real, floorMain, floorAll, floorButtons;
-};
-
-void print(const Figures &f)
+void describe(const PlainCopy &copy, const char *what, const Steps &steps)
 {
-    std::printf("%-34s %9.1f us | floor, main window's edits %7.1f us (x%.2f)"
-                " | all windows' edits %7.1f us (x%.2f)",
-                f.name, f.real / 1000, f.floorMain / 1000, f.real / f.floorMain, f.floorAll / 1000,
-                f.real / f.floorAll);
-    if (f.floorButtons > 0)
-        std::printf(" | main edits + 17 buttons %7.1f us (x%.2f)", f.floorButtons / 1000,
-                    f.real / f.floorButtons);
-    std::printf("\n");
+    size_t n = 0;
+    for (const auto &step : steps)
+        n += step.size();
+    std::printf("%s changes %zu of the %zu controls in %zu steps\n", what, n, copy.controlCount(),
+                steps.size());
+    if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+        for (const auto &step : steps)
+            copy.describe(step);
 }
 
-std::vector<QPushButton *> statButtons(Program &p)
+void entryFigures(Program &p, PlainCopy &copy, int runs)
 {
-    std::vector<QPushButton *> buttons;
-    for (const QString &name : app::statButtonNames())
-        buttons.push_back(p.button(name));
-    return buttons;
-}
-
-Figures entryFigures(Program &p, int runs)
-{
-    std::vector<qint64> real, floorButtons;
-    Clock clock;
-    for (int i = 0; i < runs; ++i) {
-        const QString player = u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount);
-        clock.start();
-        p.button(player)->click();
+    const auto player = [&](int i) {
+        p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
+    };
+    const auto fgm = [&] { p.button(u"cmdfgm"_s)->click(); };
+    const auto enter = [&](int i) {
+        player(i);
         settle();
-        p.button(u"cmdfgm"_s)->click();
-        settle();
-        real.push_back(clock.nsecsElapsed());
-    }
-    const std::vector<Write> writes = recordWrites(p, [&] {
-        p.button(u"cmdp3"_s)->click();
-        p.button(u"cmdfgm"_s)->click();
-    });
+        fgm();
+    };
+    // An entry as the loop makes them: the red button moves on by one.
+    enter(0);
     settle();
-    const std::vector<QPushButton *> buttons = statButtons(p);
-    const auto [floorMain, floorAll] = floors(writes, runs);
-    for (int i = 0; i < runs; ++i) {
-        clock.start();
-        for (QPushButton *b : buttons)
-            b->setEnabled(true);
-        settle();
-        replay(writes, i % 2 == 0, true);
-        for (QPushButton *b : buttons)
-            b->setEnabled(false);
-        settle();
-        floorButtons.push_back(clock.nsecsElapsed());
-    }
-    return {"entry (player + FGM)", median(real), floorMain, floorAll, median(floorButtons)};
+    copy.followWindows();
+    const Steps changes = screenChanges(copy, {[&] { player(1); }, fgm});
+    copy.followWindows();
+    describe(copy, "an entry", changes);
+    interleaved(
+        "entry (player + FGM)", "entry", runs, copy, changes, [](int) {}, enter);
 }
 
-Figures takebackFigures(Program &p, int runs)
+void takebackFigures(Program &p, PlainCopy &copy, int runs)
 {
-    std::vector<qint64> real;
-    Clock clock;
     const auto enter = [&](int i) {
         p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
         settle();
         p.button(u"cmdfgm"_s)->click();
-        settle();
     };
-    for (int i = 0; i < runs; ++i) {
-        enter(i);
-        clock.start();
-        p.button(u"cmdtakeback"_s)->click();
-        settle();
-        real.push_back(clock.nsecsElapsed());
-    }
+    const auto takeBack = [&](int) { p.button(u"cmdtakeback"_s)->click(); };
     enter(4);
-    const std::vector<Write> writes = recordWrites(p, [&] { p.button(u"cmdtakeback"_s)->click(); });
     settle();
+    const Steps changes = screenChanges(copy, {[&] { takeBack(0); }});
+    describe(copy, "a take-back", changes);
+    interleaved("take-back", "takeback", runs, copy, changes, enter, takeBack);
     p.fake.messages.shown.clear();
-    const auto [floorMain, floorAll] = floors(writes, runs);
-    return {"take-back", median(real), floorMain, floorAll, 0};
 }
 
 // Every cell that Reset Stats writes holds a figure.
@@ -241,25 +229,17 @@ void fillSheet(Program &p)
     for (sheet::CellId id = 0; id < s.cellCount(); ++id)
         if (s.text(id) == "0"_L1 || s.text(id).isEmpty() || s.text(id) == "00:00:00"_L1)
             s.setText(id, u"12"_s);
-    settle();
 }
 
-Figures resetFigures(Program &p, int runs)
+void resetFigures(Program &p, PlainCopy &copy, int runs)
 {
-    std::vector<qint64> real;
-    Clock clock;
-    for (int i = 0; i < runs; ++i) {
-        fillSheet(p);
-        clock.start();
-        p.resetStats();
-        settle();
-        real.push_back(clock.nsecsElapsed());
-    }
     fillSheet(p);
-    const std::vector<Write> writes = recordWrites(p, [&] { p.resetStats(); });
     settle();
-    const auto [floorMain, floorAll] = floors(writes, runs);
-    return {"Reset Stats on a full sheet", median(real), floorMain, floorAll, 0};
+    const Steps changes = screenChanges(copy, {[&] { p.resetStats(); }});
+    describe(copy, "Reset Stats", changes);
+    interleaved(
+        "Reset Stats on a full sheet", "reset", runs, copy, changes, [&](int) { fillSheet(p); },
+        [&](int) { p.resetStats(); });
 }
 
 int refreshesPerClick(Program &p, const QString &buttonName)
@@ -285,10 +265,14 @@ int main(int argc, char *argv[])
     p.stat->show();
     settle();
 
-    std::printf("medians over %d runs, offscreen, every click followed by its repaint\n", runs);
-    print(entryFigures(p, runs));
-    print(takebackFigures(p, runs));
-    print(resetFigures(p, std::max(10, runs / 10)));
+    PlainCopy copy(p.windows());
+    settle();
+    std::printf("medians over %d runs, offscreen, every click followed by its repaint; the floor "
+                "is the same screen work on plain Qt copies of the windows, timed by turns\n",
+                runs);
+    entryFigures(p, copy, runs);
+    takebackFigures(p, copy, runs);
+    resetFigures(p, copy, std::max(10, runs / 10));
 
     settle();
     const int selectRefreshes = refreshesPerClick(p, u"cmdp7"_s);
@@ -308,7 +292,7 @@ int main(int argc, char *argv[])
         std::printf("memory (%s): %ld KiB before", kind.constData(), start);
         for (int i = 1; i <= memoryEntries; ++i) {
             if (kind == "texts") {
-                replay(writes, i % 2 == 0, false);
+                replay(writes, i % 2 == 0);
             } else {
                 p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
                 settle();
@@ -323,5 +307,7 @@ int main(int argc, char *argv[])
         std::printf("\nmemory growth: %.1f bytes per repetition\n",
                     double(end - start) * 1024 / memoryEntries);
     }
+    for (const auto &[figure, value] : m_ratios)
+        bench::printRatio(figure, value);
     return 0;
 }

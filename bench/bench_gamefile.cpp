@@ -1,11 +1,16 @@
 // How long a whole game takes to be saved to and imported from a game data
 // file, through the program's own windows: File > "Save" and File > "Import
 // Game File" as the menu runs them (the desktop's boxes and dialogs answered
-// by the fakes), and their parts alone: the file's bytes made from the game,
-// the file read and checked, the checked file written into the game (the
-// clearing first, then every field: most cells change twice).
+// by the fakes), each timed by turns with its floor:
+// - Save: the same bytes written with QSaveFile into the same path;
+// - Import: two games imported in turn, each onto the other (a played game,
+//   and the same game played on a second time), the floor the same screen changes written into
+//   plain Qt copies of the windows (PlainCopy.h), then repainted.
+// Then the parts of both alone: the file's bytes made from the game, the
+// file read and checked, the checked file written into the game.
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_gamefile [rounds]
+#include "PlainCopy.h"
 #include "app/ProgramStart.h"
 #include "app/Session.h"
 #include "app/StatWindow.h"
@@ -13,9 +18,11 @@
 #include "files/PlayedGame.h"
 #include "support/FakePlatform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +32,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using bench::settle;
 
 // Runs `step` `rounds` times and prints the median, least and greatest time.
 void measure(const char *name, int rounds, const std::function<void()> &step)
@@ -42,6 +51,33 @@ void measure(const char *name, int rounds, const std::function<void()> &step)
                 times[times.size() / 2], times.front(), times.back());
 }
 
+// Runs `real(r)` and `floor(r)` by turns, each followed by its repaint;
+// prints both and returns the ratio of the medians.
+double besideFloor(const char *name, int rounds, const std::function<void(int)> &real,
+                   const std::function<void(int)> &floor)
+{
+    std::vector<double> r, f;
+    QElapsedTimer timer;
+    for (int i = 0; i < rounds; ++i) {
+        timer.start();
+        real(i);
+        settle();
+        r.push_back(double(timer.nsecsElapsed()));
+        timer.start();
+        floor(i);
+        settle();
+        f.push_back(double(timer.nsecsElapsed()));
+    }
+    bench::printBeside(name, r, f);
+    return bench::median(r) / bench::median(f);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,7 +86,6 @@ int main(int argc, char *argv[])
     app::setUpLookAndFeel(application);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     QTemporaryDir folder;
-    const QString path = folder.filePath(u"game.txt"_s);
 
     fakes::FakePlatform fake;
     fake.install();
@@ -58,31 +93,74 @@ int main(int argc, char *argv[])
     session.startUp();
     session.stat()->show();
     gametest::playGame(session);
-    // The number of overtime periods, asked by the first save only.
-    fake.messages.inputs = {u"2"_s};
+    // The number of overtime periods, asked by the saves of the two games.
+    fake.messages.inputs = {u"2"_s, u"2"_s};
 
     forms::CommandRegistry &commands = session.commands();
-    measure("Save (the command)", rounds, [&] {
-        fake.files.savePaths = {path};
-        commands.run(u"mnufilesave"_s);
-    });
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "the game was not saved\n");
+    settle();
+    // Two games with different figures in most cells: the played game, and
+    // the same game played on a second time.
+    const QString played = folder.filePath(u"played.txt"_s);
+    const QString longer = folder.filePath(u"longer.txt"_s);
+    fake.files.savePaths = {played};
+    commands.run(u"mnufilesave"_s);
+    gametest::playGame(session);
+    fake.files.savePaths = {longer};
+    commands.run(u"mnufilesave"_s);
+    const QByteArray bytes = readAll(played);
+    if (bytes.isEmpty() || readAll(longer).isEmpty()) {
+        std::fprintf(stderr, "the games were not saved\n");
         return 1;
     }
-    const QByteArray bytes = file.readAll();
     std::printf("game data file: %lld bytes, %d messages shown\n",
                 static_cast<long long>(bytes.size()), int(fake.messages.shown.size()));
-
-    measure("Import Game File (the command)", rounds, [&] {
-        fake.files.openPaths = {path};
+    const QString games[] = {played, longer};
+    const auto import = [&](int i) {
+        fake.files.openPaths = {games[i % 2]};
         commands.run(u"mnuFileOpen"_s);
-    });
+    };
+
+    // What one import changes: the cells announced, the controls that differ.
+    bench::PlainCopy copy(session.windows().created());
+    settle();
+    const std::vector<bench::PlainCopy::Look> before = copy.looks();
+    int announced = 0;
+    {
+        QObject counter;
+        QObject::connect(&session.sheet(), &sheet::GameSheet::cellChanged, &counter,
+                         [&announced] { ++announced; });
+        import(0);
+    }
+    settle();
+    const auto changes = bench::PlainCopy::changes(before, copy.looks());
+    std::printf("an import announces %d cell changes; %zu of the %zu controls differ\n", announced,
+                changes.size(), copy.controlCount());
     if (files::gameFile(session.sheet()) != bytes) {
         std::fprintf(stderr, "the imported game saves differently\n");
         return 1;
     }
+
+    const QString saved = folder.filePath(u"game.txt"_s);
+    const double saveRatio = besideFloor(
+        "Save (the command)", rounds,
+        [&](int) {
+            fake.files.savePaths = {saved};
+            commands.run(u"mnufilesave"_s);
+        },
+        [&](int) {
+            QSaveFile file(saved);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(bytes);
+                file.commit();
+            }
+            session.stat()->setWindowTitle(session.stat()->windowTitle());
+        });
+    // The import of one game onto the other and back, turn about
+    // with the same screen changes on the copy.
+    const double importRatio = besideFloor(
+        "Import Game File (the command)", rounds, [&](int i) { import(i + 1); },
+        [&](int i) { copy.replay(changes, i % 2 == 0); });
+    fake.messages.shown.clear();
 
     measure("the file's bytes made", rounds, [&] { (void)files::gameFile(session.sheet()); });
     measure("the file read and checked", rounds, [&] { (void)files::readGameFile(bytes); });
@@ -90,5 +168,7 @@ int main(int argc, char *argv[])
     measure("the checked file into the game", rounds, [&] {
         files::importGame(session.sheet(), reading.records, [&] { commands.run(u"mnuclear"_s); });
     });
+    bench::printRatio("save", saveRatio);
+    bench::printRatio("import", importRatio);
     return 0;
 }

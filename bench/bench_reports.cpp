@@ -2,9 +2,13 @@
 // figures in it: players named, entries booked in four periods, the
 // opponent's totals and the game information filled in. Leaves the last PDF
 // of each report in the output folder (first argument, else
-// ./bench-reports) to be looked at.
+// ./bench-reports) to be looked at. Each report is timed by turns with its
+// floor: the same texts, in the same fonts and boxes, written with QPainter
+// into a landscape QPdfWriter of the same folder (the items collected once,
+// outside the loop).
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_reports [folder] [rounds]
+#include "PlainCopy.h"
 #include "app/ProgramStart.h"
 #include "app/Session.h"
 #include "app/StatWindow.h"
@@ -20,6 +24,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -117,10 +123,35 @@ public:
     }
 };
 
-double median(std::vector<double> v)
+using bench::median;
+
+// The floor of a report: every collected text drawn into its box on one
+// landscape page of a PDF, with plain Qt.
+void plainPdf(const QString &path, const reports::PrintItems &items, const QString &title)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    QPdfWriter pdf(path);
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setTitle(title);
+    QPainter p(&pdf);
+    // Twips to the writer's device units.
+    const double scale = pdf.resolution() / 1440.0;
+    p.drawText(QPointF(0, 0), title);
+    for (const reports::PrintItemList *list :
+         {&items.pictures, &items.labels, &items.texts, &items.buttons})
+        for (const reports::PrintItem &item : *list) {
+            if (item.caption.isEmpty())
+                continue;
+            QFont f(item.font ? item.font->family : u"Tahoma"_s);
+            f.setPointSizeF(item.font ? item.font->pointSize : 8.25);
+            f.setBold(item.font && item.font->bold);
+            p.setFont(f);
+            const int align = item.alignment == reports::TextAlign::Right ? Qt::AlignRight
+                : item.alignment == reports::TextAlign::Centre            ? Qt::AlignHCenter
+                                                                          : Qt::AlignLeft;
+            p.drawText(QRectF(item.left * scale, item.top * scale, item.width * scale,
+                              item.height * scale),
+                       align | Qt::AlignTop, item.caption);
+        }
 }
 
 } // namespace
@@ -153,16 +184,32 @@ int main(int argc, char *argv[])
 
     const struct {
         const char *file;
+        const char *figure;
         bool (*print)(forms::WindowRegistry &);
+        const char *window;
     } reportList[] = {
-        {"your-stats.pdf", reports::printYourStats},
-        {"hidden-stats.pdf", reports::printHiddenStats},
-        {"game-info.pdf", reports::printGameInfo},
+        {"your-stats.pdf", "your_stats", reports::printYourStats, StatWindow::Name},
+        {"hidden-stats.pdf", "hidden_stats", reports::printHiddenStats,
+         reports::MoreStatsWindow::Name},
+        {"game-info.pdf", "game_info", reports::printGameInfo, reports::GameInfoWindow::Name},
     };
+    std::vector<std::pair<const char *, double>> ratios;
     for (const auto &report : reportList) {
         const QString pdf = QDir(folder).filePath(QString::fromLatin1(report.file));
+        const QString floorPdf =
+            QDir(folder).filePath(u"plain-"_s + QString::fromLatin1(report.file));
         printer.choose(QString(), pdf);
-        std::vector<double> times;
+        if (!report.print(session.windows())) {
+            std::fprintf(stderr, "%s: printing failed\n", report.file);
+            return 1;
+        }
+        forms::FormWindow *w = session.windows().find(QString::fromLatin1(report.window));
+        reports::PrintItems items;
+        if (QLatin1StringView(report.window) == QLatin1StringView(StatWindow::Name))
+            reports::collectMainScreenItems(items, *w);
+        else
+            reports::collectFormItems(items, *w);
+        std::vector<double> times, floors;
         for (int r = 0; r < rounds; ++r) {
             QElapsedTimer timer;
             timer.start();
@@ -171,11 +218,18 @@ int main(int argc, char *argv[])
                 return 1;
             }
             times.push_back(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            plainPdf(floorPdf, items, QString::fromLatin1(report.file));
+            floors.push_back(timer.nsecsElapsed() / 1e6);
         }
-        std::printf("%-18s median %7.2f ms  min %7.2f ms  max %7.2f ms  (%d rounds, %lld bytes)\n",
+        std::printf("%-18s median %7.2f ms  min %7.2f ms  max %7.2f ms  (%d rounds, %lld bytes)"
+                    " | floor %7.2f ms (%lld bytes) x%.2f\n",
                     report.file, median(times), *std::min_element(times.begin(), times.end()),
                     *std::max_element(times.begin(), times.end()), rounds,
-                    static_cast<long long>(QFileInfo(pdf).size()));
+                    static_cast<long long>(QFileInfo(pdf).size()), median(floors),
+                    static_cast<long long>(QFileInfo(floorPdf).size()),
+                    median(times) / median(floors));
+        ratios.push_back({report.figure, median(times) / median(floors)});
     }
 
     // The collection alone, without the printer.
@@ -196,5 +250,7 @@ int main(int argc, char *argv[])
         std::printf("collect %-14s median %7.3f ms\n", name, median(times));
     }
     std::printf("PDFs in %s\n", qPrintable(QDir(folder).absolutePath()));
+    for (const auto &[figure, value] : ratios)
+        bench::printRatio(figure, value);
     return 0;
 }

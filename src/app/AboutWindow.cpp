@@ -31,10 +31,11 @@ std::vector<ControlRow> aboutLayout()
     return t;
 }
 
-void showPicture(FormWindow *w, const QString &name, const QPixmap &picture)
+// The picture `draw` makes at the box's size, drawn when the window shows.
+void showPicture(FormWindow *w, const QString &name, std::function<QPixmap(const QSize &)> draw)
 {
     if (auto *box = w->control<PictureBox>(name))
-        box->setPixmap(picture);
+        drawWhenShown(box, [box, draw = std::move(draw)] { return draw(box->size()); });
 }
 
 // A label as wide as its text (with a little room), from where it stands.
@@ -52,12 +53,14 @@ AboutWindow::AboutWindow(forms::WindowRegistry *windows)
     applyChrome({u"HoopLedger Help"_s, {u"Tahoma"_s, 8.25}, rgb(0xC000C0), true, true, false});
     build(aboutLayout());
     setClientSize(ClientWidth, ClientHeight);
-    const QSize all = control(u"picBackground"_s)->size();
-    showPicture(this, u"picBackground"_s, aboutBackground(all, StatWindow::versionText()));
-    const QSize logo = control(u"Picture1"_s)->size();
-    showPicture(this, u"Picture1"_s, reports::logoPicture(logo.width(), logo.height()));
-    const QSize ball = control(u"Picture2"_s)->size();
-    showPicture(this, u"Picture2"_s, reports::ballPicture(ball.width(), ball.height()));
+    showPicture(this, u"picBackground"_s,
+                [](const QSize &size) { return aboutBackground(size, StatWindow::versionText()); });
+    showPicture(this, u"Picture1"_s, [](const QSize &size) {
+        return reports::logoPicture(size.width(), size.height());
+    });
+    showPicture(this, u"Picture2"_s, [](const QSize &size) {
+        return reports::ballPicture(size.width(), size.height());
+    });
 }
 
 QLabel *AboutWindow::Label1() const

@@ -49,14 +49,16 @@ WorkbookScreen::WorkbookScreen(const Design &design, forms::WindowRegistry *wind
     build(layout);
     setClientSize(design.clientWidth, design.clientHeight);
     // The picture box reaches past the window's edges: the illustration is
-    // drawn on the part of it that shows.
+    // drawn on the part of it that shows, when the window first shows.
     auto *box = control<PictureBox>(QString::fromLatin1(design.pictureName));
     const QRect shown =
         QRect(QPoint(0, 0), box->size()).intersected(QRect(-box->pos(), client()->size()));
-    QPixmap whole(box->size());
-    whole.fill(Qt::white);
-    QPainter(&whole).drawPixmap(shown.topLeft(), design.draw(shown.size()));
-    box->setPixmap(whole);
+    drawWhenShown(box, [size = box->size(), shown, draw = design.draw] {
+        QPixmap whole(size);
+        whole.fill(Qt::white);
+        QPainter(&whole).drawPixmap(shown.topLeft(), draw(shown.size()));
+        return whole;
+    });
     onClick(u"Command1"_s, &WorkbookScreen::Command1_Click);
 }
 

@@ -435,15 +435,19 @@ void importGame(GameSheet &sheet, const std::vector<Record> &records,
 {
     const std::vector<GameRecordLayout> &layout = gameFileLayout();
     Q_ASSERT(records.size() == layout.size());
-    sheet.selectPeriod(Period::First);
-    if (clearGameData)
-        clearGameData();
-    QStringList names(PlayerCount);
-    for (size_t r = 0; r < layout.size() && r < records.size(); ++r)
-        for (size_t f = 0; f < layout[r].size() && f < size_t(records[r].size()); ++f)
-            importField(sheet, layout[r][f], records[r].at(qsizetype(f)), names);
-    // The names last: the buttons, then the labels that copy them.
-    setRosterNames(sheet, names);
+    // Most cells are cleared and then written again: written together, each
+    // cell that ends up different is shown once, and the others not at all.
+    sheet.writeTogether([&] {
+        sheet.selectPeriod(Period::First);
+        if (clearGameData)
+            clearGameData();
+        QStringList names(PlayerCount);
+        for (size_t r = 0; r < layout.size() && r < records.size(); ++r)
+            for (size_t f = 0; f < layout[r].size() && f < size_t(records[r].size()); ++f)
+                importField(sheet, layout[r][f], records[r].at(qsizetype(f)), names);
+        // The names last: the buttons, then the labels that copy them.
+        setRosterNames(sheet, names);
+    });
 }
 
 QString importGameFile(GameSheet &sheet, const QByteArray &bytes,

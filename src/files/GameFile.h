@@ -86,7 +86,9 @@ GameFileReading readGameFile(const QByteArray &bytes);
 // Import once the file is read and checked: the first period selected (its
 // option may stay disabled), the clearing, every field into its cells in
 // file order, `otquestion` and `oqtrs` from the file, then the player names
-// into the buttons and their copies.
+// into the buttons and their copies. The cells are written together
+// (GameSheet::writeTogether): each cell whose text ends up different is
+// announced once, at the end.
 void importGame(sheet::GameSheet &sheet, const std::vector<Record> &records,
                 const std::function<void()> &clearGameData);
 

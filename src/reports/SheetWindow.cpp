@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +39,22 @@ void SheetWindow::backToMainScreen()
         windows()->showWithFocus(sheet::Form::Stat, true);
 }
 
-QPixmap ballPicture(int w, int h)
+namespace {
+
+// A picture drawn once for each size and then shared: several windows show
+// the same ball and logo.
+QPixmap drawnOnce(const char *what, int w, int h, QPixmap (*draw)(int, int))
+{
+    const QString key = u"hoopledger/%1/%2x%3"_s.arg(QLatin1StringView(what)).arg(w).arg(h);
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        pm = draw(w, h);
+        QPixmapCache::insert(key, pm);
+    }
+    return pm;
+}
+
+QPixmap drawBall(int w, int h)
 {
     QPixmap pm(w, h);
     pm.fill(Qt::transparent);
@@ -57,7 +73,7 @@ QPixmap ballPicture(int w, int h)
     return pm;
 }
 
-QPixmap logoPicture(int w, int h)
+QPixmap drawLogo(int w, int h)
 {
     QPixmap pm(w, h);
     pm.fill(Qt::transparent);
@@ -85,6 +101,18 @@ QPixmap logoPicture(int w, int h)
     p.drawText(QRect(h, h / 2 + 4, w - h - 12, h / 2 - 8), Qt::AlignLeft | Qt::AlignTop,
                u"Basketball Stats"_s);
     return pm;
+}
+
+} // namespace
+
+QPixmap ballPicture(int w, int h)
+{
+    return drawnOnce("ball", w, h, drawBall);
+}
+
+QPixmap logoPicture(int w, int h)
+{
+    return drawnOnce("logo", w, h, drawLogo);
 }
 
 } // namespace reports

@@ -26,7 +26,7 @@ public:
     void backToMainScreen();
 };
 
-// Simple artwork for the decorative pictures.
+// Simple artwork for the decorative pictures, drawn once for each size.
 QPixmap ballPicture(int widthPx, int heightPx);
 QPixmap logoPicture(int widthPx, int heightPx);
 

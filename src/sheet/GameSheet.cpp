@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace sheet {
@@ -13,6 +15,7 @@ GameSheet::GameSheet(QObject *parent) : QObject(parent)
     for (CellId id = 0; id < t.size(); ++id)
         m_text.push_back(t.designText(id));
     m_watches.resize(m_text.size());
+    m_isHeld.resize(m_text.size());
 }
 
 void GameSheet::setText(CellId id, const QString &text)
@@ -20,7 +23,20 @@ void GameSheet::setText(CellId id, const QString &text)
     QString &cell = m_text[size_t(id)];
     if (cell == text)
         return;
+    if (m_holding > 0) {
+        if (!m_isHeld[size_t(id)]) {
+            m_isHeld[size_t(id)] = true;
+            m_held.emplace_back(id, cell);
+        }
+        cell = text;
+        return;
+    }
     cell = text;
+    announce(id);
+}
+
+void GameSheet::announce(CellId id)
+{
     Q_EMIT cellChanged(id);
     if (m_watches[size_t(id)].empty())
         return;
@@ -29,6 +45,20 @@ void GameSheet::setText(CellId id, const QString &text)
     for (const std::shared_ptr<const Watch> &w : watches)
         if (w->context)
             w->handler(id);
+}
+
+void GameSheet::writeTogether(const std::function<void()> &writes)
+{
+    ++m_holding;
+    writes();
+    if (--m_holding > 0)
+        return;
+    const std::vector<std::pair<CellId, QString>> held = std::exchange(m_held, {});
+    for (const auto &[id, before] : held)
+        m_isHeld[size_t(id)] = false;
+    for (const auto &[id, before] : held)
+        if (m_text[size_t(id)] != before)
+            announce(id);
 }
 
 void GameSheet::setChecked(CellId id, bool on)

@@ -73,6 +73,13 @@ public:
     void watch(const std::vector<CellId> &ids, QObject *context,
                std::function<void(CellId)> handler);
 
+    // Runs `writes` with the announcements held back: afterwards each cell
+    // whose text differs from its text before is announced once, in the
+    // order of first writing, and its handlers run then; a cell written
+    // back to its old text is not announced. A cell read meanwhile gives
+    // its newest text. Nested, the outermost call announces.
+    void writeTogether(const std::function<void()> &writes);
+
     // ---- the game's values besides the cells
     // The period options: which one is selected (none before the main
     // window's load) and which are enabled.
@@ -107,6 +114,9 @@ Q_SIGNALS:
     void valuesChanged();
 
 private:
+    // cellChanged(), then the cell's handlers.
+    void announce(CellId id);
+
     struct Watch {
         QPointer<QObject> context;
         std::function<void(CellId)> handler;
@@ -115,6 +125,11 @@ private:
     std::vector<std::vector<std::shared_ptr<const Watch>>> m_watches;
 
     std::vector<QString> m_text;
+    // While writeTogether() runs: the cells written, each with its text
+    // before, and a mark per cell that it is among them.
+    int m_holding = 0;
+    std::vector<std::pair<CellId, QString>> m_held;
+    std::vector<bool> m_isHeld;
     std::optional<Period> m_period;
     std::array<bool, PeriodCount> m_periodEnabled{true, true, true, true, true};
     QString m_otQuestion;

@@ -5,9 +5,11 @@
 
 #include "app/AboutWindow.h"
 #include "app/Addresses.h"
+#include "app/Pictures.h"
 #include "app/WorkbookWindows.h"
 #include "forms/Twips.h"
 #include "platform/QtPlatform.h"
+#include "reports/SheetWindow.h"
 #include "support/SheetSnapshot.h"
 
 #include <QAction>
@@ -202,6 +204,60 @@ private Q_SLOTS:
         }
     }
 
+    // The pictures of windows hidden at the start are drawn when the window
+    // first shows, and then they are the pictures drawn straight away at
+    // the box's size (a workbook screen's on the part of its box that shows).
+    void picturesDrawnWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("About's background") << "frmAbout"
+                                            << "picBackground";
+        QTest::newRow("About's logo") << "frmAbout"
+                                      << "Picture1";
+        QTest::newRow("About's ball") << "frmAbout"
+                                      << "Picture2";
+        QTest::newRow("workbook") << "frmExcel"
+                                  << "Picture1";
+        QTest::newRow("players graph") << "frm15playersgraph"
+                                       << "picallplayersummary";
+    }
+    void picturesDrawnWhenFirstShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, picture);
+        forms::FormWindow *w = window(name);
+        auto *box = w->control<QLabel>(picture);
+        QVERIFY(box);
+        QVERIFY(box->pixmap().isNull());
+
+        w->show();
+        QVERIFY(!box->pixmap().isNull());
+        const QImage shown = box->pixmap().toImage();
+        const QSize size = box->size();
+        QImage expected;
+        QRect part(QPoint(0, 0), size);
+        if (picture == "picBackground"_L1) {
+            expected = app::aboutBackground(size, app::StatWindow::versionText()).toImage();
+        } else if (picture == "Picture1"_L1 && name == "frmAbout"_L1) {
+            expected = reports::logoPicture(size.width(), size.height()).toImage();
+        } else if (picture == "Picture2"_L1) {
+            expected = reports::ballPicture(size.width(), size.height()).toImage();
+        } else {
+            part = part.intersected(QRect(-box->pos(), w->client()->size()));
+            expected = (name == "frmExcel"_L1 ? app::workbookIllustration(part.size())
+                                              : app::playersGraphIllustration(part.size()))
+                           .toImage();
+        }
+        QCOMPARE(shown.copy(part), expected);
+        // Drawn once: showing again keeps the same picture.
+        const qint64 key = box->pixmap().cacheKey();
+        w->hide();
+        w->show();
+        QCOMPARE(box->pixmap().cacheKey(), key);
+        w->hide();
+    }
+
     // The workbook's screens: the menu shows them in the normal state, "Back
     // to Main Screen" hides them and gives the main window the focus, the
     // close box only hides them.
@@ -227,12 +283,12 @@ private Q_SLOTS:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), u"HoopLedger Excel Basketball Workbook"_s);
         QVERIFY(w->control<QLabel>(picture));
-        QVERIFY(!w->control<QLabel>(picture)->pixmap().isNull());
         auto *back = w->control<QPushButton>(u"Command1"_s);
         QCOMPARE(back->text(), u"Back to Main Screen"_s);
 
         item(menuItem)->trigger();
         QVERIFY(w->isVisible());
+        QVERIFY(!w->control<QLabel>(picture)->pixmap().isNull());
         back->click();
         QVERIFY(!w->isVisible());
         QVERIFY(w->isMinimized());

@@ -8,13 +8,17 @@
 #include "HandWrittenGame.h"
 #include "PlayedGame.h"
 #include "clock/MinutesPlayedWindow.h"
+#include "entry/StatEntry.h"
 #include "files/GameFile.h"
+#include "forms/FormWindow.h"
 #include "support/SheetSnapshot.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 using namespace apptest;
@@ -308,6 +312,104 @@ private Q_SLOTS:
         sheet().setChecked(sheet().player(1).onCourt, true);
         session->clock().addOneSecond();
         QCOMPARE(text("frmminplyd/lblclock1"), u"01:02:04"_s);
+    }
+
+    // An import leaves the game exactly as clearing it and then writing the
+    // file would, but each cell that ends up different is announced once
+    // (so each control is written once) and a cell that ends as it was is
+    // not announced at all; every control shows its cell afterwards.
+    void importAnnouncesEachChangedCellOnce_data()
+    {
+        QTest::addColumn<QString>("onto");
+        QTest::newRow("a played game") << u"played"_s;
+        QTest::newRow("an empty game") << u"empty"_s;
+        QTest::newRow("the same game") << u"same"_s;
+    }
+    void importAnnouncesEachChangedCellOnce()
+    {
+        QFETCH(QString, onto);
+        QByteArray game = gametest::handWrittenGame();
+        if (onto != "played"_L1) {
+            gametest::playGame(*session);
+            desk->fake.messages.inputs = {u"2"_s};
+            save(u"played.txt"_s);
+            game = filetest::contents(path(u"played.txt"_s));
+            // The same game: what the file cannot carry (the quotes in a
+            // name) is imported once before.
+            if (onto == "same"_L1) {
+                import(path(u"played.txt"_s));
+            } else {
+                stop();
+                start();
+            }
+        } else {
+            gametest::playGame(*session);
+        }
+        const QString file = writeFile(u"game.txt"_s, game);
+        const files::GameFileReading reading = files::readGameFile(game);
+        QVERIFY(reading.isGameFile());
+
+        // The clearing, then every field written, on a sheet of its own.
+        GameSheet expected;
+        QObject context;
+        entry::watchUserStatNames(expected, &context);
+        for (CellId id = 0; id < sheet().cellCount(); ++id)
+            expected.setText(id, sheet().text(id));
+        const QHash<CellId, QString> cleared = clearedCells();
+        for (auto it = cleared.cbegin(); it != cleared.cend(); ++it)
+            expected.setText(it.key(), it.value());
+        files::importGame(expected, reading.records, {});
+
+        const testing::SheetSnapshot before(sheet());
+        QHash<CellId, int> announced;
+        connect(&sheet(), &GameSheet::cellChanged, &context,
+                [&announced](CellId id) { ++announced[id]; });
+        import(file);
+
+        std::vector<QString> texts;
+        for (CellId id = 0; id < expected.cellCount(); ++id)
+            texts.push_back(expected.text(id));
+        QString difference;
+        QVERIFY2(sheetEquals(sheet(), texts, &difference), qPrintable(difference));
+        const testing::SheetSnapshot after(sheet());
+        int differing = 0;
+        for (CellId id = 0; id < sheet().cellCount(); ++id) {
+            const bool differs = before.text(id) != after.text(id);
+            differing += differs;
+            QVERIFY2(announced.value(id) == (differs ? 1 : 0),
+                     qPrintable(u"%1 announced %2 times"_s.arg(GameSheet::table().name(id).key())
+                                    .arg(announced.value(id))));
+        }
+        QCOMPARE(announced.size(), differing);
+        if (onto == "same"_L1)
+            QCOMPARE(differing, 0);
+
+        // The clearing's other work is done.
+        QCOMPARE(sheet().selectedPeriod(), std::optional<Period>(Period::First));
+        QCOMPARE(sheet().oppQtrs(), expected.oppQtrs());
+        QCOMPARE(sheet().otQuestion(), expected.otQuestion());
+        QCOMPARE(own().selected(), 0);
+        QVERIFY(!own().takebackEnabled());
+        QVERIFY(!button(u"cmdtakeback"_s)->isEnabled());
+        // Every control shows its cell.
+        for (forms::FormWindow *w : session->windows().created())
+            for (const forms::Placed &placed : w->placed()) {
+                if (placed.cell == NoCell)
+                    continue;
+                const QString &text = sheet().text(placed.cell);
+                QString shown = text;
+                if (auto *e = qobject_cast<QLineEdit *>(placed.widget))
+                    shown = e->text();
+                else if (auto *l = qobject_cast<QLabel *>(placed.widget))
+                    shown = l->text();
+                else if (qobject_cast<QCheckBox *>(placed.widget)
+                         || qobject_cast<QRadioButton *>(placed.widget))
+                    QCOMPARE(static_cast<QAbstractButton *>(placed.widget)->isChecked(),
+                             sheet().isChecked(placed.cell));
+                else if (auto *b = qobject_cast<QAbstractButton *>(placed.widget))
+                    shown = b->text();
+                QVERIFY2(shown == text, qPrintable(GameSheet::table().name(placed.cell).key()));
+            }
     }
 
     void userStatNames_data()

@@ -144,6 +144,58 @@ private Q_SLOTS:
         QCOMPARE(seen, (QList<CellId>{a, b}));
     }
 
+    // Writes made together: the cells that end different are announced once
+    // each, after all the writes, in the order first written, with their
+    // handlers; a cell written back to its old text is not announced.
+    void writesTogether_data()
+    {
+        QTest::addColumn<QStringList>("writes");    // "cell=text": a = udefName[0], b = udefName[1]
+        QTest::addColumn<QStringList>("announced"); // "cell=text as read then"
+        QTest::newRow("one write") << QStringList{u"a=Tips"_s} << QStringList{u"a=Tips"_s};
+        QTest::newRow("written twice, the last text")
+            << QStringList{u"a=X"_s, u"a=Tips"_s} << QStringList{u"a=Tips"_s};
+        QTest::newRow("written back to its text")
+            << QStringList{u"a=X"_s, u"a=Old"_s} << QStringList{};
+        QTest::newRow("in the order first written")
+            << QStringList{u"b=B"_s, u"a=A"_s, u"b=C"_s} << QStringList{u"b=C"_s, u"a=A"_s};
+        QTest::newRow("nested: the outer call announces")
+            << QStringList{u"a=A"_s, u"nested"_s} << QStringList{u"a=A"_s, u"b=B"_s};
+        QTest::newRow("nothing written") << QStringList{} << QStringList{};
+    }
+    void writesTogether()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(QStringList, announced);
+        GameSheet s;
+        const CellId a = s.team().udefName[0], b = s.team().udefName[1];
+        s.setText(a, u"Old"_s);
+        const auto cell = [&](const QString &w) { return w.startsWith(u'a') ? a : b; };
+        QStringList seen, handled;
+        connect(&s, &GameSheet::cellChanged, this,
+                [&](CellId id) { seen << (id == a ? u"a="_s : u"b="_s) + s.text(id); });
+        QObject context;
+        s.watch({a, b}, &context,
+                [&](CellId id) { handled << (id == a ? u"a="_s : u"b="_s) + s.text(id); });
+        s.writeTogether([&] {
+            for (const QString &w : writes) {
+                if (w == "nested"_L1) {
+                    s.writeTogether([&] { s.setText(b, u"B"_s); });
+                    QCOMPARE(seen, QStringList());
+                    continue;
+                }
+                s.setText(cell(w), w.mid(2));
+                // Read meanwhile, a cell gives its newest text.
+                QCOMPARE(s.text(cell(w)), w.mid(2));
+            }
+            QCOMPARE(seen, QStringList());
+        });
+        QCOMPARE(seen, announced);
+        QCOMPARE(handled, announced);
+        // Afterwards a write is announced at once again.
+        s.setText(a, u"After"_s);
+        QCOMPARE(seen.last(), u"a=After"_s);
+    }
+
     void periodOptionRules()
     {
         GameSheet s;

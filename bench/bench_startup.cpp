@@ -1,0 +1,270 @@
+// What the program's start costs beside a plain Qt program that creates the
+// same number and kinds of controls and shows one window. Each start runs in
+// a process of its own, so that its peak memory is its own: the benchmark
+// runs itself as a child, by turns as the program (the splash, every window
+// of the start list created, then the main window shown and painted, the
+// splash's three-second pause left out) and as the floor (the program's
+// windows copied from a census taken once: the same controls with their
+// places, fonts and texts, no pictures, and the main window's copy shown).
+// Each child reports the time from its main() to the painted window and its
+// peak resident memory (VmHWM).
+//
+//     QT_QPA_PLATFORM=offscreen bench/bench_startup [rounds]
+#include "PlainCopy.h"
+#include "app/ProgramStart.h"
+#include "app/Session.h"
+#include "app/SplashWindow.h"
+#include "app/Startup.h"
+#include "app/StatWindow.h"
+#include "forms/WindowRegistry.h"
+#include "support/FakePlatform.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One control of the census: its parent (an earlier control, or -1 for the
+// window's client area), its kind, box, font and text.
+struct CensusControl {
+    qint32 parent = -1;
+    qint32 kind = 0;
+    QRect box;
+    QFont font;
+    QString text;
+    bool hidden = false;
+};
+
+struct CensusWindow {
+    QString title;
+    QFont font;
+    QSize client;
+    bool shown = false;
+    QStringList menus;
+    QList<QStringList> items;
+    QList<CensusControl> controls;
+};
+
+QDataStream &operator<<(QDataStream &s, const CensusControl &c)
+{
+    return s << c.parent << c.kind << c.box << c.font << c.text << c.hidden;
+}
+QDataStream &operator>>(QDataStream &s, CensusControl &c)
+{
+    return s >> c.parent >> c.kind >> c.box >> c.font >> c.text >> c.hidden;
+}
+QDataStream &operator<<(QDataStream &s, const CensusWindow &w)
+{
+    return s << w.title << w.font << w.client << w.shown << w.menus << w.items << w.controls;
+}
+QDataStream &operator>>(QDataStream &s, CensusWindow &w)
+{
+    return s >> w.title >> w.font >> w.client >> w.shown >> w.menus >> w.items >> w.controls;
+}
+
+using bench::PlainCopy;
+
+void takeCensus(QWidget *from, qint32 parent, QList<CensusControl> &controls)
+{
+    for (QObject *child : from->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow())
+            continue;
+        const PlainCopy::Kind kind = PlainCopy::kindOf(w);
+        controls.append({parent, qint32(kind), w->geometry(), w->font(), PlainCopy::textOf(w, kind),
+                         w->isHidden()});
+        takeCensus(w, qint32(controls.size() - 1), controls);
+    }
+}
+
+CensusWindow censusOf(forms::FormWindow *w)
+{
+    CensusWindow c{w->windowTitle(), w->font(), w->client()->size(), w->isVisible(), {}, {}, {}};
+    for (QAction *menu : w->menuBar()->actions()) {
+        c.menus.append(menu->text());
+        QStringList items;
+        if (menu->menu())
+            for (QAction *a : menu->menu()->actions())
+                items.append(a->isSeparator() ? QString() : a->text());
+        c.items.append(items);
+    }
+    takeCensus(w->client(), -1, c.controls);
+    return c;
+}
+
+// The floor's windows, made as a plain Qt program would make them.
+std::vector<std::unique_ptr<QMainWindow>> plainWindows(const QList<CensusWindow> &census)
+{
+    std::vector<std::unique_ptr<QMainWindow>> windows;
+    for (const CensusWindow &c : census) {
+        auto w = std::make_unique<QMainWindow>();
+        w->setWindowTitle(c.title);
+        w->setFont(c.font);
+        for (qsizetype m = 0; m < c.menus.size(); ++m) {
+            QMenu *menu = w->menuBar()->addMenu(c.menus[m]);
+            for (const QString &item : c.items.value(m))
+                item.isEmpty() ? void(menu->addSeparator()) : void(menu->addAction(item));
+        }
+        auto *client = new QWidget;
+        client->setFixedSize(c.client);
+        w->setCentralWidget(client);
+        std::vector<QWidget *> made;
+        made.reserve(size_t(c.controls.size()));
+        for (const CensusControl &control : c.controls) {
+            QWidget *parent = control.parent < 0 ? client : made[size_t(control.parent)];
+            const auto kind = PlainCopy::Kind(control.kind);
+            QWidget *x = PlainCopy::newControl(kind, parent);
+            x->setGeometry(control.box);
+            x->setFont(control.font);
+            PlainCopy::setText(x, kind, control.text);
+            x->setHidden(control.hidden);
+            made.push_back(x);
+        }
+        if (c.shown)
+            w->show();
+        windows.push_back(std::move(w));
+    }
+    return windows;
+}
+
+// The program's start, up to its main window shown.
+struct ProgramStart {
+    fakes::FakePlatform fake;
+    app::Session session;
+    app::SplashWindow splash{&session.windows()};
+
+    ProgramStart()
+    {
+        fake.install();
+        app::Main(session.windows(), splash);
+        // The splash's pause is its own choice: the timer's work runs now.
+        splash.tmrFakePause_Timer();
+    }
+};
+
+int settleAndReport(const QElapsedTimer &clock)
+{
+    for (int i = 0; i < 3; ++i)
+        bench::settle();
+    std::printf("%lld %ld\n", static_cast<long long>(clock.nsecsElapsed()),
+                bench::statusKiB("VmHWM:"));
+    return 0;
+}
+
+int runChild(const QByteArray &mode, const QString &censusPath, int argc, char *argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    QApplication application(argc, argv);
+    if (mode == "--floor") {
+        application.setStyle(QStyleFactory::create(u"Fusion"_s));
+        QFont::insertSubstitutions(u"Tahoma"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+        QFile file(censusPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        QDataStream in(&file);
+        QList<CensusWindow> census;
+        in >> census;
+        const auto windows = plainWindows(census);
+        return settleAndReport(clock);
+    }
+    app::setUpLookAndFeel(application);
+    ProgramStart start;
+    if (mode == "--program")
+        return settleAndReport(clock);
+    // The census: every window the start made, the splash among them.
+    bench::settle();
+    QList<CensusWindow> census;
+    int controls = 0;
+    for (forms::FormWindow *w : start.session.windows().created()) {
+        census.append(censusOf(w));
+        controls += int(census.last().controls.size());
+    }
+    census.append(censusOf(&start.splash));
+    controls += int(census.last().controls.size());
+    QFile file(censusPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    QDataStream out(&file);
+    out << census;
+    std::printf("%d %d\n", int(census.size()), controls);
+    return 0;
+}
+
+struct Figures {
+    double nanoseconds = 0;
+    double peakKiB = 0;
+};
+
+std::optional<Figures> child(const QString &self, const QStringList &args)
+{
+    QProcess p;
+    p.start(self, args);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return std::nullopt;
+    const QList<QByteArray> words = p.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() != 2)
+        return std::nullopt;
+    return Figures{words[0].toDouble(), words[1].toDouble()};
+}
+
+void printSpread(const char *name, std::vector<double> v, const char *unit, double scale)
+{
+    std::sort(v.begin(), v.end());
+    std::printf("%-22s median %9.1f %s  min %9.1f  max %9.1f\n", name, bench::median(v) / scale,
+                unit, v.front() / scale, v.back() / scale);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode.startsWith("--"))
+        return runChild(mode, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), argc, argv);
+
+    QCoreApplication application(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const QString self = QCoreApplication::applicationFilePath();
+    QTemporaryDir folder;
+    const QString census = folder.filePath(u"census"_s);
+    {
+        QProcess p;
+        p.start(self, {u"--census"_s, census});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0) {
+            std::fprintf(stderr, "the census failed\n");
+            return 1;
+        }
+        const QList<QByteArray> words = p.readAllStandardOutput().trimmed().split(' ');
+        std::printf("the start makes %s windows with %s controls\n", words.value(0).constData(),
+                    words.value(1).constData());
+    }
+    std::vector<double> time, memory, floorTime, floorMemory;
+    for (int r = 0; r < rounds; ++r) {
+        const std::optional<Figures> real = child(self, {u"--program"_s});
+        const std::optional<Figures> floor = child(self, {u"--floor"_s, census});
+        if (!real || !floor) {
+            std::fprintf(stderr, "a child failed\n");
+            return 1;
+        }
+        time.push_back(real->nanoseconds);
+        memory.push_back(real->peakKiB);
+        floorTime.push_back(floor->nanoseconds);
+        floorMemory.push_back(floor->peakKiB);
+    }
+    std::printf("%d starts of each, by turns, each in a process of its own\n", rounds);
+    printSpread("start-up", time, "ms", 1e6);
+    printSpread("floor", floorTime, "ms", 1e6);
+    printSpread("peak memory", memory, "KiB", 1);
+    printSpread("floor", floorMemory, "KiB", 1);
+    bench::printRatio("startup", bench::median(time) / bench::median(floorTime));
+    bench::printRatio("memory", bench::median(memory) / bench::median(floorMemory));
+    return 0;
+}

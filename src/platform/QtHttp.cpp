@@ -47,6 +47,7 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
     cancel();
     const quint64 request = ++m_request;
     m_maxBody = maxBodyBytes;
+    m_url = url;
     m_status = 0;
     m_headersAnnounced = false;
     m_bodyAnnounced = false;
@@ -149,13 +150,13 @@ QString QtHttpClient::errorText() const
 
 void QtHttpClient::onRedirected(const QUrl &to)
 {
-    const QUrl from = m_reply->url();
-    const QUrl target = from.resolved(to);
-    if (!isPermittedRedirect(from, target)) {
+    const QUrl target = m_url.resolved(to);
+    if (!isPermittedRedirect(m_url, target)) {
         fail(translated("The server redirected the request to an address that is not secure: %1")
                  .arg(target.toDisplayString()));
         return;
     }
+    m_url = target;
     Q_EMIT m_reply->redirectAllowed();
 }
 

@@ -40,6 +40,9 @@ private:
 
     QNetworkAccessManager *m_network;
     QPointer<QNetworkReply> m_reply;
+    // The address being fetched, moved on by each redirect followed: inside
+    // redirected() the reply already names the redirect's target.
+    QUrl m_url;
     quint64 m_request = 0; // counts requests and cancels, so a late event can tell it is stale
     qint64 m_maxBody = 0;
     int m_status = 0;

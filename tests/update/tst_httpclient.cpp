@@ -1,11 +1,15 @@
-// The HTTP client of the platform seam against a server of the test's own on
-// 127.0.0.1: its states, the response's status and headers, the body in
-// chunks, cancel, the size cap and the transport rule on redirects.
+// The HTTP client of the platform seam against servers of the test's own on
+// 127.0.0.1 (plain, and TLS with a certificate kept for the tests): its
+// states, the response's status and headers, the body in chunks, cancel, the
+// size cap and the transport rule on redirects.
 
 #include "platform/QtHttp.h"
 #include "support/LoopbackServer.h"
 
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -39,13 +43,34 @@ QByteArray readBody(HttpClient &client, QList<qsizetype> *chunkSizes = nullptr)
     return body;
 }
 
+QByteArray readTestData(const QString &name)
+{
+    QFile file(QFINDTESTDATA(u"data/"_s + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class HttpClientTest : public QObject {
     Q_OBJECT
     fakes::LoopbackServer server;
+    std::unique_ptr<fakes::LoopbackServer> tlsServer;
 
 private Q_SLOTS:
+    // The TLS server shows the tests' certificate, which only this test's
+    // clients are told to trust.
+    void initTestCase()
+    {
+        const QSslCertificate certificate(readTestData(u"loopback-cert.pem"_s), QSsl::Pem);
+        const QSslKey key(readTestData(u"loopback-key.pem"_s), QSsl::Rsa, QSsl::Pem);
+        QVERIFY(!certificate.isNull());
+        QVERIFY(!key.isNull());
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        tlsServer = std::make_unique<fakes::LoopbackServer>(certificate, key);
+    }
+
     void completedResponseInChunks()
     {
         QByteArray body(1300, 'x');
@@ -140,6 +165,54 @@ private Q_SLOTS:
         QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
         QCOMPARE(client.statusCode(), 200);
         QCOMPARE(readBody(client), QByteArray("moved here"));
+    }
+
+    // Each hop is judged from the address it leaves, so a chain that once
+    // went up to https may not come down to http again.
+    void redirectsBetweenHttpAndHttps_data()
+    {
+        QTest::addColumn<bool>("startSecure");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("body"); // empty: refused
+        QTest::newRow("https to https") << true << u"/to-secure"_s << QByteArray("secure");
+        QTest::newRow("http on this machine up to https")
+            << false << u"/to-secure"_s << QByteArray("secure");
+        QTest::newRow("https down to http on this machine")
+            << true << u"/to-plain"_s << QByteArray();
+        QTest::newRow("http up to https, then down to http")
+            << false << u"/up-and-down"_s << QByteArray();
+    }
+    void redirectsBetweenHttpAndHttps()
+    {
+        QFETCH(bool, startSecure);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, body);
+        using fakes::LoopbackServer;
+        const auto redirect = [](const QString &to) {
+            return LoopbackServer::response(302, "", true, "Location: " + to.toLatin1() + "\r\n");
+        };
+        for (LoopbackServer *s : {&server, tlsServer.get()}) {
+            s->requests.clear();
+            s->serve(u"/to-secure"_s, redirect(tlsServer->url(u"/secure"_s)));
+            s->serve(u"/to-plain"_s, redirect(server.url(u"/plain"_s)));
+        }
+        server.serve(u"/up-and-down"_s, redirect(tlsServer->url(u"/to-plain"_s)));
+        tlsServer->serve(u"/secure"_s, LoopbackServer::response(200, "secure"));
+        server.serve(u"/plain"_s, LoopbackServer::response(200, "plain"));
+
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl((startSecure ? tlsServer.get() : &server)->url(target)), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        if (body.isEmpty()) {
+            QCOMPARE(states(spy).last(), int(HttpClient::Error));
+            QVERIFY2(client.errorText().contains(u"not secure"_s), qPrintable(client.errorText()));
+            QVERIFY(client.errorText().contains(server.url(u"/plain"_s)));
+            QVERIFY(!server.requests.contains(u"/plain"_s));
+        } else {
+            QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+            QCOMPARE(readBody(client), body);
+        }
     }
 
     // Plain http elsewhere is refused before any connection is made.

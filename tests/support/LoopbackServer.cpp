@@ -55,6 +55,20 @@ QByteArray LoopbackServer::response(int status, const QByteArray &body, bool ann
     return bytes;
 }
 
+QByteArray LoopbackServer::chunkedResponse(const QByteArray &body, qsizetype chunkSize)
+{
+    QByteArray bytes = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    bytes.reserve(body.size() + body.size() / chunkSize * 16 + 100);
+    for (qsizetype at = 0; at < body.size(); at += chunkSize) {
+        const QByteArrayView chunk =
+            QByteArrayView(body).sliced(at, qMin(chunkSize, body.size() - at));
+        bytes += QByteArray::number(chunk.size(), 16) + "\r\n";
+        bytes += chunk;
+        bytes += "\r\n";
+    }
+    return bytes + "0\r\n\r\n";
+}
+
 int LoopbackServer::openConnections() const
 {
     int open = 0;

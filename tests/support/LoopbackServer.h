@@ -48,6 +48,9 @@ public:
     // is false), "Connection: close", further header lines, the body.
     static QByteArray response(int status, const QByteArray &body, bool announceLength = true,
                                const QByteArray &headers = QByteArray());
+    // A 200 response whose body is sent in chunks of chunkSize bytes
+    // ("Transfer-Encoding: chunked").
+    static QByteArray chunkedResponse(const QByteArray &body, qsizetype chunkSize = 4096);
 
     // The request targets received, in order.
     QStringList requests;

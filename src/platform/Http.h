@@ -29,20 +29,20 @@ public:
         Requesting = 5,
         RequestSent = 6,
         ReceivingResponse = 7,
-        ResponseReceived = 8, // the status line and the headers are in
+        ResponseReceived = 8, // the status line and the headers are in; the body follows
         Disconnecting = 9,
         Disconnected = 10,
         Error = 11,            // the transfer failed; errorText() says why
-        ResponseCompleted = 12 // the whole body can be read with getChunk()
+        ResponseCompleted = 12 // the whole body has arrived; what is left is read with getChunk()
     };
 
     using QObject::QObject;
 
     // Starts a GET of url and returns at once; the progress arrives as
     // stateChanged(). A running request is cancelled first. A body that is
-    // announced or grows beyond maxBodyBytes ends the transfer in Error.
-    // Responses of every status complete (ResponseCompleted): the status
-    // decides what they mean.
+    // announced or grows beyond maxBodyBytes ends the transfer in Error as
+    // soon as it does, whatever its framing. Responses of every status
+    // complete (ResponseCompleted): the status decides what they mean.
     virtual void execute(const QUrl &url, qint64 maxBodyBytes) = 0;
     // Ends the running request, if any; no state follows.
     virtual void cancel() = 0;
@@ -52,8 +52,12 @@ public:
     // (0 before any) and a header by name (empty when the response has none).
     virtual int statusCode() const = 0;
     virtual QString header(const QByteArray &name) const = 0;
-    // After ResponseCompleted: the next bytes of the body, at most maxBytes;
-    // empty once the body has been read.
+    // From ResponseReceived on: the next bytes of the body that have
+    // arrived, at most maxBytes; empty when none is waiting. Each progress()
+    // tells that more arrived; after ResponseCompleted an empty chunk means
+    // the body has been read. The client holds only a little of the body
+    // unread and waits for its reader beyond that, so a large body is read
+    // as it arrives, never kept whole in memory.
     virtual QByteArray getChunk(qint64 maxBytes) = 0;
     // Why the last request ended in Error.
     virtual QString errorText() const = 0;

@@ -47,6 +47,9 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
     cancel();
     const quint64 request = ++m_request;
     m_maxBody = maxBodyBytes;
+    m_taken = 0;
+    m_peakUnread = 0;
+    m_url = url;
     m_status = 0;
     m_headersAnnounced = false;
     m_bodyAnnounced = false;
@@ -78,6 +81,7 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
     get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
     QNetworkReply *reply = m_network->get(get);
+    reply->setReadBufferSize(ReadBufferBytes);
     m_reply = reply;
     connect(reply, &QNetworkReply::socketStartedConnecting, this,
             [this] { Q_EMIT stateChanged(Connecting); });
@@ -137,9 +141,11 @@ QString QtHttpClient::header(const QByteArray &name) const
 
 QByteArray QtHttpClient::getChunk(qint64 maxBytes)
 {
-    if (!m_reply || !m_done || maxBytes <= 0)
+    if (!m_reply || !m_headersAnnounced || maxBytes <= 0)
         return QByteArray();
-    return m_reply->read(maxBytes);
+    QByteArray chunk = m_reply->read(maxBytes);
+    m_taken += chunk.size();
+    return chunk;
 }
 
 QString QtHttpClient::errorText() const
@@ -149,13 +155,13 @@ QString QtHttpClient::errorText() const
 
 void QtHttpClient::onRedirected(const QUrl &to)
 {
-    const QUrl from = m_reply->url();
-    const QUrl target = from.resolved(to);
-    if (!isPermittedRedirect(from, target)) {
+    const QUrl target = m_url.resolved(to);
+    if (!isPermittedRedirect(m_url, target)) {
         fail(translated("The server redirected the request to an address that is not secure: %1")
                  .arg(target.toDisplayString()));
         return;
     }
+    m_url = target;
     Q_EMIT m_reply->redirectAllowed();
 }
 
@@ -177,12 +183,16 @@ void QtHttpClient::onMetaData()
 
 void QtHttpClient::onProgress()
 {
-    const qint64 received = m_reply->bytesAvailable();
+    const qint64 unread = m_reply->bytesAvailable();
+    m_peakUnread = qMax(m_peakUnread, unread);
+    // Counted over the whole body, so a body without a length is refused as
+    // it crosses the cap however quickly it is read.
+    const qint64 received = m_taken + unread;
     if (received > m_maxBody) {
         fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
         return;
     }
-    if (received <= 0 || !m_headersAnnounced)
+    if (unread <= 0 || !m_headersAnnounced)
         return;
     const quint64 request = m_request;
     if (!m_bodyAnnounced) {

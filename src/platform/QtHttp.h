@@ -16,6 +16,9 @@ public:
     // Seconds without a byte moving after which a request is given up.
     static constexpr int StallTimeoutSeconds = 30;
     static constexpr int MaxRedirects = 5;
+    // The most body bytes held for the reader while the connection lasts;
+    // beyond it the network waits.
+    static constexpr qint64 ReadBufferBytes = 256 * 1024;
 
     explicit QtHttpClient(QObject *parent = nullptr);
     ~QtHttpClient() override;
@@ -27,6 +30,10 @@ public:
     QString header(const QByteArray &name) const override;
     QByteArray getChunk(qint64 maxBytes) override;
     QString errorText() const override;
+
+    // The most body bytes this request held unread at once: what a
+    // transfer costs in memory beyond its reader's own.
+    qint64 peakUnreadBytes() const { return m_peakUnread; }
 
 private:
     void onRedirected(const QUrl &to);
@@ -40,8 +47,13 @@ private:
 
     QNetworkAccessManager *m_network;
     QPointer<QNetworkReply> m_reply;
+    // The address being fetched, moved on by each redirect followed: inside
+    // redirected() the reply already names the redirect's target.
+    QUrl m_url;
     quint64 m_request = 0; // counts requests and cancels, so a late event can tell it is stale
     qint64 m_maxBody = 0;
+    qint64 m_taken = 0; // body bytes handed out by getChunk()
+    qint64 m_peakUnread = 0;
     int m_status = 0;
     bool m_headersAnnounced = false;
     bool m_bodyAnnounced = false;

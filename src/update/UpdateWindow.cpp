@@ -47,6 +47,14 @@ const QRect ProgressBarTwips(120, 1200, 3375, 255);
 
 } // namespace
 
+struct UpdateWindow::BodyFile {
+    explicit BodyFile(const QString &path) : file(path) { }
+    QSaveFile file;
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    qint64 received = 0;
+    bool written = false;
+};
+
 UpdateWindow::UpdateWindow(QWidget *parent)
     : FormWindow(QString::fromLatin1(Name), std::nullopt, nullptr, nullptr, parent),
       m_downloadFolder(defaultDownloadFolder()),
@@ -130,6 +138,7 @@ void UpdateWindow::Form_Unload()
     m_loaded = false;
     if (m_http)
         m_http->cancel();
+    m_body.reset();
     UpdateProgress(0, 0, u"Aborting download..."_s);
     m_timer.stop();
     m_sha256.clear();
@@ -182,8 +191,9 @@ void UpdateWindow::startDownload(const UpdateDownload &download)
 
 void UpdateWindow::startRequest(const QUrl &url, qint64 maxBytes)
 {
-    // A length left by a cancelled request is not this one's.
+    // A length or a file left by a cancelled request is not this one's.
     m_transfer.mlngContentLength = 0;
+    m_body.reset();
     if (!m_http) {
         transferFailed(tr("no HTTP client is installed"));
         return;
@@ -235,17 +245,55 @@ void UpdateWindow::responseReceived()
         if (whole && length > 0)
             m_transfer.mlngContentLength = length;
     }
+    openBody();
+}
+
+void UpdateWindow::openBody()
+{
+    m_body.reset();
+    const int status = m_http->statusCode();
+    if (status < 200 || status > 299) {
+        // Only a successful response is written.
+        abortTransfer(tr("the server answered with status %1").arg(status));
+        return;
+    }
+    if (downloadingUpdate() && m_transfer.mlngContentLength <= 0) {
+        abortTransfer(tr("the server did not announce the update's length"));
+        return;
+    }
+    const QString path = m_transfer.mstrLocalFile;
+    // An older file of that name goes first, so that a failed write never
+    // leaves a stale file to be read as this one.
+    QFile::remove(path);
+    QDir().mkpath(m_downloadFolder);
+    m_body = std::make_unique<BodyFile>(path);
+    m_body->written = m_body->file.open(QIODevice::WriteOnly);
+    if (!m_body->written && downloadingUpdate()) {
+        m_http->cancel();
+        updateNotSaved(path, m_body->file.errorString());
+    }
+}
+
+void UpdateWindow::takeBody()
+{
+    const qint64 length = m_transfer.mlngContentLength;
+    for (QByteArray chunk = m_http->getChunk(ChunkSize); !chunk.isEmpty();
+         chunk = m_http->getChunk(ChunkSize)) {
+        if (!m_body)
+            continue;
+        // Bytes beyond the announced length are not the file's.
+        const qint64 keep =
+            length > 0 ? qMin<qint64>(chunk.size(), length - m_body->received) : chunk.size();
+        m_body->hash.addData(QByteArrayView(chunk).first(keep));
+        m_body->written = m_body->written && m_body->file.write(chunk.constData(), keep) == keep;
+        m_body->received += keep;
+    }
 }
 
 void UpdateWindow::responseCompleted()
 {
-    const int status = m_http->statusCode();
-    if (status < 200 || status > 299) {
-        // Only a successful response is written.
-        transferFailed(tr("the server answered with status %1").arg(status));
-    } else if (downloadingUpdate() && m_transfer.mlngContentLength <= 0) {
-        transferFailed(tr("the server did not announce the update's length"));
-    } else if (saveResponse()) {
+    takeBody();
+    if (m_body && saveBody()) {
         const QString kind = m_transfer.mstrLocalFile.right(3).toLower();
         if (kind == "exe"_L1 && downloadingUpdate())
             startUpdate();
@@ -255,52 +303,34 @@ void UpdateWindow::responseCompleted()
     m_transfer.mlngContentLength = 0;
 }
 
-bool UpdateWindow::saveResponse()
+bool UpdateWindow::saveBody()
 {
-    const QString path = m_transfer.mstrLocalFile;
+    const std::unique_ptr<BodyFile> body = std::move(m_body);
     const qint64 length = m_transfer.mlngContentLength;
-    // An older file of that name goes first, so that a failed write never
-    // leaves a stale file to be read as this one.
-    QFile::remove(path);
-    QDir().mkpath(m_downloadFolder);
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    qint64 received = 0;
-    if (length > 0) {
-        // No events run between the chunks, so only the last display could
-        // be seen: it is shown once, after the body.
-        while (received < length) {
-            const QByteArray chunk = m_http->getChunk(ChunkSize);
-            if (chunk.isEmpty())
-                break;
-            // Bytes beyond the announced length are not the file's.
-            const qint64 keep = qMin<qint64>(chunk.size(), length - received);
-            hash.addData(QByteArrayView(chunk).first(keep));
-            written = written && file.write(chunk.constData(), keep) == keep;
-            received += keep;
-        }
-        UpdateProgress(received, length - received, GetStateText(12));
-    }
-    if (received < length) {
-        file.cancelWriting();
-        transferFailed(tr("%1 of %2 bytes arrived").arg(received).arg(length));
+    if (length > 0)
+        UpdateProgress(body->received, length - body->received, GetStateText(12));
+    if (body->received < length) {
+        transferFailed(tr("%1 of %2 bytes arrived").arg(body->received).arg(length));
         return false;
     }
-    if (downloadingUpdate() && hash.result() != m_sha256) {
-        file.cancelWriting();
+    if (downloadingUpdate() && body->hash.result() != m_sha256) {
         failUpdate(tr("The downloaded update does not match its SHA-256 checksum, so it was not "
                       "saved and nothing was started."));
         return false;
     }
-    written = written && file.commit();
-    if (!written && downloadingUpdate()) {
-        failUpdate(tr("The update could not be saved in %1 (%2). Nothing was started.")
-                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+    body->written = body->written && body->file.commit();
+    if (!body->written && downloadingUpdate()) {
+        updateNotSaved(body->file.fileName(), body->file.errorString());
         return false;
     }
     // A description that could not be written is reported as unreadable.
     return true;
+}
+
+void UpdateWindow::updateNotSaved(const QString &path, const QString &why)
+{
+    failUpdate(tr("The update could not be saved in %1 (%2). Nothing was started.")
+                   .arg(QDir::toNativeSeparators(path), why));
 }
 
 void UpdateWindow::startUpdate()
@@ -318,8 +348,16 @@ void UpdateWindow::startUpdate()
     close();
 }
 
+void UpdateWindow::abortTransfer(const QString &why)
+{
+    m_http->cancel();
+    transferFailed(why);
+}
+
 void UpdateWindow::transferFailed(const QString &why)
 {
+    // An unfinished file goes with its transfer.
+    m_body.reset();
     UpdateProgress(0, 0, GetStateText(platform::HttpClient::Error));
     if (downloadingUpdate())
         failUpdate(
@@ -336,6 +374,7 @@ void UpdateWindow::failUpdate(const QString &message)
 
 void UpdateWindow::onTransferProgress(qint64 received)
 {
+    takeBody();
     const qint64 length = m_transfer.mlngContentLength;
     if (length <= 0)
         return;

@@ -94,21 +94,33 @@ private:
     void startRequest(const QUrl &url, qint64 maxBytes);
     void responseReceived();
     void responseCompleted();
-    // Writes the body to mstrLocalFile; false (with the reason told) when
-    // it was refused.
-    bool saveResponse();
+    // Opens mstrLocalFile for the body of a response that is to be kept;
+    // any other ends the transfer.
+    void openBody();
+    // Moves what has arrived of the body into the file and its checksum.
+    void takeBody();
+    // Commits the whole body to mstrLocalFile; false (with the reason told)
+    // when it was refused.
+    bool saveBody();
     void startUpdate();
     void onTransferProgress(qint64 received);
-    // A transfer that failed: its state shows, and an update's download
-    // says why nothing was saved.
+    // Ends the running transfer as failed.
+    void abortTransfer(const QString &why);
+    // A transfer that failed: its state shows, its file is dropped, and an
+    // update's download says why nothing was saved.
     void transferFailed(const QString &why);
     void failUpdate(const QString &message);
+    void updateNotSaved(const QString &path, const QString &why);
     bool downloadingUpdate() const { return !m_sha256.isEmpty(); }
 
     QLabel *label(const char *name) const;
     QProgressBar *m_progress = nullptr;
     QTimer m_timer;
     std::unique_ptr<platform::HttpClient> m_http;
+    // The body being written: into a QSaveFile and the checksum as it
+    // arrives, so that no more than a chunk of it is ever held.
+    struct BodyFile;
+    std::unique_ptr<BodyFile> m_body;
     Transfer m_transfer;
     QByteArray m_sha256; // the running update's checksum; empty for the description
     QString m_downloadFolder;

@@ -332,6 +332,7 @@ class LoopbackClient : public platform::HttpClient {
 public:
     explicit LoopbackClient(LoopbackHttp &owner) : m_owner(owner)
     {
+        m_owner.clients.append(&m_real);
         connect(&m_real, &HttpClient::stateChanged, this, &HttpClient::stateChanged);
         connect(&m_real, &HttpClient::progress, this, &HttpClient::progress);
     }

@@ -10,11 +10,13 @@
 
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "platform/QtHttp.h"
 
 #include <QHash>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -196,6 +198,8 @@ public:
 class LoopbackHttp : public platform::Http {
 public:
     QList<QUrl> requests;
+    // The real client behind each one made, for a look at what it held.
+    QList<QPointer<platform::QtHttpClient>> clients;
 
     std::unique_ptr<platform::HttpClient> newClient() override;
 };

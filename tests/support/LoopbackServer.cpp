@@ -1,16 +1,37 @@
 #include "support/LoopbackServer.h"
 
 #include <QHostAddress>
+#include <QSslConfiguration>
+#include <QSslServer>
 
 using namespace Qt::StringLiterals;
 
 namespace fakes {
 
-LoopbackServer::LoopbackServer()
+LoopbackServer::LoopbackServer() : m_server(std::make_unique<QTcpServer>())
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackServer::accept);
-    if (!m_server.listen(QHostAddress::LocalHost, 0))
-        qWarning("LoopbackServer: cannot listen: %s", qPrintable(m_server.errorString()));
+    listen();
+}
+
+LoopbackServer::LoopbackServer(const QSslCertificate &certificate, const QSslKey &key)
+{
+    auto server = std::make_unique<QSslServer>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(certificate);
+    tls.setPrivateKey(key);
+    server->setSslConfiguration(tls);
+    m_server = std::move(server);
+    listen();
+}
+
+LoopbackServer::~LoopbackServer() = default;
+
+void LoopbackServer::listen()
+{
+    // A TLS connection is pending only once its handshake is done.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &LoopbackServer::accept);
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        qWarning("LoopbackServer: cannot listen: %s", qPrintable(m_server->errorString()));
 }
 
 QString LoopbackServer::host() const
@@ -20,7 +41,8 @@ QString LoopbackServer::host() const
 
 QString LoopbackServer::url(const QString &target) const
 {
-    return u"http://"_s + host() + target;
+    const bool tls = qobject_cast<const QSslServer *>(m_server.get());
+    return (tls ? u"https://"_s : u"http://"_s) + host() + target;
 }
 
 QByteArray LoopbackServer::response(int status, const QByteArray &body, bool announceLength,
@@ -31,6 +53,20 @@ QByteArray LoopbackServer::response(int status, const QByteArray &body, bool ann
         bytes += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     bytes += "Connection: close\r\n" + headers + "\r\n" + body;
     return bytes;
+}
+
+QByteArray LoopbackServer::chunkedResponse(const QByteArray &body, qsizetype chunkSize)
+{
+    QByteArray bytes = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
+    bytes.reserve(body.size() + body.size() / chunkSize * 16 + 100);
+    for (qsizetype at = 0; at < body.size(); at += chunkSize) {
+        const QByteArrayView chunk =
+            QByteArrayView(body).sliced(at, qMin(chunkSize, body.size() - at));
+        bytes += QByteArray::number(chunk.size(), 16) + "\r\n";
+        bytes += chunk;
+        bytes += "\r\n";
+    }
+    return bytes + "0\r\n\r\n";
 }
 
 int LoopbackServer::openConnections() const
@@ -45,7 +81,7 @@ int LoopbackServer::openConnections() const
 
 void LoopbackServer::accept()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         m_sockets.append(socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });

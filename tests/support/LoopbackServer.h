@@ -1,9 +1,10 @@
 #pragma once
-// A small HTTP server of the tests' own on 127.0.0.1. It answers a GET of a
-// request target (path and query, as the client sends it) with the bytes set
-// for it, written as given, and a 404 for any other target. Each answer
-// closes its connection unless it is held open (a transfer that stalls in
-// the middle of its body).
+// A small HTTP server of the tests' own on 127.0.0.1, plain or over TLS with
+// a certificate the test gives it. It answers a GET of a request target
+// (path and query, as the client sends it) with the bytes set for it,
+// written as given, and a 404 for any other target. Each answer closes its
+// connection unless it is held open (a transfer that stalls in the middle of
+// its body).
 
 #include <QByteArray>
 #include <QHash>
@@ -13,6 +14,10 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <memory>
+
+class QSslCertificate;
+class QSslKey;
 
 namespace fakes {
 
@@ -26,11 +31,14 @@ public:
 
     // Listens at once on a free port of 127.0.0.1.
     LoopbackServer();
+    // The same over TLS, as the holder of certificate and key.
+    LoopbackServer(const QSslCertificate &certificate, const QSslKey &key);
+    ~LoopbackServer() override;
 
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_server->serverPort(); }
     // "127.0.0.1:<port>", as the update host setting names it.
     QString host() const;
-    // "http://127.0.0.1:<port>" followed by target.
+    // "http://127.0.0.1:<port>" (https over TLS) followed by target.
     QString url(const QString &target) const;
 
     void serve(const QString &target, const Answer &answer) { m_answers.insert(target, answer); }
@@ -40,6 +48,9 @@ public:
     // is false), "Connection: close", further header lines, the body.
     static QByteArray response(int status, const QByteArray &body, bool announceLength = true,
                                const QByteArray &headers = QByteArray());
+    // A 200 response whose body is sent in chunks of chunkSize bytes
+    // ("Transfer-Encoding: chunked").
+    static QByteArray chunkedResponse(const QByteArray &body, qsizetype chunkSize = 4096);
 
     // The request targets received, in order.
     QStringList requests;
@@ -47,10 +58,11 @@ public:
     int openConnections() const;
 
 private:
+    void listen();
     void accept();
     void read(QTcpSocket *socket);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
     QHash<QString, Answer> m_answers;
     QHash<QTcpSocket *, QByteArray> m_pending;
     QList<QPointer<QTcpSocket>> m_sockets;

@@ -1,11 +1,17 @@
-// The HTTP client of the platform seam against a server of the test's own on
-// 127.0.0.1: its states, the response's status and headers, the body in
-// chunks, cancel, the size cap and the transport rule on redirects.
+// The HTTP client of the platform seam against servers of the test's own on
+// 127.0.0.1 (plain, and TLS with a certificate kept for the tests): its
+// states, the response's status and headers, the body in chunks as it
+// arrives whatever its framing, cancel, the size cap and the transport rule
+// on redirects.
 
 #include "platform/QtHttp.h"
 #include "support/LoopbackServer.h"
 
+#include <QCryptographicHash>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -39,13 +45,79 @@ QByteArray readBody(HttpClient &client, QList<qsizetype> *chunkSizes = nullptr)
     return body;
 }
 
+QByteArray readTestData(const QString &name)
+{
+    QFile file(QFINDTESTDATA(u"data/"_s + name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a client may hold of a body unread: its own buffer, and what the
+// system's socket buffer gives up at once when a connection closes.
+constexpr qint64 FewMegabytes = 8 * 1024 * 1024;
+
+// Tens of megabytes that no two offsets repeat in step with a chunk.
+QByteArray largeBody()
+{
+    static const QByteArray body = [] {
+        QByteArray bytes(40 * 1024 * 1024, Qt::Uninitialized);
+        quint32 x = 2463534242u;
+        for (char &c : bytes) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x);
+        }
+        return bytes;
+    }();
+    return body;
+}
+
+// Reads the body as the window does, as it arrives and after the end, into
+// a checksum, holding no more than a chunk of it.
+struct StreamingReader {
+    explicit StreamingReader(HttpClient &client) : client(client)
+    {
+        QObject::connect(&client, &HttpClient::progress, &client, [this] { take(); });
+        QObject::connect(&client, &HttpClient::stateChanged, &client, [this](int state) {
+            if (state == HttpClient::ResponseCompleted)
+                take();
+        });
+    }
+    void take()
+    {
+        for (QByteArray chunk = client.getChunk(64 * 1024); !chunk.isEmpty();
+             chunk = client.getChunk(64 * 1024)) {
+            hash.addData(chunk);
+            read += chunk.size();
+        }
+    }
+    HttpClient &client;
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    qint64 read = 0;
+};
+
 } // namespace
 
 class HttpClientTest : public QObject {
     Q_OBJECT
     fakes::LoopbackServer server;
+    std::unique_ptr<fakes::LoopbackServer> tlsServer;
 
 private Q_SLOTS:
+    // The TLS server shows the tests' certificate, which only this test's
+    // clients are told to trust.
+    void initTestCase()
+    {
+        const QSslCertificate certificate(readTestData(u"loopback-cert.pem"_s), QSsl::Pem);
+        const QSslKey key(readTestData(u"loopback-key.pem"_s), QSsl::Rsa, QSsl::Pem);
+        QVERIFY(!certificate.isNull());
+        QVERIFY(!key.isNull());
+        QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+        trusting.addCaCertificate(certificate);
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        tlsServer = std::make_unique<fakes::LoopbackServer>(certificate, key);
+    }
+
     void completedResponseInChunks()
     {
         QByteArray body(1300, 'x');
@@ -140,6 +212,101 @@ private Q_SLOTS:
         QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
         QCOMPARE(client.statusCode(), 200);
         QCOMPARE(readBody(client), QByteArray("moved here"));
+    }
+
+    // Each hop is judged from the address it leaves, so a chain that once
+    // went up to https may not come down to http again.
+    void redirectsBetweenHttpAndHttps_data()
+    {
+        QTest::addColumn<bool>("startSecure");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("body"); // empty: refused
+        QTest::newRow("https to https") << true << u"/to-secure"_s << QByteArray("secure");
+        QTest::newRow("http on this machine up to https")
+            << false << u"/to-secure"_s << QByteArray("secure");
+        QTest::newRow("https down to http on this machine")
+            << true << u"/to-plain"_s << QByteArray();
+        QTest::newRow("http up to https, then down to http")
+            << false << u"/up-and-down"_s << QByteArray();
+    }
+    void redirectsBetweenHttpAndHttps()
+    {
+        QFETCH(bool, startSecure);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, body);
+        using fakes::LoopbackServer;
+        const auto redirect = [](const QString &to) {
+            return LoopbackServer::response(302, "", true, "Location: " + to.toLatin1() + "\r\n");
+        };
+        for (LoopbackServer *s : {&server, tlsServer.get()}) {
+            s->requests.clear();
+            s->serve(u"/to-secure"_s, redirect(tlsServer->url(u"/secure"_s)));
+            s->serve(u"/to-plain"_s, redirect(server.url(u"/plain"_s)));
+        }
+        server.serve(u"/up-and-down"_s, redirect(tlsServer->url(u"/to-plain"_s)));
+        tlsServer->serve(u"/secure"_s, LoopbackServer::response(200, "secure"));
+        server.serve(u"/plain"_s, LoopbackServer::response(200, "plain"));
+
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl((startSecure ? tlsServer.get() : &server)->url(target)), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        if (body.isEmpty()) {
+            QCOMPARE(states(spy).last(), int(HttpClient::Error));
+            QVERIFY2(client.errorText().contains(u"not secure"_s), qPrintable(client.errorText()));
+            QVERIFY(client.errorText().contains(server.url(u"/plain"_s)));
+            QVERIFY(!server.requests.contains(u"/plain"_s));
+        } else {
+            QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+            QCOMPARE(readBody(client), body);
+        }
+    }
+
+    // A body of tens of megabytes flows through a reader that takes it as
+    // it arrives, while the client holds little of it; one without a length
+    // is refused as it crosses the cap.
+    void largeBodyIsReadAsItArrives_data()
+    {
+        using fakes::LoopbackServer;
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<bool>("refused");
+        const QByteArray body = largeBody();
+        const qint64 roomy = 64 * 1024 * 1024;
+        const qint64 tight = 2 * FewMegabytes;
+        QTest::newRow("announced length") << LoopbackServer::response(200, body) << roomy << false;
+        QTest::newRow("chunked") << LoopbackServer::chunkedResponse(body, 100000) << roomy << false;
+        QTest::newRow("ended by closing")
+            << LoopbackServer::response(200, body, false) << roomy << false;
+        QTest::newRow("chunked over the cap")
+            << LoopbackServer::chunkedResponse(body, 100000) << tight << true;
+        QTest::newRow("ended by closing over the cap")
+            << LoopbackServer::response(200, body, false) << tight << true;
+    }
+    void largeBodyIsReadAsItArrives()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(qint64, cap);
+        QFETCH(bool, refused);
+        server.serve(u"/large"_s, answer);
+        platform::QtHttpClient client;
+        StreamingReader reader(client);
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(server.url(u"/large"_s)), cap);
+        QTRY_VERIFY_WITH_TIMEOUT(ended(spy), 60000);
+
+        QVERIFY2(client.peakUnreadBytes() <= FewMegabytes,
+                 qPrintable(QString::number(client.peakUnreadBytes())));
+        if (refused) {
+            QCOMPARE(states(spy).last(), int(HttpClient::Error));
+            QVERIFY(client.errorText().contains(u"larger than %1 bytes"_s.arg(cap)));
+            QVERIFY(reader.read <= cap);
+        } else {
+            QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+            QCOMPARE(reader.read, largeBody().size());
+            QCOMPARE(reader.hash.result(),
+                     QCryptographicHash::hash(largeBody(), QCryptographicHash::Sha256));
+        }
     }
 
     // Plain http elsewhere is refused before any connection is made.

@@ -268,6 +268,42 @@ private Q_SLOTS:
         QCOMPARE(server->requests.size(), answer.isEmpty() ? 1 : 2);
     }
 
+    // An update of tens of megabytes goes to its file as it arrives: the
+    // client never holds much of it, and only a matching one is kept.
+    void largeUpdateIsStreamed_data()
+    {
+        QTest::addColumn<bool>("matching");
+        QTest::newRow("matching checksum") << true;
+        QTest::newRow("wrong checksum") << false;
+    }
+    void largeUpdateIsStreamed()
+    {
+        QFETCH(bool, matching);
+        QByteArray body(32 * 1024 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < body.size(); ++i)
+            body[i] = char((i * 7919) >> 3);
+        const QByteArray sha256 = sha256Hex(matching ? body : body.left(body.size() - 1));
+        describe(description(freeUpdate(server->url(u"/dl/setup.exe"_s), sha256)));
+        server->serve(u"/dl/setup.exe"_s, LoopbackServer::response(200, body));
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible() || ends > 0, 60000);
+
+        QCOMPARE(fake->http.clients.size(), 1);
+        const qint64 held = fake->http.clients.at(0)->peakUnreadBytes();
+        QVERIFY2(held <= 8 * 1024 * 1024, qPrintable(QString::number(held)));
+        const QString setup = folder() + u"/setup.exe"_s;
+        if (matching) {
+            QCOMPARE(ends, 1);
+            QCOMPARE(QFileInfo(setup).size(), body.size());
+            QCOMPARE(sha256Hex(readFile(setup)), sha256);
+        } else {
+            QCOMPARE(ends, 0);
+            QVERIFY(fake->messages.texts().value(1).startsWith(
+                u"The downloaded update does not match its SHA-256"_s));
+            QCOMPARE(filesWritten(), QStringList{u"updates/hoopledger-evaluation.xml"_s});
+        }
+    }
+
     // A folder standing where the update would be written.
     void failedWriteIsTold()
     {
@@ -313,6 +349,8 @@ private Q_SLOTS:
         QTest::newRow("server error") << LoopbackServer::response(500, description(""));
         QTest::newRow("larger than a description may be")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\n<?xml");
+        QTest::newRow("chunked beyond the size a description may have")
+            << LoopbackServer::chunkedResponse(description(QByteArray(2000000, ' ')));
         QTest::newRow("cut short")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<?xml version=\"1.0\"?>");
         QTest::newRow("redirected to plain http elsewhere") << LoopbackServer::response(
@@ -358,14 +396,25 @@ private Q_SLOTS:
                      + QUrl::fromLocalFile(folder() + DescriptionTarget).toString());
     }
 
-    // Without an announced length nothing of the body is read: an empty
-    // description, which the report tells.
-    void descriptionWithoutLengthIsReported()
+    // The description is read whole however the server frames it.
+    void descriptionInEveryFraming_data()
     {
-        server->serve(DescriptionTarget, LoopbackServer::response(200, description(""), false));
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QByteArray>("xml");
+        const QByteArray xml = description(
+            "<update for=\"3.1.4\"><type>free</type><uri>https://a.example/x.exe</uri></update>");
+        QTest::newRow("announced length") << LoopbackServer::response(200, xml) << xml;
+        QTest::newRow("chunked") << LoopbackServer::chunkedResponse(xml, 16) << xml;
+        QTest::newRow("ended by closing") << LoopbackServer::response(200, xml, false) << xml;
+    }
+    void descriptionInEveryFraming()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QByteArray, xml);
+        server->serve(DescriptionTarget, answer);
         checkUntilClosed();
-        QVERIFY(fake->messages.texts().value(0).contains(u"XML Error Code           : 4"_s));
-        QCOMPARE(readFile(folder() + DescriptionTarget), QByteArray());
+        QCOMPARE(fake->messages.texts(), QStringList{NoUpdates});
+        QCOMPARE(readFile(folder() + DescriptionTarget), xml);
     }
 
     // Whatever the server's address holds, the file goes into the download

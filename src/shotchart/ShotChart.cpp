@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 namespace shotchart {
 
@@ -33,11 +34,27 @@ bool isTwoDigits(const QString &text)
         && text[1] <= u'9';
 }
 
-// Combines `picture` with `target` by a bitwise AND of the colours: white
-// takes the picture's colour, black stays black.
-void andWith(QPainter &painter)
+// Combines the `part` of `target` with `picture`, whose top left lies at
+// `origin`, by a bitwise AND of the colours (both RGB32): white takes the
+// picture's colour, black stays black.
+void andDraw(QImage &target, const QRect &part, const QImage &picture, const QPoint &origin)
 {
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        auto *to = reinterpret_cast<QRgb *>(target.scanLine(y)) + part.left();
+        const auto *from = reinterpret_cast<const QRgb *>(picture.constScanLine(y - origin.y()))
+            + (part.left() - origin.x());
+        for (int x = 0; x < part.width(); ++x)
+            to[x] &= from[x];
+    }
+}
+
+// Copies the `part` of `from` onto the same part of `target`.
+void copyPart(QImage &target, const QRect &part, const QImage &from)
+{
+    const size_t bytes = size_t(part.width()) * sizeof(QRgb);
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        std::memcpy(reinterpret_cast<QRgb *>(target.scanLine(y)) + part.left(),
+                    reinterpret_cast<const QRgb *>(from.constScanLine(y)) + part.left(), bytes);
 }
 
 // A palette marker: the blank marker stretched to the palette's size, with
@@ -48,9 +65,7 @@ QImage paletteMarker(MarkerColour colour, const QString &number)
     if (isTwoDigits(number)) {
         const QImage tile = numberSheet().copy(
             tileOf(number[0].digitValue(), number[number.size() - 1].digitValue()));
-        QPainter p(&marker);
-        andWith(p);
-        p.drawImage(QPoint(0, 0), stretched(tile, PaletteEdge));
+        andDraw(marker, marker.rect(), stretched(tile, PaletteEdge), QPoint(0, 0));
     }
     return marker;
 }
@@ -139,15 +154,25 @@ void ShotChart::setStampSize(int pixels)
         m_size = pixels;
 }
 
-void ShotChart::drawStamp(QPainter &painter, const Stamp &stamp, const QImage &picture,
-                          const QRect &area)
+void ShotChart::drawStamp(size_t index, const QImage &picture, const QRect &area)
 {
-    const QRect square = squareOf(stamp);
+    const QRect &square = m_squares[index];
     const QRect part = square & area;
-    if (part.isEmpty())
-        return;
-    painter.drawImage(part.topLeft(), m_scaled.scaled(stamp.marker, picture, stamp.size),
-                      part.translated(-square.topLeft()));
+    if (!part.isEmpty())
+        andDraw(m_court, part,
+                m_scaled.scaled(m_stamps[index].marker, picture, m_stamps[index].size),
+                square.topLeft());
+}
+
+void ShotChart::drawStamps(size_t from, size_t to, const QRect &area)
+{
+    // Most stamps lie away from an undo's square: four comparisons skip them.
+    for (size_t i = from; i < to; ++i) {
+        const QRect &s = m_squares[i];
+        if (s.left() <= area.right() && s.right() >= area.left() && s.top() <= area.bottom()
+            && s.bottom() >= area.top())
+            drawStamp(i, picture(m_stamps[i].marker), area);
+    }
 }
 
 bool ShotChart::stamp(const QPoint &at)
@@ -155,15 +180,12 @@ bool ShotChart::stamp(const QPoint &at)
     if (!m_inHand)
         return false;
     m_stamps.push_back(Stamp{*m_inHand, at, m_size});
-    const Stamp &stamp = m_stamps.back();
-    m_inStep = m_inStep && m_pictureInHand == picture(stamp.marker);
-    QPainter p(&m_court);
-    andWith(p);
-    drawStamp(p, stamp, m_pictureInHand, m_court.rect());
-    p.end();
+    m_squares.push_back(squareOf(m_stamps.back()));
+    m_inStep = m_inStep && m_pictureInHand == picture(*m_inHand);
+    drawStamp(m_stamps.size() - 1, m_pictureInHand, m_court.rect());
     if (m_inStep)
         keepCheckpoint(m_stamps.size());
-    Q_EMIT courtChanged(squareOf(stamp) & m_court.rect());
+    Q_EMIT courtChanged(m_squares.back() & m_court.rect());
     return true;
 }
 
@@ -196,32 +218,25 @@ void ShotChart::redraw(const QRect &area)
         m_court = from;
         while (done < count) {
             const size_t next = std::min(count, (done / m_spacing + 1) * m_spacing);
-            QPainter p(&m_court);
-            andWith(p);
-            for (; done < next; ++done)
-                drawStamp(p, m_stamps[done], picture(m_stamps[done].marker), area);
-            p.end();
+            drawStamps(done, next, area);
+            done = next;
             keepCheckpoint(done);
         }
         return;
     }
-    // An empty source rectangle would draw the whole picture.
     if (area.isEmpty())
         return;
-    QPainter p(&m_court);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(area.topLeft(), from, area);
-    andWith(p);
-    for (; done < count; ++done)
-        drawStamp(p, m_stamps[done], picture(m_stamps[done].marker), area);
+    copyPart(m_court, area, from);
+    drawStamps(done, count, area);
 }
 
 bool ShotChart::undo()
 {
     if (m_stamps.empty())
         return false;
-    const QRect square = squareOf(m_stamps.back());
+    const QRect square = m_squares.back();
     m_stamps.pop_back();
+    m_squares.pop_back();
     dropCheckpointsAfter(m_stamps.size());
     const QRect changed = m_inStep ? square & m_court.rect() : m_court.rect();
     redraw(changed);
@@ -239,6 +254,7 @@ bool ShotChart::undo()
 void ShotChart::reset()
 {
     m_stamps.clear();
+    m_squares.clear();
     m_checkpoints.clear();
     m_spacing = FirstSpacing;
     m_court = m_clean;

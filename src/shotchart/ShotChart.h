@@ -18,8 +18,6 @@
 #include <optional>
 #include <vector>
 
-class QPainter;
-
 namespace shotchart {
 
 inline constexpr int SlotCount = 15;
@@ -112,7 +110,8 @@ private:
 
     void setInHand(const Marker &marker);
     const QImage &picture(const Marker &marker) const;
-    void drawStamp(QPainter &painter, const Stamp &stamp, const QImage &picture, const QRect &area);
+    void drawStamp(size_t index, const QImage &picture, const QRect &area);
+    void drawStamps(size_t from, size_t to, const QRect &area);
     void redraw(const QRect &area);
     void keepCheckpoint(size_t count);
     void dropCheckpointsAfter(size_t count);
@@ -130,6 +129,8 @@ private:
     QImage m_clean;
     QImage m_court;
     std::vector<Stamp> m_stamps;
+    // The square each stamp covers.
+    std::vector<QRect> m_squares;
     int m_size = StartStampSize;
     // Whether the court is the clean court with every stamp drawn by the
     // palette's pictures of now: then an undo changes only the last stamp's

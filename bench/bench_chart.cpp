@@ -13,6 +13,7 @@
 // Run from a Release build, on the offscreen platform:
 //     BUILD_DIR=build-rel BUILD_TYPE=Release scripts/build.sh
 //     QT_QPA_PLATFORM=offscreen build-rel/bench/bench_chart [runs]
+#include "BenchSupport.h"
 #include "app/ProgramStart.h"
 #include "app/Session.h"
 #include "shotchart/ChartWindow.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,28 +38,9 @@ using shotchart::MarkerColour;
 namespace {
 
 using Clock = QElapsedTimer;
-
-void settle()
-{
-    QCoreApplication::processEvents();
-}
-
-double median(std::vector<qint64> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : double(v[v.size() / 2]);
-}
-
-long residentKiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
+using bench::median;
+using bench::residentKiB;
+using bench::settle;
 
 // A press and release of the left button, as the scorekeeper clicks.
 void click(QWidget *widget, const QPoint &at)

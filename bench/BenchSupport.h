@@ -1,10 +1,12 @@
 #pragma once
-// What the benchmarks share: waiting for the repaints a click asked for, the
-// median of the timings, and the process's resident memory.
+// What a benchmark needs besides its figures: waiting for the repaints a
+// click asked for, the median of the timings, a figure printed beside its
+// floor, the closing ratio lines and the process's memory.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace bench {
@@ -14,21 +16,37 @@ inline void settle()
     QCoreApplication::processEvents();
 }
 
-inline double median(std::vector<qint64> v)
+inline double median(std::vector<double> v)
 {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : double(v[v.size() / 2]);
+    return v[v.size() / 2];
 }
 
-// -1 where /proc does not tell it.
-inline long residentKiB()
+// The last line of every benchmark, one per figure.
+inline void printRatio(const char *figure, double value)
+{
+    std::printf("ratio %s %.3f\n", figure, value);
+}
+
+// Prints a figure beside its floor (both medians, in microseconds).
+inline void printBeside(const char *name, const std::vector<double> &real,
+                        const std::vector<double> &floor)
+{
+    const double r = median(real), f = median(floor);
+    std::printf("%-36s %10.1f us | floor %10.1f us | x%.2f\n", name, r / 1000, f / 1000, r / f);
+}
+
+// A kilobyte figure of /proc/self/status ("VmRSS", "VmHWM").
+inline long statusKiB(const char *key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key)) + 1).trimmed().split(' ').first().toLong();
     return -1;
 }
 

@@ -39,7 +39,6 @@ namespace {
 
 using Clock = QElapsedTimer;
 using bench::median;
-using bench::residentKiB;
 using bench::settle;
 
 // A press and release of the left button, as the scorekeeper clicks.
@@ -161,9 +160,10 @@ struct Floor {
     }
 };
 
+// A figure's timings and its floor's, in nanoseconds.
 struct Figure {
-    QString name;
-    double real, floor;
+    QByteArray name;
+    std::vector<double> real, floor;
 };
 
 // Stamps the court up to `count` stamps, each with the next marker in hand.
@@ -177,36 +177,30 @@ void fill(Program &p, Shots &shots, size_t count)
     settle();
 }
 
-std::vector<Figure> measure(Program &p, Shots &shots, size_t count, int runs)
+// A stamp and its undo at `count` stamps, each followed by its floor.
+std::pair<Figure, Figure> measure(Program &p, Shots &shots, size_t count, int runs)
 {
     fill(p, shots, count);
     Floor floor(p);
-    std::vector<qint64> stamp, stampFloor, undo, undoFloor;
+    Figure stamp{"stamp_" + QByteArray::number(qulonglong(count)), {}, {}};
+    Figure undo{"undo_" + QByteArray::number(qulonglong(count)), {}, {}};
     Clock clock;
+    const auto time = [&clock](std::vector<double> &into, const auto &work) {
+        clock.start();
+        work();
+        settle();
+        into.push_back(double(clock.nsecsElapsed()));
+    };
     for (int i = 0; i < runs; ++i) {
         p.model().putInHand(Shots::marker(i));
         settle();
         const QPoint at = shots.at();
-        clock.start();
-        click(p.court(), at);
-        settle();
-        stamp.push_back(clock.nsecsElapsed());
-        clock.start();
-        click(floor.court, at);
-        settle();
-        stampFloor.push_back(clock.nsecsElapsed());
-        clock.start();
-        p.undo();
-        settle();
-        undo.push_back(clock.nsecsElapsed());
-        clock.start();
-        floor.undoButton->click();
-        settle();
-        undoFloor.push_back(clock.nsecsElapsed());
+        time(stamp.real, [&] { click(p.court(), at); });
+        time(stamp.floor, [&] { click(floor.court, at); });
+        time(undo.real, [&] { p.undo(); });
+        time(undo.floor, [&] { floor.undoButton->click(); });
     }
-    const QString at = QString::number(count);
-    return {{u"stamp_"_s + at, median(stamp), median(stampFloor)},
-            {u"undo_"_s + at, median(undo), median(undoFloor)}};
+    return {stamp, undo};
 }
 
 } // namespace
@@ -226,17 +220,18 @@ int main(int argc, char *argv[])
     std::printf("medians over %d runs, offscreen, every click followed by its repaint\n", runs);
     std::vector<Figure> figures;
     for (size_t count : {size_t(100), size_t(1000), size_t(10000)}) {
-        const long before = residentKiB();
-        const std::vector<Figure> at = measure(p, shots, count, runs);
-        std::printf("%5zu stamps: resident %ld KiB (%+ld KiB since the last count)\n", count,
-                    residentKiB(), residentKiB() - before);
-        for (const Figure &f : at)
-            std::printf("  %-12s %9.1f us | floor %7.1f us (x%.2f)\n", qPrintable(f.name),
-                        f.real / 1000, f.floor / 1000, f.real / f.floor);
-        std::printf("  undo / stamp x%.2f\n", at[1].real / at[0].real);
-        figures.insert(figures.end(), at.begin(), at.end());
+        const long before = bench::statusKiB("VmRSS");
+        const auto [stamp, undo] = measure(p, shots, count, runs);
+        const long after = bench::statusKiB("VmRSS");
+        std::printf("%zu stamps: resident %ld KiB (%+ld KiB since the last count)\n", count, after,
+                    after - before);
+        bench::printBeside(stamp.name.constData(), stamp.real, stamp.floor);
+        bench::printBeside(undo.name.constData(), undo.real, undo.floor);
+        std::printf("undo / stamp x%.2f\n", median(undo.real) / median(stamp.real));
+        figures.push_back(stamp);
+        figures.push_back(undo);
     }
     for (const Figure &f : figures)
-        std::printf("ratio %s %.2f\n", qPrintable(f.name), f.real / f.floor);
+        bench::printRatio(f.name.constData(), median(f.real) / median(f.floor));
     return 0;
 }

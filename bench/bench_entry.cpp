@@ -9,7 +9,6 @@
 // Run from a Release build, on the offscreen platform:
 //     BUILD_DIR=build-rel BUILD_TYPE=Release scripts/build.sh
 //     QT_QPA_PLATFORM=offscreen build-rel/bench/bench_entry [entries] [memory entries]
-#include "BenchSupport.h"
 #include "app/ProgramStart.h"
 #include "app/Session.h"
 #include "app/StatLayout.h"
@@ -20,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -33,9 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Clock = QElapsedTimer;
-using bench::median;
-using bench::residentKiB;
-using bench::settle;
 
 // ---- what the benchmark needs of the program
 struct Program {
@@ -72,6 +69,28 @@ struct Program {
         return n;
     }
 };
+
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+double median(std::vector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : double(v[v.size() / 2]);
+}
+
+long residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
 
 // One text written into one line edit, as an operation wrote it.
 struct Write {

@@ -12,6 +12,8 @@
 #include "shotchart/ShotChart.h"
 
 #include <QComboBox>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <memory>
 
@@ -150,7 +152,11 @@ ChartWindow::ChartWindow(ShotChart &chart, forms::WindowRegistry *windows)
     box(u"greenpic"_s)->setPixmap(QPixmap::fromImage(blankMarker(MarkerColour::Green)));
     box(u"yellowpic"_s)->setPixmap(QPixmap::fromImage(blankMarker(MarkerColour::Yellow)));
     box(u"sourcepic"_s)->setPixmap(QPixmap::fromImage(numberSheet()));
-    connect(box(u"pic1"_s), &PictureBox::mouseDown, this, &ChartWindow::pic1_MouseDown);
+    m_court = box(u"pic1"_s);
+    // The court box paints the chart's picture itself, so that a stamp
+    // repaints only its square.
+    m_court->installEventFilter(this);
+    connect(m_court, &PictureBox::mouseDown, this, &ChartWindow::pic1_MouseDown);
     for (int k = 1; k <= SlotCount; ++k) {
         connect(box(u"ypic"_s, k), &PictureBox::clicked, this, [this, k] { ypic_Click(k); });
         connect(box(u"gpic"_s, k), &PictureBox::clicked, this, [this, k] { gpic_Click(k); });
@@ -169,7 +175,7 @@ ChartWindow::ChartWindow(ShotChart &chart, forms::WindowRegistry *windows)
     connect(&m_chart, &ShotChart::courtChanged, this, &ChartWindow::showCourt);
     connect(&m_chart, &ShotChart::paletteChanged, this, &ChartWindow::showPalette);
     connect(&m_chart, &ShotChart::markerInHandChanged, this, &ChartWindow::showMarkerInHand);
-    showCourt();
+    showCourt(m_chart.court().rect());
     showMarkerInHand();
 }
 
@@ -204,10 +210,21 @@ PictureBox *ChartWindow::box(const QString &name, int index) const
     return control<PictureBox>(name, index);
 }
 
-void ChartWindow::showCourt()
+void ChartWindow::showCourt(const QRect &area)
 {
-    box(u"pic1"_s)->setPixmap(QPixmap::fromImage(m_chart.court()));
+    m_court->update(area);
     control<QLabel>(u"lblpiccount"_s)->setText(QString::number(m_chart.stamps().size()));
+}
+
+bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_court || event->type() != QEvent::Paint)
+        return FormWindow::eventFilter(watched, event);
+    const QImage &court = m_chart.court();
+    const QRect area = static_cast<QPaintEvent *>(event)->rect() & court.rect();
+    QPainter p(m_court);
+    p.drawImage(area.topLeft(), court, area);
+    return true;
 }
 
 void ChartWindow::showPalette(int slot)

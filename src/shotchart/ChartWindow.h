@@ -53,16 +53,20 @@ public Q_SLOTS:
     // picture on one landscape page; a failure shows nothing.
     void mnuprint_Click();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildMenus();
     // With "Auto-Return after clicking on shot chart" ticked, the chart
     // steps aside for the main window after a stamp.
     void returnAfterStamp();
-    void showCourt();
+    void showCourt(const QRect &area);
     void showPalette(int slot);
     void showMarkerInHand();
 
     ShotChart &m_chart;
+    forms::PictureBox *m_court = nullptr;
     // The path the window's file dialog offers again: its last confirmed one.
     QString m_dialogFile;
 };

@@ -8,10 +8,12 @@
 
 #include "sheet/GameSheet.h"
 #include "shotchart/Marker.h"
+#include "shotchart/ScaledMarkers.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <array>
 #include <optional>
 #include <vector>
@@ -71,11 +73,11 @@ public:
     // A click on the court: stamps the marker in hand there and records it.
     // With nothing in hand nothing happens; returns whether it stamped.
     bool stamp(const QPoint &at);
-    // Takes the last stamp away: the court is redrawn from the clean court
-    // with the stamps that remain, each put in hand again with the palette's
-    // picture of it now, at its own size. So the marker in hand and the
-    // stamp size become those of the last remaining stamp. False when there
-    // was none to take.
+    // Takes the last stamp away: the court becomes the clean court with the
+    // stamps that remain, each put in hand again with the palette's picture
+    // of it now, at its own size. So the marker in hand and the stamp size
+    // become those of the last remaining stamp. False when there was none
+    // to take.
     bool undo();
     // A clean court and no stamps; the marker in hand, the stamp size and
     // the palette stay.
@@ -94,12 +96,25 @@ Q_SIGNALS:
     void markerInHandChanged();
     // A slot's two markers were drawn again.
     void paletteChanged(int slot);
-    // The court's picture or the list of stamps changed.
-    void courtChanged();
+    // The list of stamps changed, and the court's picture within `area`
+    // (all of it when it was drawn anew).
+    void courtChanged(const QRect &area);
 
 private:
+    // The court as the clean court with the first `count` stamps drawn by
+    // the palette's pictures as they were when it was kept.
+    struct Checkpoint {
+        size_t count;
+        QImage court;
+    };
+
     void setInHand(const Marker &marker);
-    void paintStamp(const Stamp &stamp);
+    const QImage &picture(const Marker &marker) const;
+    void drawStamp(size_t index, const QImage &picture, const QRect &area);
+    void drawStamps(size_t from, size_t to, const QRect &area);
+    void redraw(const QRect &area);
+    void keepCheckpoint(size_t count);
+    void dropCheckpointsAfter(size_t count);
 
     sheet::GameSheet &m_sheet;
     std::optional<Marker> m_inHand;
@@ -107,10 +122,25 @@ private:
     std::array<QString, SlotCount> m_numbers;
     // By colour (yellow, green), then slot - 1.
     std::array<std::array<QImage, SlotCount>, 2> m_palette;
+    // The two plain markers, made once so that their stretched pictures
+    // are kept too.
+    std::array<QImage, 2> m_plain;
+    ScaledMarkers m_scaled;
     QImage m_clean;
     QImage m_court;
     std::vector<Stamp> m_stamps;
+    // The square each stamp covers.
+    std::vector<QRect> m_squares;
     int m_size = StartStampSize;
+    // Whether the court is the clean court with every stamp drawn by the
+    // palette's pictures of now: then an undo changes only the last stamp's
+    // square. An imported picture, a stamp whose picture in hand the palette
+    // has since changed, or a new number on a stamped slot ends that until
+    // the court is drawn anew.
+    bool m_inStep = true;
+    // By count; every one is still a redraw with the palette of now.
+    std::vector<Checkpoint> m_checkpoints;
+    size_t m_spacing;
 };
 
 } // namespace shotchart

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace charttest {
 
@@ -65,7 +66,28 @@ protected:
     {
         return chart()->box(box, index)->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QImage court() { return shown(u"pic1"_s); }
+    // The court as its box draws it.
+    QImage court()
+    {
+        return chart()
+            ->box(u"pic1"_s)
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(QRect(0, 0, CourtWidth, CourtHeight));
+    }
+
+    // The court as the screen shows it once the window has repainted.
+    QImage onScreen()
+    {
+        QCoreApplication::processEvents();
+        const QPoint at = chart()->box(u"pic1"_s)->mapTo(chart(), QPoint(0, 0));
+        return chart()
+            ->screen()
+            ->grabWindow(chart()->winId(), at.x(), at.y(), CourtWidth, CourtHeight)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
 
     // Types the numbers of slots 1, 2, ... into their boxes and presses OK.
     void setNumbers(const QStringList &typed)

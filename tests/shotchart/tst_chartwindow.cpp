@@ -3,7 +3,9 @@
 // and the ways in and out of the window.
 #include "ChartFixture.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace charttest;
@@ -28,6 +30,64 @@ QStringList differencesFromSquare(const QImage &court, const QImage &clean, cons
         }
     }
     return wrong;
+}
+
+// A stamp drawn as a click always drew it: the picture stretched smoothly to
+// the stamp's size, combined with the court by AND, the click a third of the
+// way into the square.
+void drawStamp(QImage &court, const QImage &picture, const Stamp &stamp)
+{
+    QPainter p(&court);
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(
+        QPoint(qRound(stamp.at.x() - stamp.size / 3.0), qRound(stamp.at.y() - stamp.size / 3.0)),
+        picture.scaled(stamp.size, stamp.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32));
+}
+
+// The court drawn from scratch: the clean court with every stamp drawn by
+// the palette's picture of its marker now.
+QImage redrawn(const ShotChart &chart)
+{
+    QImage court = chart.cleanCourt();
+    for (const Stamp &s : chart.stamps())
+        drawStamp(court, chart.markerPicture(s.marker), s);
+    return court;
+}
+
+// A script of clicks on the chart, one step a line: "hand g7" (green 7 in
+// hand; y for yellow, 0 for the plain marker), "size 10", "stamp 100 200",
+// "undo", "reset", "number 7 42" ("-": blank), "erase" (every number),
+// "import" (a picture shown as the court), and "stamps N" / "undos N" for N
+// stamps with changing markers, or N undos, in a row.
+QStringList randomScript(unsigned seed, int steps, bool resets)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    const QStringList numbers{u"-"_s, u"07"_s, u"42"_s, u"99"_s, u"x"_s};
+    QStringList script;
+    for (int i = 0; i < steps; ++i) {
+        const int r = pick(100);
+        if (r < 35)
+            script << u"stamp %1 %2"_s.arg(pick(815) - 20).arg(pick(432) - 20);
+        else if (r < 60)
+            script << u"undo"_s;
+        else if (r < 75)
+            script << u"hand %1%2"_s.arg(pick(2) ? u'g' : u'y').arg(pick(SlotCount + 1));
+        else if (r < 85)
+            script << u"size %1"_s.arg(QList<int>{10, 16, 22, 28, 32, 7, 45}[pick(7)]);
+        else if (r < 93)
+            script << u"number %1 %2"_s.arg(1 + pick(SlotCount)).arg(numbers[pick(5)]);
+        else if (r < 96)
+            script << u"import"_s;
+        else if (r < 97)
+            script << u"erase"_s;
+        else if (resets && r < 98)
+            script << u"reset"_s;
+        else
+            script << u"stamps %1"_s.arg(pick(40));
+    }
+    return script;
 }
 
 } // namespace
@@ -185,6 +245,102 @@ private Q_SLOTS:
         QCOMPARE(count(), u"0"_s);
         QCOMPARE(court(), model().cleanCourt());
         QCOMPARE(model().markerInHand(), std::optional<Marker>({MarkerColour::Green, 5}));
+    }
+
+    // Whatever the mix of stamps, undos, resets, imports, markers, sizes and
+    // numbers, the court is what drawing it from scratch gives, the screen
+    // shows it, and an undo leaves the last stamp's marker and size.
+    void courtFollowsEveryStep_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        const auto lines = [](const char *text) {
+            return QString::fromLatin1(text).split(u';', Qt::SkipEmptyParts);
+        };
+        QTest::newRow("a new number shows on the stamps of its slot after an undo")
+            << lines("number 7 07;hand g7;stamp 100 100;stamp 140 100;stamp 300 90;"
+                     "number 7 42;undo;undo");
+        QTest::newRow("a stamp after a new number stretches the new picture")
+            << lines("number 7 07;hand g7;stamp 100 100;number 7 42;hand g7;"
+                     "stamp 200 100;hand y7;stamp 400 100;number 7 -;hand g7;"
+                     "stamp 210 104;undo;undo");
+        QTest::newRow("the marker in hand keeps the picture it was picked with")
+            << lines("number 3 03;hand y3;number 3 55;stamp 100 100;stamp 104 102;undo");
+        QTest::newRow("undo after an import draws from the clean court")
+            << lines("hand g1;stamp 100 100;stamp 110 100;import;stamp 300 300;undo;"
+                     "stamp 110 104;undo");
+        QTest::newRow("plain markers and stamps over the court's edges")
+            << lines("size 32;hand g0;stamp 2 2;hand y0;stamp 774 391;stamp -5 200;"
+                     "size 45;stamp 400 -20;stamp 2000 2000;undo;undo;undo;undo");
+        QTest::newRow("undos back across kept courts")
+            << lines("stamps 600;undos 100;undos 250;stamps 30;undo;reset;undo;stamps 300");
+        QTest::newRow("a new number on a slot stamped early")
+            << lines("stamps 600;number 5 77;undo;undos 40;stamps 20;number 5 -;undo;"
+                     "erase;undos 300;stamps 260;undo");
+        QTest::newRow("thousands of stamps")
+            << lines("stamps 4700;undo;undos 700;stamps 300;number 1 11;undo;undos 2000");
+        for (unsigned seed = 1; seed <= 4; ++seed)
+            QTest::addRow("random mix %u", seed) << randomScript(seed, 300, true);
+        QTest::newRow("random mix after 1,000 stamps")
+            << QStringList(u"stamps 1000"_s) + randomScript(5, 300, false);
+    }
+    void courtFollowsEveryStep()
+    {
+        QFETCH(QStringList, script);
+        QImage expected = model().cleanCourt();
+        QImage imported(120, 60, QImage::Format_RGB32);
+        imported.fill(Qt::cyan);
+        int made = 0;
+        const auto stamp = [&](const QPoint &at) {
+            if (model().stamp(at))
+                drawStamp(expected, model().pictureInHand(), model().stamps().back());
+        };
+        for (const QString &line : script) {
+            bool undone = false;
+            const QStringList word = line.split(u' ');
+            const QString &step = word[0];
+            const int n = word.size() > 1 ? word[1].toInt() : 0;
+            if (step == u"hand"_s)
+                model().putInHand({word[1][0] == u'g' ? MarkerColour::Green : MarkerColour::Yellow,
+                                   word[1].mid(1).toInt()});
+            else if (step == u"size"_s)
+                model().setStampSize(n);
+            else if (step == u"stamp"_s)
+                stamp(QPoint(n, word[2].toInt()));
+            else if (step == u"number"_s)
+                model().drawNumber(n, word[2]);
+            else if (step == u"erase"_s)
+                model().eraseNumbers();
+            else if (step == u"import"_s)
+                model().setCourt(imported);
+            else if (step == u"reset"_s)
+                model().reset();
+            else if (step == u"stamps"_s)
+                for (int i = 0; i < n; ++i, ++made) {
+                    model().putInHand({made % 2 ? MarkerColour::Green : MarkerColour::Yellow,
+                                       made % (SlotCount + 1)});
+                    stamp(QPoint(made * 97 % 810 - 15, made * 57 % 420 - 15));
+                }
+            else if (step == u"undo"_s || step == u"undos"_s)
+                for (int i = 0; i < std::max(n, 1); ++i)
+                    undone = model().undo() || undone;
+            else
+                QFAIL(qPrintable(u"no such step: "_s + line));
+
+            if (undone || step == u"reset"_s)
+                expected = redrawn(model());
+            else if (step == u"import"_s) {
+                expected.fill(Qt::white);
+                QPainter(&expected).drawImage(QPoint(0, 0), imported);
+            }
+            QVERIFY2(model().court() == expected, qPrintable(u"after "_s + line));
+            QVERIFY2(onScreen() == expected, qPrintable(u"on the screen after "_s + line));
+            if (step.startsWith(u"undo"_s) && !model().stamps().empty()) {
+                const Stamp &last = model().stamps().back();
+                QCOMPARE(model().markerInHand(), std::optional<Marker>(last.marker));
+                QCOMPARE(model().stampSize(), last.size);
+                QVERIFY(model().pictureInHand() == model().markerPicture(last.marker));
+            }
+        }
     }
 
     // A plain marker is redrawn plain, not as a palette marker.

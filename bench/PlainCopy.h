@@ -6,6 +6,7 @@
 // changed on the program's controls: texts, enabled and checked states,
 // visibility and button faces. Reading the program's controls is done
 // outside the timed loops; the replay itself calls Qt only.
+#include "BenchSupport.h"
 #include "forms/FormWindow.h"
 
 #include <QCheckBox>
@@ -24,45 +25,6 @@
 #include <vector>
 
 namespace bench {
-
-inline void settle()
-{
-    QCoreApplication::processEvents();
-}
-
-inline double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The last line of every benchmark, one per figure.
-inline void printRatio(const char *figure, double value)
-{
-    std::printf("ratio %s %.3f\n", figure, value);
-}
-
-// Prints a figure beside its floor (both medians, in microseconds).
-inline void printBeside(const char *name, const std::vector<double> &real,
-                        const std::vector<double> &floor)
-{
-    const double r = median(real), f = median(floor);
-    std::printf("%-36s %10.1f us | floor %10.1f us | x%.2f\n", name, r / 1000, f / 1000, r / f);
-}
-
-// A kilobyte figure of /proc/self/status ("VmRSS", "VmHWM").
-inline long statusKiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key)) + 1).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 class PlainCopy {
 public:

@@ -1,9 +1,9 @@
 #include "app/AboutWindow.h"
 
-#include "app/Addresses.h"
 #include "app/Pictures.h"
 #include "app/StatWindow.h"
-#include "reports/SheetWindow.h"
+#include "forms/SheetWindow.h"
+#include "platform/Settings.h"
 
 #include <QLabel>
 
@@ -56,9 +56,9 @@ AboutWindow::AboutWindow(forms::WindowRegistry *windows)
     const QSize all = control(u"picBackground"_s)->size();
     showPicture(this, u"picBackground"_s, aboutBackground(all, StatWindow::versionText()));
     const QSize logo = control(u"Picture1"_s)->size();
-    showPicture(this, u"Picture1"_s, reports::logoPicture(logo.width(), logo.height()));
+    showPicture(this, u"Picture1"_s, forms::logoPicture(logo.width(), logo.height()));
     const QSize ball = control(u"Picture2"_s)->size();
-    showPicture(this, u"Picture2"_s, reports::ballPicture(ball.width(), ball.height()));
+    showPicture(this, u"Picture2"_s, forms::ballPicture(ball.width(), ball.height()));
 }
 
 QLabel *AboutWindow::Label1() const
@@ -73,8 +73,8 @@ QLabel *AboutWindow::Label2() const
 
 void AboutWindow::load()
 {
-    Label1()->setText(address(ContactKey, DefaultContact));
-    Label2()->setText(address(WebKey, DefaultWeb));
+    Label1()->setText(platform::settingText(platform::Setting::ContactEmail));
+    Label2()->setText(platform::settingText(platform::Setting::WebAddress));
     for (QLabel *label : {Label1(), Label2()})
         fitAroundText(label);
 }

@@ -3,6 +3,7 @@
 #include "forms/Twips.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateText.h"
 
@@ -48,9 +49,7 @@ const QRect ProgressBarTwips(120, 1200, 3375, 255);
 } // namespace
 
 UpdateWindow::UpdateWindow(QWidget *parent)
-    : FormWindow(QString::fromLatin1(Name), std::nullopt, nullptr, nullptr, parent),
-      m_downloadFolder(defaultDownloadFolder()),
-      m_endProgram([] { QCoreApplication::exit(0); })
+    : FormWindow(QString::fromLatin1(Name), std::nullopt, nullptr, nullptr, parent)
 {
     setWindowTitle(u"Check for Updates"_s);
     // A fixed single border with the close box only.
@@ -77,8 +76,10 @@ UpdateWindow::UpdateWindow(QWidget *parent)
 
 UpdateWindow::~UpdateWindow() = default;
 
-QString UpdateWindow::defaultDownloadFolder()
+QString UpdateWindow::downloadFolder()
 {
+    if (!platform::services().hooks.downloadFolder.isEmpty())
+        return platform::services().hooks.downloadFolder;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
         .filePath(u"updates"_s);
 }
@@ -117,8 +118,7 @@ void UpdateWindow::Form_Load()
         connect(m_http.get(), &platform::HttpClient::progress, this,
                 [this](qint64 received) { onTransferProgress(received); });
     }
-    m_transfer.mstrRemoteHost =
-        platform::setting(QString::fromLatin1(HostKey), QString::fromLatin1(DefaultHost));
+    m_transfer.mstrRemoteHost = platform::settingText(platform::Setting::UpdateHost);
     m_timer.start();
     CheckForUpdates();
 }
@@ -163,7 +163,7 @@ void UpdateWindow::CheckForUpdates()
     m_sha256.clear();
     m_transfer.mstrRemotePath = NormalizeRemoteLoc(QString::fromLatin1(DescriptionPath));
     m_transfer.mstrLocalFile =
-        NormalizeLocalLoc(m_downloadFolder) + GetFilename(m_transfer.mstrRemotePath);
+        NormalizeLocalLoc(downloadFolder()) + GetFilename(m_transfer.mstrRemotePath);
     startRequest(hostFileUrl(m_transfer.mstrRemoteHost, m_transfer.mstrRemotePath),
                  MaxDescriptionBytes);
 }
@@ -175,7 +175,7 @@ void UpdateWindow::startDownload(const UpdateDownload &download)
         ->setText(u"HoopLedger is now downloading updates for your product. Please wait..."_s);
     UpdateProgress(0, 0, u"Initializing download..."_s);
     m_transfer.mstrRemotePath = download.remotePath;
-    m_transfer.mstrLocalFile = NormalizeLocalLoc(m_downloadFolder) + download.localName;
+    m_transfer.mstrLocalFile = NormalizeLocalLoc(downloadFolder()) + download.localName;
     m_sha256 = download.sha256;
     startRequest(download.url, MaxUpdateBytes);
 }
@@ -214,8 +214,7 @@ void UpdateWindow::inetCtl_StateChanged(int state)
 void UpdateWindow::responseReceived()
 {
     const int status = m_http->statusCode();
-    const QString support =
-        platform::setting(QString::fromLatin1(SupportKey), QString::fromLatin1(DefaultSupport));
+    const QString support = platform::settingText(platform::Setting::SupportAddress);
     QString refusal;
     if (status == 404)
         refusal = notFoundMessage(support);
@@ -262,7 +261,7 @@ bool UpdateWindow::saveResponse()
     // An older file of that name goes first, so that a failed write never
     // leaves a stale file to be read as this one.
     QFile::remove(path);
-    QDir().mkpath(m_downloadFolder);
+    QDir().mkpath(downloadFolder());
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -309,7 +308,7 @@ void UpdateWindow::startUpdate()
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
     platform::Desktop *desktop = platform::services().desktop;
     if (desktop && desktop->startProgram(path, {})) {
-        m_endProgram();
+        platform::endProgram();
         return;
     }
     platform::message(tr("The update was saved as %1 but could not be started. HoopLedger keeps "

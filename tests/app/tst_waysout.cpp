@@ -4,7 +4,6 @@
 #include "AppFixture.h"
 
 #include "app/AboutWindow.h"
-#include "app/Addresses.h"
 #include "app/WorkbookWindows.h"
 #include "platform/QtPlatform.h"
 #include "support/SheetSnapshot.h"
@@ -31,7 +30,7 @@ private Q_SLOTS:
     {
         start();
         ended = 0;
-        session->setProgramEnd([this] { ++ended; });
+        platform::services().hooks.endProgram = [this] { ++ended; };
         stat->show();
     }
     void cleanup() { stop(); }

@@ -54,21 +54,20 @@ void playGame(app::Session &session)
     for (int k = 0; k < 3; ++k)
         s.setText(s.table().find(u"stat/Text%1"_s.arg(k + 1)), QString::fromLatin1(userStats[k]));
 
-    using Click = void (StatWindow::*)();
-    const Click buttons[] = {
-        &StatWindow::cmdfgm_Click,    &StatWindow::cmdfgmiss_Click, &StatWindow::cmdftm_Click,
-        &StatWindow::cmdftmiss_Click, &StatWindow::cmd3pm_Click,    &StatWindow::cmd3pmiss_Click,
-        &StatWindow::cmdast_Click,    &StatWindow::cmdto_Click,     &StatWindow::cmdstl_Click,
-        &StatWindow::cmdreb_Click,    &StatWindow::cmdtf_Click,     &StatWindow::cmdpf_Click,
-        &StatWindow::cmdblk_Click,    &StatWindow::cmdUdef1_Click,  &StatWindow::cmdUdef2_Click,
-        &StatWindow::cmdUdef3_Click,  &StatWindow::cmdTechFLS_Click};
+    using entry::StatButton;
+    const StatButton buttons[] = {StatButton::Fgm,    StatButton::FgMiss,  StatButton::Ftm,
+                                  StatButton::FtMiss, StatButton::Tpm,     StatButton::TpMiss,
+                                  StatButton::Ast,    StatButton::To,      StatButton::Stl,
+                                  StatButton::DReb,   StatButton::OReb,    StatButton::PFoul,
+                                  StatButton::Blk,    StatButton::Udef1,   StatButton::Udef2,
+                                  StatButton::Udef3,  StatButton::TechFoul};
     const int buttonCount = int(std::size(buttons));
     int step = 0;
     for (Period q : {Period::First, Period::Second, Period::Third, Period::Fourth}) {
         s.selectPeriod(q);
         for (int k = 0; k < 24; ++k, ++step) {
             stat->cmdp_Click(1 + (step * 7) % 10);
-            (stat->*buttons[(step * 5) % buttonCount])();
+            stat->statButton_Click(buttons[(step * 5) % buttonCount]);
         }
     }
     for (int p = 1; p <= 10; ++p)

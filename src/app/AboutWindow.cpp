@@ -1,9 +1,9 @@
 #include "app/AboutWindow.h"
 
-#include "app/Addresses.h"
 #include "app/Pictures.h"
 #include "app/StatWindow.h"
-#include "reports/SheetWindow.h"
+#include "forms/SheetWindow.h"
+#include "platform/Settings.h"
 
 #include <QLabel>
 
@@ -56,10 +56,10 @@ AboutWindow::AboutWindow(forms::WindowRegistry *windows)
     showPicture(this, u"picBackground"_s,
                 [](const QSize &size) { return aboutBackground(size, StatWindow::versionText()); });
     showPicture(this, u"Picture1"_s, [](const QSize &size) {
-        return reports::logoPicture(size.width(), size.height());
+        return forms::logoPicture(size.width(), size.height());
     });
     showPicture(this, u"Picture2"_s, [](const QSize &size) {
-        return reports::ballPicture(size.width(), size.height());
+        return forms::ballPicture(size.width(), size.height());
     });
 }
 
@@ -75,8 +75,8 @@ QLabel *AboutWindow::Label2() const
 
 void AboutWindow::load()
 {
-    Label1()->setText(address(ContactKey, DefaultContact));
-    Label2()->setText(address(WebKey, DefaultWeb));
+    Label1()->setText(platform::settingText(platform::Setting::ContactEmail));
+    Label2()->setText(platform::settingText(platform::Setting::WebAddress));
     for (QLabel *label : {Label1(), Label2()})
         fitAroundText(label);
 }

@@ -11,6 +11,8 @@ using namespace sheet;
 
 namespace {
 
+using Phase = ClearingPhase;
+
 const QString Zero = u"0"_s;
 const QString Empty;
 
@@ -19,28 +21,24 @@ std::vector<ClearedFamily> buildFamilies()
     const CellTable &t = GameSheet::table();
     std::vector<ClearedFamily> rows;
 
-    // Step 3: the minutes window's quarter marks, slot by slot.
     std::vector<CellId> marks;
     for (int p = 1; p <= PlayerCount; ++p)
         for (CellId id : t.player(p).periodMarks)
             marks.push_back(id);
-    rows.push_back({3, "quarter marks", marks, Zero});
+    rows.push_back({Phase::QuarterMarks, "quarter marks", marks, Zero});
 
-    // Step 4: the running scores, the opponent's first.
     std::vector<CellId> running;
     for (Period q : AllPeriods)
         running.push_back(t.period(q).oppRunning);
     for (Period q : AllPeriods)
         running.push_back(t.period(q).ownRunning);
-    rows.push_back({4, "running scores", running, Empty});
+    rows.push_back({Phase::RunningScores, "running scores", running, Empty});
 
-    // Step 5: the opponent window's hidden period boxes.
     std::vector<CellId> oppBoxes;
     for (Period q : AllPeriods)
         oppBoxes.push_back(t.period(q).oppHiddenBox);
-    rows.push_back({5, "opponent's hidden period boxes", oppBoxes, Zero});
+    rows.push_back({Phase::OpponentPeriodBoxes, "opponent's hidden period boxes", oppBoxes, Zero});
 
-    // Step 6: Game Information.
     const GameInfoFields &g = t.gameInfo();
     std::vector<CellId> info{g.homeTeam, g.visitingTeam};
     info.insert(info.end(), g.score.begin(), g.score.end());
@@ -48,19 +46,18 @@ std::vector<ClearedFamily> buildFamilies()
     info.push_back(g.attendance);
     info.push_back(g.date);
     info.push_back(g.location);
-    rows.push_back({6, "game information", info, Empty});
+    rows.push_back({Phase::GameInformation, "game information", info, Empty});
 
-    // Step 7: the own team's statistics on the main window and More Stats.
     std::vector<CellId> players;
     for (int c = 0; c < StatColumnCount; ++c)
         for (int p = 1; p <= PlayerCount; ++p)
             players.push_back(t.player(p).stat[size_t(c)]);
-    rows.push_back({7, "player stat cells", players, Zero});
+    rows.push_back({Phase::OwnStatistics, "player stat cells", players, Zero});
 
     std::vector<CellId> pointsCopies;
     for (int p = 1; p <= PlayerCount; ++p)
         pointsCopies.push_back(t.player(p).pointsCopy);
-    rows.push_back({7, "players' points copies", pointsCopies, Zero});
+    rows.push_back({Phase::OwnStatistics, "players' points copies", pointsCopies, Zero});
 
     const TeamCells &team = t.team();
     std::vector<CellId> totals;
@@ -70,7 +67,7 @@ std::vector<ClearedFamily> buildFamilies()
     totals.push_back(team.hiddenFouls);
     totals.push_back(team.hiddenPoints);
     totals.push_back(team.pointsCopy);
-    rows.push_back({7, "team totals", totals, Zero});
+    rows.push_back({Phase::OwnStatistics, "team totals", totals, Zero});
 
     std::vector<CellId> periods;
     for (Period q : AllPeriods) {
@@ -79,7 +76,7 @@ std::vector<ClearedFamily> buildFamilies()
                 periods.push_back(id);
         periods.push_back(t.period(q).pointsCopy);
     }
-    rows.push_back({7, "period cells", periods, Zero});
+    rows.push_back({Phase::OwnStatistics, "period cells", periods, Zero});
 
     std::vector<CellId> oppByPeriod;
     for (Period q : AllPeriods)
@@ -88,35 +85,36 @@ std::vector<ClearedFamily> buildFamilies()
     for (Period q : AllPeriods)
         oppByPeriod.push_back(t.period(q).oppFouls);
     oppByPeriod.push_back(t.opponent().totalFouls);
-    rows.push_back({7, "opponent's points and fouls by period", oppByPeriod, Zero});
+    rows.push_back(
+        {Phase::OwnStatistics, "opponent's points and fouls by period", oppByPeriod, Zero});
 
     std::vector<CellId> minutesColumn;
     for (int p = 1; p <= PlayerCount; ++p)
         minutesColumn.push_back(t.player(p).mainMinutes);
-    rows.push_back({7, "main window's minutes column", minutesColumn, clockText(0)});
-
-    // Step 8: the opponent window.
-    const OpponentLine &opp = t.opponent();
     rows.push_back(
-        {8, "opponent totals", std::vector<CellId>(opp.cell.begin(), opp.cell.end()), Zero});
-    rows.push_back({8,
+        {Phase::OwnStatistics, "main window's minutes column", minutesColumn, clockText(0)});
+
+    const OpponentLine &opp = t.opponent();
+    rows.push_back({Phase::OpponentWindow, "opponent totals",
+                    std::vector<CellId>(opp.cell.begin(), opp.cell.end()), Zero});
+    rows.push_back({Phase::OpponentWindow,
                     "opponent's team name, location and date",
                     {opp.teamName, opp.location, opp.date},
                     Zero});
 
-    // Step 10: the main window's copies of the opponent totals.
     std::vector<CellId> copies;
     for (CellId id : opp.mainCopy)
         if (id != NoCell)
             copies.push_back(id);
-    rows.push_back({10, "main window's copy of the opponent totals", copies, Zero});
+    rows.push_back(
+        {Phase::OpponentCopies, "main window's copy of the opponent totals", copies, Zero});
     return rows;
 }
 
-void writeFamilies(GameSheet &sheet, int fromStep, int toStep)
+void writeFamilies(GameSheet &sheet, Phase first, Phase last)
 {
     for (const ClearedFamily &family : clearedFamilies()) {
-        if (family.step < fromStep || family.step > toStep)
+        if (family.phase < first || family.phase > last)
             continue;
         for (CellId id : family.cells)
             sheet.setText(id, family.value);
@@ -174,9 +172,9 @@ void clearGameData(GameSheet &sheet, entry::TeamState &own, entry::TeamState &op
 {
     sheet.selectPeriod(Period::First);
     own.setSelected(0);
-    writeFamilies(sheet, 3, 8);
+    writeFamilies(sheet, Phase::QuarterMarks, Phase::OpponentWindow);
     sheet.setOppQtrs(4);
-    writeFamilies(sheet, 10, 10);
+    writeFamilies(sheet, Phase::OpponentCopies, Phase::OpponentCopies);
     // The cells of the last entry are gone: there is nothing to take back.
     own.setPending({});
     own.setTakebackEnabled(false);

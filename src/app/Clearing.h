@@ -15,11 +15,23 @@ class GameClock;
 
 namespace app {
 
+// The clearing's phases in the order it runs them. Between the opponent
+// window and the copies of its totals the opponent's periods are set to 4.
+enum class ClearingPhase : unsigned char {
+    QuarterMarks,        // the minutes window's quarter marks, slot by slot
+    RunningScores,       // the running scores, the opponent's first
+    OpponentPeriodBoxes, // the opponent window's hidden period boxes
+    GameInformation,     // Game Information
+    OwnStatistics,       // the own team's statistics on the main window and More Stats
+    OpponentWindow,      // the opponent window's totals, name, location and date
+    OpponentCopies,      // the main window's copies of the opponent totals
+};
+
 // One row of the clearing's value table: a family of cells and the text the
-// clearing writes into each of them. `step` is the step of the clearing
-// that writes the family (the families are listed in that order).
+// clearing writes into each of them, in the phase that writes it (the
+// families are listed in that order).
 struct ClearedFamily {
-    int step;
+    ClearingPhase phase;
     const char *name;
     std::vector<sheet::CellId> cells;
     QString value;

@@ -1,11 +1,11 @@
 #include "app/ExitAndHelp.h"
 
 #include "app/AboutWindow.h"
-#include "app/Addresses.h"
 #include "app/WorkbookWindows.h"
 #include "forms/Commands.h"
 #include "forms/WindowRegistry.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 
 #include <QUrl>
 
@@ -38,7 +38,7 @@ void showHelpTopic(const QString &topic)
 
 void openWorkbookStore()
 {
-    const QString page = address(OrderPageKey, DefaultOrderPage);
+    const QString page = platform::settingText(platform::Setting::WorkbookOrderPage);
     const QUrl url(page, QUrl::StrictMode);
     const bool web = url.isValid() && (url.scheme() == "https"_L1 || url.scheme() == "http"_L1)
         && !url.host().isEmpty();

@@ -1,6 +1,6 @@
 #include "app/Pictures.h"
 
-#include "reports/SheetWindow.h"
+#include "forms/SheetWindow.h"
 
 #include <QEvent>
 #include <QFont>
@@ -111,7 +111,7 @@ QPixmap splashPicture(const QSize &size, const QString &version)
 
     // The name, the line under it and the version.
     const int ball = std::min(h / 4, 150);
-    p.drawPixmap(w / 16, band / 2 - ball, reports::ballPicture(ball, ball));
+    p.drawPixmap(w / 16, band / 2 - ball, forms::ballPicture(ball, ball));
     const int left = w / 16 + ball + 24;
     p.setPen(QColor(0x10, 0x10, 0x30));
     p.setFont(face(std::max(24, h / 9), true));

@@ -1,6 +1,7 @@
 #include "app/PlayMinder.h"
 
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,25 +9,9 @@ namespace app {
 
 using sheet::GameSheet;
 
-namespace {
-
-const QString On = u"1"_s;
-
-QString setting(const char *text)
-{
-    return QString::fromLatin1(text);
-}
-
-} // namespace
-
 bool automaticPlayMinderSetting()
 {
-    platform::SettingsStore *store = platform::services().settings;
-    if (!store)
-        return true; // no store at all: the setting is missing
-    return store->read(setting(SettingApplication), setting(SettingSection), setting(SettingKey),
-                       On)
-        == On;
+    return platform::settingOn(platform::Setting::AutomaticPlayMinder);
 }
 
 void chkautostopclock_Click(GameSheet &sheet)
@@ -103,11 +88,7 @@ void toggleAutoPlayMinder(GameSheet &sheet)
 {
     const QString caption = sheet.text(sheet.automatic().toggle);
     const bool switchOn = caption == "&Enable"_L1;
-    platform::SettingsStore *store = platform::services().settings;
-    const bool stored = store
-        && store->write(setting(SettingApplication), setting(SettingSection), setting(SettingKey),
-                        switchOn ? On : u"0"_s);
-    if (!stored) {
+    if (!platform::setSettingOn(platform::Setting::AutomaticPlayMinder, switchOn)) {
         platform::message(QStringLiteral("The PlayMinder start-up setting could not be saved, so "
                                          "HoopLedger will start as it did before."),
                           platform::Buttons::Ok, platform::Icon::Exclamation);

@@ -14,11 +14,6 @@
 
 namespace app {
 
-// The per-user setting.
-inline constexpr const char *SettingApplication = "HoopLedger";
-inline constexpr const char *SettingSection = "Settings";
-inline constexpr const char *SettingKey = "Automatic PlayMinder";
-
 // Whether the behaviours are switched on at start: the setting reads exactly
 // "1" ("0", " 1" or "01" are off); a missing setting counts as "1".
 bool automaticPlayMinderSetting();

@@ -13,12 +13,12 @@
 #include "entry/StatEntry.h"
 #include "files/FileCommands.h"
 #include "opponent/OpponentWindow.h"
+#include "platform/Platform.h"
 #include "reports/GameInfoWindow.h"
 #include "reports/MoreStatsWindow.h"
 #include "reports/ReportWindows.h"
 #include "shotchart/ChartWindow.h"
 #include "shotchart/NumbersWindow.h"
-#include "shotchart/PlayerNumbers.h"
 #include "takeback/Takeback.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
-Session::Session(QObject *parent) : QObject(parent), m_endProgram([] { QCoreApplication::exit(0); })
+Session::Session(QObject *parent) : QObject(parent)
 {
     defineWindows();
     bindHandlers();
@@ -71,7 +71,7 @@ void Session::bindHandlers()
     watchPlayMinderBoxes(m_sheet, this);
     entry::watchUserStatNames(m_sheet, this);
     watchFieldGoalsMade(m_sheet, this);
-    shotchart::watchOpponentNumbers(m_sheet, m_opponent, this);
+    opponent::watchOpponentNumbers(m_sheet, m_opponent, this);
 }
 
 void Session::registerCommands()
@@ -98,7 +98,7 @@ void Session::registerCommands()
 
 void Session::endProgram()
 {
-    m_endProgram();
+    platform::endProgram();
 }
 
 void Session::startUp()

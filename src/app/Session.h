@@ -14,10 +14,10 @@
 //   and buttons on the main window through its own registerCommands().
 
 #include "clock/GameClock.h"
-#include "entry/Outcome.h"
 #include "entry/TeamState.h"
 #include "forms/Commands.h"
 #include "forms/WindowRegistry.h"
+#include "outcome/Outcome.h"
 #include "sheet/GameSheet.h"
 #include "shotchart/ShotChart.h"
 
@@ -53,15 +53,15 @@ public:
     forms::CommandRegistry &commands() { return m_commands; }
     forms::WindowRegistry &windows() { return m_windows; }
     // What the windows around do after an entry of either team.
-    entry::Surroundings surroundings() { return {&m_chart, &m_windows, &m_clock}; }
+    outcome::Surroundings surroundings() { return {&m_chart, &m_windows, &m_clock}; }
 
     // The main window; null before the start.
     StatWindow *stat() const;
 
     // Ends the program at once: every window goes, no close handler runs and
-    // nothing is saved. By default the event loop is left; a test counts.
+    // nothing is saved. By default the event loop is left; a test counts
+    // through the platform's end hook.
     void endProgram();
-    void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
 
 private:
     void defineWindows();
@@ -74,7 +74,6 @@ private:
     gameclock::GameClock m_clock{m_sheet};
     shotchart::ShotChart m_chart{m_sheet};
     QString m_filename;
-    std::function<void()> m_endProgram;
     forms::CommandRegistry m_commands;
     // Last, so that the windows go before what they show.
     forms::WindowRegistry m_windows;

@@ -6,10 +6,10 @@
 #include "app/Session.h"
 #include "app/StatLayout.h"
 #include "clock/GameClock.h"
-#include "entry/Outcome.h"
 #include "forms/Commands.h"
 #include "forms/Menus.h"
 #include "forms/WindowRegistry.h"
+#include "outcome/Outcome.h"
 #include "reports/ReportWindows.h"
 
 #include <QCloseEvent>
@@ -97,16 +97,6 @@ const std::vector<Menu> &menuBarTable()
     return menus;
 }
 
-// The stat buttons' handlers, in the order of statButtonNames().
-constexpr void (StatWindow::*StatHandlers[entry::StatButtonCount])() = {
-    &StatWindow::cmdblk_Click,    &StatWindow::cmdTechFLS_Click, &StatWindow::cmdast_Click,
-    &StatWindow::cmdto_Click,     &StatWindow::cmdpf_Click,      &StatWindow::cmdfgm_Click,
-    &StatWindow::cmdftm_Click,    &StatWindow::cmd3pm_Click,     &StatWindow::cmdfgmiss_Click,
-    &StatWindow::cmdftmiss_Click, &StatWindow::cmd3pmiss_Click,  &StatWindow::cmdreb_Click,
-    &StatWindow::cmdtf_Click,     &StatWindow::cmdstl_Click,     &StatWindow::cmdUdef1_Click,
-    &StatWindow::cmdUdef2_Click,  &StatWindow::cmdUdef3_Click,
-};
-
 } // namespace
 
 QString StatWindow::versionText()
@@ -138,11 +128,13 @@ StatWindow::StatWindow(Session &session)
     m_tmrRefresh->setObjectName(u"tmrRefresh"_s);
     m_tmrRefresh->setInterval(500);
 
-    // Its own controls: the stat buttons, the player buttons, the periods.
+    // Its own controls: the stat buttons, each with its entry (the names are
+    // in the order of entry::StatButton), the player buttons, the periods.
     const std::vector<QString> &names = statButtonNames();
     for (int b = 0; b < entry::StatButtonCount; ++b) {
         m_statButtons[size_t(b)] = control<QPushButton>(names[size_t(b)]);
-        connect(m_statButtons[size_t(b)], &QPushButton::clicked, this, StatHandlers[b]);
+        connect(m_statButtons[size_t(b)], &QPushButton::clicked, this,
+                [this, button = StatButton(b)] { statButton_Click(button); });
     }
     for (int p = 1; p <= sheet::PlayerCount; ++p) {
         auto *b = control<forms::CaptionButton>(u"cmdp"_s + QString::number(p));
@@ -163,18 +155,17 @@ StatWindow::StatWindow(Session &session)
     for (forms::CaptionButton *b : m_playerButtons)
         b->setLook(&m_whiteLook);
 
-    // Every other button runs the command of its subsystem.
+    // Every other button runs the command of its subsystem, but for the
+    // hidden old clock's Start: its frame is never shown and it runs nothing.
     for (QPushButton *b : client()->findChildren<QPushButton *>()) {
-        const bool own = b == m_takeback
+        const bool unrouted = b == m_takeback
             ? false
             : std::find(m_statButtons.begin(), m_statButtons.end(), b) != m_statButtons.end()
                 || std::find(m_playerButtons.begin(), m_playerButtons.end(), b)
-                    != m_playerButtons.end();
-        if (!own) {
-            const QString name = b->objectName();
-            connect(b, &QPushButton::clicked, this,
-                    [this, name] { m_session.commands().run(name); });
-        }
+                    != m_playerButtons.end()
+                || b->objectName() == "cmdclock_stopstart"_L1;
+        if (!unrouted)
+            forms::routeToCommand(b, m_session.commands());
     }
 
     connect(&session.own(), &TeamState::changed, this, &StatWindow::showPart);
@@ -187,12 +178,11 @@ StatWindow::StatWindow(Session &session)
 
 void StatWindow::load()
 {
-    // 1. `timeouttimesk` is 0 in a new game clock.
-    // 2. The caption carries the program's version.
+    // The clock's counter needs nothing here: a new game clock starts at 0.
     setWindowTitle(windowTitle().replace(u"VERSION"_s, versionText()));
-    // 7. Possession "You" (the window's own; nothing reads it).
+    // Possession "You" is the window's own; nothing reads it.
     control<QRadioButton>(u"optyouposs"_s)->setChecked(true);
-    // 3 to 12 on the game.
+    // Everything else the load does is on the game.
     writeInitialSheet(m_session.sheet(), m_session.own(), m_session.opponent(), m_session.clock());
 }
 
@@ -384,11 +374,11 @@ void StatWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(u"menuBar"_s);
-    const forms::CommandRegistry *commands = &m_session.commands();
-    const auto item = [commands](QMenu *menu, const QString &name, const QString &caption) {
+    const forms::CommandRegistry &commands = m_session.commands();
+    const auto item = [&commands](QMenu *menu, const QString &name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
-        connect(action, &QAction::triggered, menu, [commands, name] { commands->run(name); });
+        forms::routeToCommand(action, commands);
     };
     for (const Menu &m : menuBarTable()) {
         QMenu *menu =
@@ -414,81 +404,12 @@ void StatWindow::buildMenus()
     }
     QAction *about = bar->addAction(u"&About"_s);
     about->setObjectName(u"mnuAbout"_s);
-    connect(about, &QAction::triggered, this, [commands] { commands->run(u"mnuAbout"_s); });
+    forms::routeToCommand(about, commands);
 }
 
-void StatWindow::runEntry(StatButton button)
+void StatWindow::statButton_Click(StatButton button)
 {
-    entry::act(entry::enter(*sheet(), m_session.own(), button), m_session.surroundings());
-}
-
-void StatWindow::cmdblk_Click()
-{
-    runEntry(StatButton::Blk);
-}
-void StatWindow::cmdTechFLS_Click()
-{
-    runEntry(StatButton::TechFoul);
-}
-void StatWindow::cmdast_Click()
-{
-    runEntry(StatButton::Ast);
-}
-void StatWindow::cmdto_Click()
-{
-    runEntry(StatButton::To);
-}
-void StatWindow::cmdpf_Click()
-{
-    runEntry(StatButton::PFoul);
-}
-void StatWindow::cmdfgm_Click()
-{
-    runEntry(StatButton::Fgm);
-}
-void StatWindow::cmdftm_Click()
-{
-    runEntry(StatButton::Ftm);
-}
-void StatWindow::cmd3pm_Click()
-{
-    runEntry(StatButton::Tpm);
-}
-void StatWindow::cmdfgmiss_Click()
-{
-    runEntry(StatButton::FgMiss);
-}
-void StatWindow::cmdftmiss_Click()
-{
-    runEntry(StatButton::FtMiss);
-}
-void StatWindow::cmd3pmiss_Click()
-{
-    runEntry(StatButton::TpMiss);
-}
-void StatWindow::cmdreb_Click()
-{
-    runEntry(StatButton::DReb);
-}
-void StatWindow::cmdtf_Click()
-{
-    runEntry(StatButton::OReb);
-}
-void StatWindow::cmdstl_Click()
-{
-    runEntry(StatButton::Stl);
-}
-void StatWindow::cmdUdef1_Click()
-{
-    runEntry(StatButton::Udef1);
-}
-void StatWindow::cmdUdef2_Click()
-{
-    runEntry(StatButton::Udef2);
-}
-void StatWindow::cmdUdef3_Click()
-{
-    runEntry(StatButton::Udef3);
+    outcome::act(entry::enter(*sheet(), m_session.own(), button), m_session.surroundings());
 }
 
 void StatWindow::showmorestats()
@@ -519,7 +440,7 @@ void StatWindow::testallstats()
     for (int slot = 1; slot <= sheet::PlayerCount; ++slot) {
         for (StatButton b : entries) {
             m_session.own().setSelected(slot);
-            runEntry(b);
+            statButton_Click(b);
         }
     }
 }

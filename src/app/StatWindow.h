@@ -42,24 +42,11 @@ public:
     QTimer *tmrRefresh() const { return m_tmrRefresh; }
 
 public Q_SLOTS:
-    // The seventeen stat buttons.
-    void cmdblk_Click();
-    void cmdTechFLS_Click();
-    void cmdast_Click();
-    void cmdto_Click();
-    void cmdpf_Click();
-    void cmdfgm_Click();
-    void cmdftm_Click();
-    void cmd3pm_Click();
-    void cmdfgmiss_Click();
-    void cmdftmiss_Click();
-    void cmd3pmiss_Click();
-    void cmdreb_Click();
-    void cmdtf_Click();
-    void cmdstl_Click();
-    void cmdUdef1_Click();
-    void cmdUdef2_Click();
-    void cmdUdef3_Click();
+    // The click of any of the seventeen stat buttons (`cmdfgm_Click`,
+    // `cmdblk_Click`, ...): the button's entry, then what it asks of the
+    // windows around it. Each button is connected with its row of the entry
+    // table.
+    void statButton_Click(entry::StatButton button);
     // The player buttons `cmdp1` to `cmdp15`.
     void cmdp_Click(int slot);
 
@@ -118,9 +105,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // One click on a stat button: the entry, then what it asks of the
-    // windows around it.
-    void runEntry(entry::StatButton button);
     void setBackgroundColour(unsigned rgbValue);
     void buildMenus();
     // The controls that show the team's screen state, each refreshed only

@@ -7,7 +7,7 @@
 // checked and reversed by the same functions.
 
 #include "sheet/GameSheet.h"
-#include "shotchart/Marker.h"
+#include "sheet/Marker.h"
 
 #include <QString>
 #include <array>
@@ -104,7 +104,7 @@ struct EntryDef {
     std::vector<Ratio> ratios;         // rebuilt after the bookings, in order
     std::optional<RunningScore> score; // rebuilt right after the first ratio
     std::vector<Copy> copies;          // written last, in order
-    std::optional<shotchart::MarkerColour> marker;
+    std::optional<sheet::MarkerColour> marker;
     ChartDisplay display = ChartDisplay::None;
     NoPlayerEnd noPlayer = NoPlayerEnd::FrameEnd;
     bool stopsClock = false;       // the fouls: the automatic clock stop

@@ -6,9 +6,9 @@ namespace entry {
 
 using sheet::CellId;
 using sheet::GameSheet;
+using sheet::MarkerColour;
 using sheet::Period;
 using sheet::StatColumn;
-using shotchart::MarkerColour;
 using C = StatColumn;
 
 namespace {
@@ -195,7 +195,7 @@ const EntryDef &entryDef(StatButton button)
     return entries[size_t(button)];
 }
 
-shotchart::Marker markerFor(const GameSheet &sheet, MarkerColour colour, int slot)
+sheet::Marker markerFor(const GameSheet &sheet, MarkerColour colour, int slot)
 {
     const int k = slot - 5;
     if (k >= 1 && k <= sheet::ShooterCount

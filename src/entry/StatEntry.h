@@ -48,13 +48,13 @@ enum class Return : unsigned char {
     LeaveOpponent, // the opponent window hidden and minimised, the main window focused
 };
 
-// What an entry asks of the windows around the sheet (see Outcome.h).
+// What an entry asks of the windows around the sheet (outcome/Outcome.h does it).
 struct EntryOutcome {
-    bool noPlayerMessage = false;            // "Please select player first."
-    std::optional<shotchart::Marker> marker; // put in the chart's hand
-    bool showChart = false;                  // the automatic display
-    bool stopClock = false;                  // the game clock and the minutes stopped
-    Return goTo = Return::Stay;              // the automatic return
+    bool noPlayerMessage = false;        // "Please select player first."
+    std::optional<sheet::Marker> marker; // put in the chart's hand
+    bool showChart = false;              // the automatic display
+    bool stopClock = false;              // the game clock and the minutes stopped
+    Return goTo = Return::Stay;          // the automatic return
 };
 
 // Books one click on a stat button, as the current period and the team's
@@ -64,8 +64,7 @@ EntryOutcome enter(sheet::GameSheet &sheet, TeamState &team, StatButton button);
 // The marker an entry puts in hand for a slot: the slot's own numbered
 // marker, or the plain one when the player-numbers window gives the slot's
 // number to an opponent shooter (box k marks chart slot k + 5).
-shotchart::Marker markerFor(const sheet::GameSheet &sheet, shotchart::MarkerColour colour,
-                            int slot);
+sheet::Marker markerFor(const sheet::GameSheet &sheet, sheet::MarkerColour colour, int slot);
 
 // The names of the user-defined stats: a change of the name box sets the
 // button's caption (first 7 characters) and the More Stats heading (first 5).

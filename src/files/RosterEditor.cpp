@@ -5,6 +5,7 @@
 #include "forms/ControlRow.h"
 #include "forms/Modal.h"
 #include "forms/Twips.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,12 +19,6 @@ using namespace Qt::StringLiterals;
 namespace files {
 
 namespace {
-
-Beep &currentBeep()
-{
-    static Beep sound = [] { QApplication::beep(); };
-    return sound;
-}
 
 using forms::ControlRow;
 
@@ -87,16 +82,12 @@ QWidget *make(const ControlRow &row, QWidget *parent)
 
 } // namespace
 
-Beep setBeep(Beep beep)
-{
-    Beep before = std::move(currentBeep());
-    currentBeep() = beep ? std::move(beep) : [] { QApplication::beep(); };
-    return before;
-}
-
 void beep()
 {
-    currentBeep()();
+    if (platform::services().hooks.beep)
+        platform::services().hooks.beep();
+    else
+        QApplication::beep();
 }
 
 RosterEditor::RosterEditor(sheet::GameSheet &sheet, QWidget *owner)

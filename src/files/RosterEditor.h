@@ -19,10 +19,7 @@ namespace files {
 // The longest name the editor lets the user type.
 inline constexpr int RosterNameLimit = 13;
 
-// The system's default beep. Tests put a function of their own in its
-// place; setBeep() returns the one it replaces.
-using Beep = std::function<void()>;
-Beep setBeep(Beep beep);
+// The system's default beep, or the platform's beep hook where a test set one.
 void beep();
 
 class RosterEditor : public QDialog {

@@ -9,6 +9,9 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
+class QAction;
+
 namespace forms {
 
 class CommandRegistry {
@@ -35,5 +38,15 @@ public:
 private:
     QHash<QString, Handler> m_handlers;
 };
+
+// The dynamic property that names the command a routed item runs, so that a
+// test can find every routed item of every window and check its command
+// exists.
+inline constexpr const char *RoutedCommandProperty = "routedCommand";
+
+// Makes choosing the item (clicking the button) run the command registered
+// under its objectName. The registry must outlive the item.
+void routeToCommand(QAction *item, const CommandRegistry &commands);
+void routeToCommand(QAbstractButton *button, const CommandRegistry &commands);
 
 } // namespace forms

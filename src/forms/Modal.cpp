@@ -1,6 +1,7 @@
 #include "forms/Modal.h"
 
 #include "forms/Twips.h"
+#include "platform/Platform.h"
 
 #include <QDialog>
 #include <QFont>
@@ -10,14 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace forms {
-
-namespace {
-ModalRunner &runner()
-{
-    static ModalRunner installed;
-    return installed;
-}
-} // namespace
 
 void setUpDialog(QDialog &dialog, const char *name, const QString &title, int widthTwips,
                  int heightTwips)
@@ -32,18 +25,19 @@ void setUpDialog(QDialog &dialog, const char *name, const QString &title, int wi
 
 void runModal(QDialog &dialog)
 {
-    if (runner())
-        runner()(dialog);
+    if (const ModalRunner &runner = platform::services().hooks.runModal)
+        runner(dialog);
     else
         dialog.exec();
 }
 
 ModalAnswer::ModalAnswer(ModalRunner runner)
-    : m_previous(std::exchange(forms::runner(), runner)) { }
+    : m_previous(std::exchange(platform::services().hooks.runModal, std::move(runner)))
+{ }
 
 ModalAnswer::~ModalAnswer()
 {
-    runner() = std::move(m_previous);
+    platform::services().hooks.runModal = std::move(m_previous);
 }
 
 void centreOnScreen(QWidget *window)

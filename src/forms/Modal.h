@@ -1,7 +1,8 @@
 #pragma once
 // Modal dialogs. The program runs a dialog with exec(); a test puts a runner
-// in its place that answers the dialog as the user would, by calling its
-// handlers, so that no nested event loop runs in a test.
+// in its place (the platform's runModal hook) that answers the dialog as the
+// user would, by calling its handlers, so that no nested event loop runs in a
+// test.
 
 #include <functional>
 
@@ -16,7 +17,8 @@ using ModalRunner = std::function<void(QDialog &)>;
 // Runs `dialog` modal and returns when it is closed.
 void runModal(QDialog &dialog);
 
-// Puts `runner` in the place of exec() for as long as it lives.
+// Puts `runner` in the place of exec() for as long as it lives, then puts
+// back the one before.
 class ModalAnswer {
 public:
     explicit ModalAnswer(ModalRunner runner);

@@ -9,9 +9,9 @@ using entry::EntryDef;
 using entry::EntryOutcome;
 using sheet::CellId;
 using sheet::GameSheet;
+using sheet::MarkerColour;
 using sheet::OppColumn;
 using sheet::Period;
-using shotchart::MarkerColour;
 using C = OppColumn;
 
 namespace {
@@ -151,14 +151,25 @@ const EntryDef &entryDef(OppButton button)
     return entries[size_t(button)];
 }
 
-shotchart::Marker shooterMarker(const GameSheet &sheet, MarkerColour colour, int shooter,
-                                bool needsNumberBox)
+sheet::Marker shooterMarker(const GameSheet &sheet, MarkerColour colour, int shooter,
+                            bool needsNumberBox)
 {
     if (shooter < 1 || shooter > sheet::ShooterCount)
         return {colour, 0};
     if (needsNumberBox && !sheet.isChecked(sheet.numbers().opponentNumber[size_t(shooter - 1)]))
         return {colour, 0};
     return {colour, shooter + 5};
+}
+
+void watchOpponentNumbers(GameSheet &sheet, entry::TeamState &opponent, QObject *context)
+{
+    const sheet::NumbersCells &boxes = sheet.numbers();
+    for (int k = 1; k <= sheet::ShooterCount; ++k) {
+        const sheet::CellId box = boxes.opponentNumber[size_t(k - 1)];
+        sheet.watch({box}, context, [&sheet, &opponent, k, box](sheet::CellId) {
+            opponent.setPlayerEnabled(k, sheet.isChecked(box));
+        });
+    }
 }
 
 EntryOutcome enter(GameSheet &sheet, entry::TeamState &opponent, OppButton button)

@@ -44,8 +44,13 @@ entry::EntryOutcome enter(sheet::GameSheet &sheet, entry::TeamState &opponent, O
 // numbered marker of chart slot k + 5, no shooter the plain marker. With
 // `needsNumberBox` (a made field goal) the numbered marker is taken only
 // while shooter k's "Opponent number?" box is ticked, else the plain one.
-shotchart::Marker shooterMarker(const sheet::GameSheet &sheet, shotchart::MarkerColour colour,
-                                int shooter, bool needsNumberBox);
+sheet::Marker shooterMarker(const sheet::GameSheet &sheet, sheet::MarkerColour colour, int shooter,
+                            bool needsNumberBox);
+
+// `Check1_Click` of the numbers window: shooter k's button is enabled
+// exactly while box k is ticked, whether the tick came from a click or from
+// code.
+void watchOpponentNumbers(sheet::GameSheet &sheet, entry::TeamState &opponent, QObject *context);
 
 // "TAKEBACK LAST": writes the last entry's code into `txttbletter`, then
 // reverses the newest logged entry with that code in its own period, as

@@ -188,16 +188,16 @@ std::vector<ControlRow> OpponentWindow::layout()
 }
 
 OpponentWindow::OpponentWindow(sheet::GameSheet *sheet, entry::TeamState &team,
-                               entry::Surroundings around)
+                               outcome::Surroundings around)
     : SheetWindow(QString::fromLatin1(Name), sheet::Form::OpponentsStats, sheet, around.windows,
                   u"Opponent's Stats "_s, u"Tahoma"_s, White),
       m_team(team),
       m_around(around)
 {
-    addArtwork(u"Image1"_s, 120, 120, 585, 650, reports::ballPicture(px(585), px(650)));
-    addArtwork(u"Image2"_s, 10200, 60, 4230, 1380, reports::logoPicture(px(4230), px(1380)));
-    addArtwork(u"Image3"_s, 5880, 4560, 600, 600, reports::ballPicture(px(600), px(600)));
-    addArtwork(u"Image4"_s, 9480, 4560, 600, 600, reports::ballPicture(px(600), px(600)));
+    addArtwork(u"Image1"_s, 120, 120, 585, 650, forms::ballPicture(px(585), px(650)));
+    addArtwork(u"Image2"_s, 10200, 60, 4230, 1380, forms::logoPicture(px(4230), px(1380)));
+    addArtwork(u"Image3"_s, 5880, 4560, 600, 600, forms::ballPicture(px(600), px(600)));
+    addArtwork(u"Image4"_s, 9480, 4560, 600, 600, forms::ballPicture(px(600), px(600)));
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
     fitCellTexts(900);
@@ -239,7 +239,7 @@ void OpponentWindow::showShooterButtons()
 
 void OpponentWindow::runEntry(OppButton button)
 {
-    entry::act(enter(*sheet(), m_team, button), m_around);
+    outcome::act(enter(*sheet(), m_team, button), m_around);
 }
 
 void OpponentWindow::cmdOppFGM_Click()
@@ -365,9 +365,14 @@ void OpponentWindow::showSaveNote()
         u"File|Save from Main Screen saves this data together with the main screen data."_s);
 }
 
+void showOpponentWindow(forms::WindowRegistry &windows)
+{
+    windows.showWithFocus(sheet::Form::OpponentsStats, true);
+}
+
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
 {
-    commands.add(u"Command3"_s, [&windows] { reports::showOpponentWindow(windows); });
+    commands.add(u"Command3"_s, [&windows] { showOpponentWindow(windows); });
 }
 
 } // namespace opponent

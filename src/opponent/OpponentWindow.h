@@ -5,10 +5,10 @@
 // "TAKEBACK LAST", the ten shooter buttons that choose the shot chart's
 // marker, and the buttons that lead to the other windows.
 
-#include "entry/Outcome.h"
 #include "entry/TeamState.h"
+#include "forms/SheetWindow.h"
 #include "opponent/OpponentEntry.h"
-#include "reports/SheetWindow.h"
+#include "outcome/Outcome.h"
 
 #include <array>
 #include <vector>
@@ -21,7 +21,7 @@ class CommandRegistry;
 
 namespace opponent {
 
-class OpponentWindow : public reports::SheetWindow {
+class OpponentWindow : public forms::SheetWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "frmOpponentsStats";
@@ -33,7 +33,7 @@ public:
 
     // `team` is the opponent's screen state: the shooter buttons enabled,
     // the selected shooter, the last entry and the log of entries.
-    OpponentWindow(sheet::GameSheet *sheet, entry::TeamState &team, entry::Surroundings around);
+    OpponentWindow(sheet::GameSheet *sheet, entry::TeamState &team, outcome::Surroundings around);
 
     // Shooter button k (1..10).
     QPushButton *shooterButton(int k) const;
@@ -81,9 +81,14 @@ private:
     void showShooterButtons();
 
     entry::TeamState &m_team;
-    entry::Surroundings m_around;
+    outcome::Surroundings m_around;
     std::array<QPushButton *, sheet::ShooterCount> m_shooters{};
 };
+
+// "Opponent's Stat Screen" and the main window's "Enter Opponent's Stat":
+// shows the opponent window restored from minimised, with the focus. Does
+// nothing while no opponent window exists.
+void showOpponentWindow(forms::WindowRegistry &windows);
 
 // "Enter Opponent's Stat" on the main window: the opponent window shown,
 // restored from minimised, with the focus.

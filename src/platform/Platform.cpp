@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 using namespace Qt::StringLiterals;
@@ -53,18 +54,17 @@ Answer message(const QString &text, Buttons buttons, Icon icon, std::optional<QS
     return boxes->show(box);
 }
 
+void endProgram()
+{
+    if (services().hooks.endProgram)
+        services().hooks.endProgram();
+    else
+        QCoreApplication::exit(0);
+}
+
 QString applicationTitle()
 {
     return QStringLiteral("HoopLedger");
-}
-
-QString setting(const QString &key, const QString &fallback)
-{
-    SettingsStore *store = services().settings;
-    if (!store)
-        return fallback;
-    const QString value = store->read(applicationTitle(), u"Settings"_s, key, fallback).trimmed();
-    return value.isEmpty() ? fallback : value;
 }
 
 } // namespace platform

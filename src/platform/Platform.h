@@ -13,10 +13,13 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 
 class QWidget;
+
+class QDialog;
 
 namespace platform {
 
@@ -167,6 +170,23 @@ public:
 // ---------------------------------------------------------------- services
 class Http; // HTTP transfers (Http.h)
 
+// What a test puts in the place of the program's own behaviour where that
+// would block, make a sound, end the test program or write into the user's
+// folders. Each is empty in the program, which then does its own.
+struct TestHooks {
+    // The roster editor's refusal beep (the system's beep).
+    std::function<void()> beep;
+    // Runs a modal dialog and returns when it is closed (exec()); a test
+    // answers the dialog by calling its handlers (forms::ModalAnswer).
+    std::function<void(QDialog &)> runModal;
+    // The end of the program on the user's Yes or once an update started
+    // (the event loop is left at once).
+    std::function<void()> endProgram;
+    // Where the online update puts what it fetches ("updates" in the
+    // program's local data folder).
+    QString downloadFolder;
+};
+
 // The services the program runs with. The program installs the Qt set at
 // start; a test installs its fakes. The services are owned elsewhere.
 struct Services {
@@ -177,6 +197,7 @@ struct Services {
     Desktop *desktop = nullptr;
     SystemInfo *system = nullptr;
     Http *http = nullptr;
+    TestHooks hooks;
 };
 
 Services &services();
@@ -189,9 +210,7 @@ Answer message(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = I
 // The program's name, shown as the title of a box without a title of its own.
 QString applicationTitle();
 
-// A setting of the program's own (application "HoopLedger", section
-// "Settings"), trimmed; `fallback` when it is missing or blank, or when no
-// settings store is installed.
-QString setting(const QString &key, const QString &fallback);
+// Ends the program at once: no close handler runs and nothing is saved.
+void endProgram();
 
 } // namespace platform

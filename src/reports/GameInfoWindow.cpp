@@ -118,8 +118,8 @@ std::vector<ControlRow> GameInfoWindow::layout()
 }
 
 GameInfoWindow::GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
-    : SheetWindow(QString::fromLatin1(Name), sheet::Form::GameInfo, sheet, windows,
-                  u"Game Information"_s, u"Tahoma"_s, LightGrey)
+    : forms::SheetWindow(QString::fromLatin1(Name), sheet::Form::GameInfo, sheet, windows,
+                         u"Game Information"_s, u"Tahoma"_s, LightGrey)
 {
     addArtwork(u"Image1"_s, 3600, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
     build(layout());
@@ -152,8 +152,9 @@ void GameInfoWindow::Command4_Click()
 void GameInfoWindow::Command5_Click()
 {
     hide();
+    // The opponent window is built above this one: reached by its form.
     if (windows())
-        showOpponentWindow(*windows());
+        windows()->showWithFocus(sheet::Form::OpponentsStats, true);
 }
 
 } // namespace reports

@@ -3,13 +3,13 @@
 // user types in, and the score table, a snapshot of the running scores by
 // period that the commands showing the window fill (see ScoreTable.h).
 
-#include "reports/SheetWindow.h"
+#include "forms/SheetWindow.h"
 
 #include <vector>
 
 namespace reports {
 
-class GameInfoWindow : public SheetWindow {
+class GameInfoWindow : public forms::SheetWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "frmGameInfo";

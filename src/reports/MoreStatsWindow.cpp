@@ -284,8 +284,8 @@ std::vector<ControlRow> MoreStatsWindow::layout()
 }
 
 MoreStatsWindow::MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry *windows)
-    : SheetWindow(QString::fromLatin1(Name), sheet::Form::HiddenStats, sheet, windows,
-                  u"More Stats"_s, u"MS Sans Serif"_s, Peach)
+    : forms::SheetWindow(QString::fromLatin1(Name), sheet::Form::HiddenStats, sheet, windows,
+                         u"More Stats"_s, u"MS Sans Serif"_s, Peach)
 {
     addArtwork(u"Image1"_s, 0, 0, 540, 600, ballPicture(px(540), px(600)));
     addArtwork(u"Image2"_s, 10920, 120, 4230, 1380, logoPicture(px(4230), px(1380)));

@@ -6,13 +6,13 @@
 // cell is written by the entries, the take-backs, the clearing and the game
 // file as the game goes; the window itself computes nothing.
 
-#include "reports/SheetWindow.h"
+#include "forms/SheetWindow.h"
 
 #include <vector>
 
 namespace reports {
 
-class MoreStatsWindow : public SheetWindow {
+class MoreStatsWindow : public forms::SheetWindow {
     Q_OBJECT
 public:
     static constexpr const char *Name = "frmHiddenStats";

@@ -26,11 +26,6 @@ void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep)
     scoreCopy(*w->sheet(), overtimeStep);
 }
 
-void showOpponentWindow(forms::WindowRegistry &windows)
-{
-    windows.showWithFocus(sheet::Form::OpponentsStats, true);
-}
-
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
 {
     commands.add(u"mnushowgame"_s, [&windows] { showGameInformation(windows, false); });

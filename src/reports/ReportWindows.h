@@ -21,11 +21,6 @@ void showMoreStats(forms::WindowRegistry &windows);
 // in front, then fills its score table.
 void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep);
 
-// "Opponent's Stat Screen" and the main window's "Enter Opponent's Stat":
-// shows the opponent window restored from minimised, with the focus. Does
-// nothing while no opponent window exists.
-void showOpponentWindow(forms::WindowRegistry &windows);
-
 // On the main window: View > "&Game Information" and View > "&More Stats",
 // and File > Print's three text reports (PrintedReports.h).
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows);

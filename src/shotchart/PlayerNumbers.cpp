@@ -28,15 +28,4 @@ PlayerNumber playerNumber(const QString &typed)
     return {(u'0' + trimmed).right(2)};
 }
 
-void watchOpponentNumbers(sheet::GameSheet &sheet, entry::TeamState &opponent, QObject *context)
-{
-    const sheet::NumbersCells &boxes = sheet.numbers();
-    for (int k = 1; k <= sheet::ShooterCount; ++k) {
-        const sheet::CellId box = boxes.opponentNumber[size_t(k - 1)];
-        sheet.watch({box}, context, [&sheet, &opponent, k, box](sheet::CellId) {
-            opponent.setPlayerEnabled(k, sheet.isChecked(box));
-        });
-    }
-}
-
 } // namespace shotchart

@@ -1,10 +1,7 @@
 #pragma once
 // The player numbers of the chart's fifteen slots as the scorekeeper types
-// them, and the "Opponent number?" boxes that give slots 6 to 15 to the
-// opponent's ten shooters.
-
-#include "entry/TeamState.h"
-#include "sheet/GameSheet.h"
+// them. What the "Opponent number?" boxes mean to the opponent's shooters is
+// the opponent's rule (opponent/OpponentEntry.h).
 
 #include <QString>
 
@@ -23,9 +20,5 @@ struct PlayerNumber {
     bool tooLarge = false;
 };
 PlayerNumber playerNumber(const QString &typed);
-
-// `Check1_Click`: opponent shooter k's button is enabled exactly while box
-// k is ticked, whether the tick came from a click or from code.
-void watchOpponentNumbers(sheet::GameSheet &sheet, entry::TeamState &opponent, QObject *context);
 
 } // namespace shotchart

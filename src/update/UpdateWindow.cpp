@@ -3,6 +3,7 @@
 #include "forms/Twips.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "platform/Settings.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateText.h"
 
@@ -56,9 +57,7 @@ struct UpdateWindow::BodyFile {
 };
 
 UpdateWindow::UpdateWindow(QWidget *parent)
-    : FormWindow(QString::fromLatin1(Name), std::nullopt, nullptr, nullptr, parent),
-      m_downloadFolder(defaultDownloadFolder()),
-      m_endProgram([] { QCoreApplication::exit(0); })
+    : FormWindow(QString::fromLatin1(Name), std::nullopt, nullptr, nullptr, parent)
 {
     setWindowTitle(u"Check for Updates"_s);
     // A fixed single border with the close box only.
@@ -85,8 +84,10 @@ UpdateWindow::UpdateWindow(QWidget *parent)
 
 UpdateWindow::~UpdateWindow() = default;
 
-QString UpdateWindow::defaultDownloadFolder()
+QString UpdateWindow::downloadFolder()
 {
+    if (!platform::services().hooks.downloadFolder.isEmpty())
+        return platform::services().hooks.downloadFolder;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
         .filePath(u"updates"_s);
 }
@@ -125,8 +126,7 @@ void UpdateWindow::Form_Load()
         connect(m_http.get(), &platform::HttpClient::progress, this,
                 [this](qint64 received) { onTransferProgress(received); });
     }
-    m_transfer.mstrRemoteHost =
-        platform::setting(QString::fromLatin1(HostKey), QString::fromLatin1(DefaultHost));
+    m_transfer.mstrRemoteHost = platform::settingText(platform::Setting::UpdateHost);
     m_timer.start();
     CheckForUpdates();
 }
@@ -172,7 +172,7 @@ void UpdateWindow::CheckForUpdates()
     m_sha256.clear();
     m_transfer.mstrRemotePath = NormalizeRemoteLoc(QString::fromLatin1(DescriptionPath));
     m_transfer.mstrLocalFile =
-        NormalizeLocalLoc(m_downloadFolder) + GetFilename(m_transfer.mstrRemotePath);
+        NormalizeLocalLoc(downloadFolder()) + GetFilename(m_transfer.mstrRemotePath);
     startRequest(hostFileUrl(m_transfer.mstrRemoteHost, m_transfer.mstrRemotePath),
                  MaxDescriptionBytes);
 }
@@ -184,7 +184,7 @@ void UpdateWindow::startDownload(const UpdateDownload &download)
         ->setText(u"HoopLedger is now downloading updates for your product. Please wait..."_s);
     UpdateProgress(0, 0, u"Initializing download..."_s);
     m_transfer.mstrRemotePath = download.remotePath;
-    m_transfer.mstrLocalFile = NormalizeLocalLoc(m_downloadFolder) + download.localName;
+    m_transfer.mstrLocalFile = NormalizeLocalLoc(downloadFolder()) + download.localName;
     m_sha256 = download.sha256;
     startRequest(download.url, MaxUpdateBytes);
 }
@@ -224,8 +224,7 @@ void UpdateWindow::inetCtl_StateChanged(int state)
 void UpdateWindow::responseReceived()
 {
     const int status = m_http->statusCode();
-    const QString support =
-        platform::setting(QString::fromLatin1(SupportKey), QString::fromLatin1(DefaultSupport));
+    const QString support = platform::settingText(platform::Setting::SupportAddress);
     QString refusal;
     if (status == 404)
         refusal = notFoundMessage(support);
@@ -265,7 +264,7 @@ void UpdateWindow::openBody()
     // An older file of that name goes first, so that a failed write never
     // leaves a stale file to be read as this one.
     QFile::remove(path);
-    QDir().mkpath(m_downloadFolder);
+    QDir().mkpath(downloadFolder());
     m_body = std::make_unique<BodyFile>(path);
     m_body->written = m_body->file.open(QIODevice::WriteOnly);
     if (!m_body->written && downloadingUpdate()) {
@@ -339,7 +338,7 @@ void UpdateWindow::startUpdate()
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
     platform::Desktop *desktop = platform::services().desktop;
     if (desktop && desktop->startProgram(path, {})) {
-        m_endProgram();
+        platform::endProgram();
         return;
     }
     platform::message(tr("The update was saved as %1 but could not be started. HoopLedger keeps "

@@ -36,12 +36,6 @@ public:
     static constexpr qint64 ChunkSize = 512;
     // Where the update description lives on the server.
     static constexpr const char *DescriptionPath = "/hoopledger-evaluation.xml";
-    // The settings (application "HoopLedger", section "Settings") and what
-    // they hold until the maker sets them.
-    static constexpr const char *HostKey = "Update Host";
-    static constexpr const char *SupportKey = "Support Address";
-    static constexpr const char *DefaultHost = "updates.hoopledger.example";
-    static constexpr const char *DefaultSupport = "https://support.hoopledger.example/";
 
     // The transfer's state, empty when the window loads.
     struct Transfer {
@@ -57,13 +51,9 @@ public:
     explicit UpdateWindow(QWidget *parent = nullptr);
     ~UpdateWindow() override;
 
-    // "updates" in the program's local data folder.
-    static QString defaultDownloadFolder();
-    // Where fetched files go; set before the window loads.
-    void setDownloadFolder(const QString &folder) { m_downloadFolder = folder; }
-    // What ends the program once the update has started (by default the
-    // event loop is left at once, without any window's close handling).
-    void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
+    // Where fetched files go: "updates" in the program's local data folder,
+    // or the platform's download folder hook where a test set one.
+    static QString downloadFolder();
 
     const Transfer &transfer() const { return m_transfer; }
     platform::HttpClient *inetCtl() const { return m_http.get(); }
@@ -123,8 +113,6 @@ private:
     std::unique_ptr<BodyFile> m_body;
     Transfer m_transfer;
     QByteArray m_sha256; // the running update's checksum; empty for the description
-    QString m_downloadFolder;
-    std::function<void()> m_endProgram;
     bool m_loaded = false;
 };
 

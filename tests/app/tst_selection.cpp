@@ -52,7 +52,6 @@ private Q_SLOTS:
     // ---- players
     void selectingAPlayer()
     {
-        GameSheet &s = sheet();
         own().setPending({&entry::entryDef(entry::StatButton::FgMiss), 2, Period::First});
         QVERIFY(!own().takebackEnabled());
         // Never two red buttons, not even for a moment.

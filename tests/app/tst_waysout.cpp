@@ -4,12 +4,11 @@
 #include "AppFixture.h"
 
 #include "app/AboutWindow.h"
-#include "app/Addresses.h"
 #include "app/Pictures.h"
 #include "app/WorkbookWindows.h"
 #include "forms/Twips.h"
 #include "platform/QtPlatform.h"
-#include "reports/SheetWindow.h"
+#include "forms/SheetWindow.h"
 #include "support/SheetSnapshot.h"
 
 #include <QAction>
@@ -34,7 +33,7 @@ private Q_SLOTS:
     {
         start();
         ended = 0;
-        session->setProgramEnd([this] { ++ended; });
+        platform::services().hooks.endProgram = [this] { ++ended; };
         stat->show();
     }
     void cleanup() { stop(); }
@@ -240,9 +239,9 @@ private Q_SLOTS:
         if (picture == "picBackground"_L1) {
             expected = app::aboutBackground(size, app::StatWindow::versionText()).toImage();
         } else if (picture == "Picture1"_L1 && name == "frmAbout"_L1) {
-            expected = reports::logoPicture(size.width(), size.height()).toImage();
+            expected = forms::logoPicture(size.width(), size.height()).toImage();
         } else if (picture == "Picture2"_L1) {
-            expected = reports::ballPicture(size.width(), size.height()).toImage();
+            expected = forms::ballPicture(size.width(), size.height()).toImage();
         } else {
             part = part.intersected(QRect(-box->pos(), w->client()->size()));
             expected = (name == "frmExcel"_L1 ? app::workbookIllustration(part.size())

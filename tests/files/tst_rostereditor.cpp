@@ -8,6 +8,7 @@
 #include "clock/GameClock.h"
 #include "forms/Modal.h"
 #include "forms/Twips.h"
+#include "platform/Platform.h"
 #include "sheet/GameSheet.h"
 #include "support/SheetSnapshot.h"
 
@@ -29,7 +30,6 @@ class RosterEditorTest : public QObject {
     std::unique_ptr<GameSheet> sheet;
     std::unique_ptr<files::RosterEditor> editor;
     int beeps = 0;
-    files::Beep systemBeep;
 
     // A new editor over the sheet as it stands, shown as Edit Roster shows it.
     files::RosterEditor *open()
@@ -48,9 +48,9 @@ class RosterEditorTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        systemBeep = files::setBeep([this] { ++beeps; });
+        platform::services().hooks.beep = [this] { ++beeps; };
     }
-    void cleanupTestCase() { files::setBeep(systemBeep); }
+    void cleanupTestCase() { platform::services().hooks.beep = {}; }
     void init()
     {
         sheet = std::make_unique<GameSheet>();
@@ -278,7 +278,7 @@ private Q_SLOTS:
         gameclock::GameClock clock(*sheet);
         QString filename;
         QWidget owner;
-        const files::CommandContext context{*sheet, clock, filename, &owner};
+        const files::CommandContext context{*sheet, clock, filename, &owner, {}};
         setName(1, u"1 First"_s);
 
         // What the user does in the editor, in the place of its modal run.

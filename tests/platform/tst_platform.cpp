@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "platform/PrintCommand.h"
 #include "platform/QtPlatform.h"
+#include "platform/Settings.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -252,13 +253,13 @@ void PlatformTest::programSetting_data()
                              << "https://a.example/";
     QTest::newRow("blank") << "Settings"
                            << "   "
-                           << "fallback";
+                           << "<default>";
     QTest::newRow("missing") << "Settings"
                              << "<none>"
-                             << "fallback";
+                             << "<default>";
     QTest::newRow("another section") << "Options"
                                      << "https://a.example/"
-                                     << "fallback";
+                                     << "<default>";
 }
 
 void PlatformTest::programSetting()
@@ -266,13 +267,18 @@ void PlatformTest::programSetting()
     QFETCH(QString, section);
     QFETCH(QString, stored);
     QFETCH(QString, expected);
-    const QString key = QStringLiteral("Web Address"), fallback = QStringLiteral("fallback");
-    QCOMPARE(platform::setting(key, fallback), fallback); // no store installed
+    // The key and default as the user's store and the maker know them.
+    const QString key = QStringLiteral("Web Address");
+    const QString fallback = QStringLiteral("https://www.hoopledger.example/");
+    if (expected == QLatin1String("<default>"))
+        expected = fallback;
+    const platform::Setting web = platform::Setting::WebAddress;
+    QCOMPARE(platform::settingText(web), fallback); // no store installed
     fakes::FakePlatform fake;
     fake.install();
     if (stored != QLatin1String("<none>"))
         fake.settings.set(QStringLiteral("HoopLedger"), section, key, stored);
-    QCOMPARE(platform::setting(key, fallback), expected);
+    QCOMPARE(platform::settingText(web), expected);
 }
 
 // ------------------------------------------------------------------- helpers

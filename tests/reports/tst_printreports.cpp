@@ -222,7 +222,7 @@ private Q_SLOTS:
     {
         sheet().setText(cell(u"stat/cmdp7"_s), u"7 Ada"_s);
         stat->cmdp_Click(7);
-        stat->cmdfgm_Click();
+        stat->statButton_Click(entry::StatButton::Fgm);
         pageOfWindow(u"stat"_s);
         QVERIFY(reports::printYourStats(windows()));
 

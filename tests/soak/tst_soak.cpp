@@ -836,7 +836,7 @@ private Q_SLOTS:
         m_gamePath = m_folder.filePath(u"game.txt"_s);
         m_rosterPath = m_folder.filePath(u"roster.txt"_s);
         QFile::remove(m_gamePath);
-        files::setBeep([] {});
+        platform::services().hooks.beep = [] {};
         g_previousHandler = qInstallMessageHandler(keepWarnings);
     }
     void cleanup()

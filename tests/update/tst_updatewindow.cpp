@@ -109,10 +109,10 @@ private Q_SLOTS:
         home = std::make_unique<QTemporaryDir>();
         fake->settings.set(u"HoopLedger"_s, u"Settings"_s, u"Update Host"_s, server->host());
         fake->settings.set(u"HoopLedger"_s, u"Settings"_s, u"Support Address"_s, Support);
-        window = std::make_unique<UpdateWindow>();
-        window->setDownloadFolder(folder());
+        platform::services().hooks.downloadFolder = folder();
         ends = 0;
-        window->setProgramEnd([this] { ++ends; });
+        platform::services().hooks.endProgram = [this] { ++ends; };
+        window = std::make_unique<UpdateWindow>();
     }
     void cleanup()
     {

@@ -1,4 +1,4 @@
-#include "entry/Outcome.h"
+#include "outcome/Outcome.h"
 
 #include "clock/GameClock.h"
 #include "forms/FormWindow.h"
@@ -9,9 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace entry {
+namespace outcome {
 
-void act(const EntryOutcome &out, const Surroundings &around)
+void act(const entry::EntryOutcome &out, const Surroundings &around)
 {
     if (out.marker && around.chart)
         around.chart->putInHand(*out.marker);
@@ -22,13 +22,13 @@ void act(const EntryOutcome &out, const Surroundings &around)
         shotchart::showChart(*around.windows);
     if (out.stopClock && around.clock)
         around.clock->stopClocks();
-    if (out.goTo == Return::Stay || !around.windows)
+    if (out.goTo == entry::Return::Stay || !around.windows)
         return;
-    if (out.goTo == Return::LeaveOpponent) {
+    if (out.goTo == entry::Return::LeaveOpponent) {
         if (forms::FormWindow *opponent = around.windows->find(sheet::Form::OpponentsStats))
             opponent->hideMinimised();
     }
     around.windows->showWithFocus(sheet::Form::Stat, true);
 }
 
-} // namespace entry
+} // namespace outcome

@@ -1,4 +1,4 @@
-#include "reports/SheetWindow.h"
+#include "forms/SheetWindow.h"
 
 #include "forms/Twips.h"
 #include "forms/WindowRegistry.h"
@@ -9,11 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace reports {
+namespace forms {
 
 SheetWindow::SheetWindow(const QString &name, sheet::Form form, sheet::GameSheet *sheet,
-                         forms::WindowRegistry *windows, const QString &title,
-                         const QString &fontFamily, const QColor &background)
+                         WindowRegistry *windows, const QString &title, const QString &fontFamily,
+                         const QColor &background)
     : FormWindow(name, form, sheet, windows)
 {
     applyChrome({title, {fontFamily, 8.25}, background, true, true});
@@ -115,4 +115,4 @@ QPixmap logoPicture(int w, int h)
     return drawnOnce("logo", w, h, drawLogo);
 }
 
-} // namespace reports
+} // namespace forms

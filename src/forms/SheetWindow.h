@@ -6,13 +6,13 @@
 
 #include "forms/FormWindow.h"
 
-namespace reports {
+namespace forms {
 
-class SheetWindow : public forms::FormWindow {
+class SheetWindow : public FormWindow {
     Q_OBJECT
 public:
     SheetWindow(const QString &name, sheet::Form form, sheet::GameSheet *sheet,
-                forms::WindowRegistry *windows, const QString &title, const QString &fontFamily,
+                WindowRegistry *windows, const QString &title, const QString &fontFamily,
                 const QColor &background);
 
     // A decorative picture: drawn on the client area at its place in twips,
@@ -30,4 +30,4 @@ public:
 QPixmap ballPicture(int widthPx, int heightPx);
 QPixmap logoPicture(int widthPx, int heightPx);
 
-} // namespace reports
+} // namespace forms

@@ -17,7 +17,7 @@ namespace shotchart {
 class ShotChart;
 }
 
-namespace entry {
+namespace outcome {
 
 struct Surroundings {
     shotchart::ShotChart *chart = nullptr;
@@ -27,6 +27,6 @@ struct Surroundings {
 
 // In this order: the marker in hand, the message, the chart shown, the
 // clocks stopped, the return.
-void act(const EntryOutcome &outcome, const Surroundings &around);
+void act(const entry::EntryOutcome &outcome, const Surroundings &around);
 
-} // namespace entry
+} // namespace outcome

@@ -1,0 +1,88 @@
+# cmake -DSOURCE_DIR=<src> -P check_layers.cmake
+cmake_minimum_required(VERSION 3.21)
+#
+# The build lets a folder include only the folders it links, but CMake allows
+# static libraries to link each other both ways. This check reads every
+# '#include "folder/..."' under the source folder and fails when the folders
+# include each other, directly or round a longer cycle, naming the files. It
+# also keeps the Qt Core only folders off the other Qt modules, which the
+# shared Qt include root would otherwise let through as <QtWidgets/QWidget>.
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR not given")
+endif()
+
+set(core_only sheet entry)
+
+file(GLOB entries RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+set(folders "")
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${SOURCE_DIR}/${entry})
+    list(APPEND folders ${entry})
+  endif()
+endforeach()
+
+set(failed FALSE)
+foreach(folder ${folders})
+  set(uses_${folder} "")
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file ${files})
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/.*" "\\1" used "${line}")
+      if(NOT used STREQUAL folder)
+        list(APPEND uses_${folder} ${used})
+        list(APPEND why_${folder}_${used} ${name})
+      endif()
+    endforeach()
+    if(folder IN_LIST core_only)
+      file(STRINGS ${file} qt REGEX "^[ \t]*#[ \t]*include[ \t]*<Qt(Gui|Widgets|PrintSupport|Network|Test)/")
+      if(qt)
+        message(SEND_ERROR "${name}: ${folder}/ is Qt Core only: ${qt}")
+        set(failed TRUE)
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES uses_${folder})
+endforeach()
+
+# What each folder reaches through its includes, to a fixed point.
+foreach(folder ${folders})
+  set(reach_${folder} ${uses_${folder}})
+endforeach()
+set(grown TRUE)
+while(grown)
+  set(grown FALSE)
+  foreach(folder ${folders})
+    foreach(used ${reach_${folder}})
+      foreach(further ${reach_${used}})
+        if(NOT further IN_LIST reach_${folder})
+          list(APPEND reach_${folder} ${further})
+          set(grown TRUE)
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endwhile()
+
+foreach(folder ${folders})
+  if(folder IN_LIST reach_${folder})
+    set(back "")
+    foreach(used ${uses_${folder}})
+      if(folder IN_LIST reach_${used})
+        list(GET why_${folder}_${used} 0 example)
+        list(APPEND back "${folder} -> ${used} (${example})")
+      endif()
+    endforeach()
+    string(REPLACE ";" ", " back "${back}")
+    message(SEND_ERROR "${folder}/ is in a cycle of includes: ${back} leads back to ${folder}/")
+    set(failed TRUE)
+  endif()
+endforeach()
+
+if(failed)
+  message(FATAL_ERROR "the folders' includes must run one way")
+endif()
+list(LENGTH folders count)
+message(STATUS "${count} folders, no cycle")

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace sheet;
 using namespace Qt::StringLiterals;
@@ -298,6 +299,9 @@ private Q_SLOTS:
                                                         << "holds no roster";
         QTest::newRow("a game data file") << "game"
                                           << "is a game data file, not a roster";
+        // A FIFO once blocked the open for ever.
+        QTest::newRow("a FIFO") << "fifo"
+                                << "it is not a regular file";
     }
     void loadRefused()
     {
@@ -318,6 +322,8 @@ private Q_SLOTS:
             writeFile(u"roster.txt"_s, quotedLine(numbered(15) + QStringList{u"16 Extra"_s}));
         else if (kind == u"game")
             writeFile(u"roster.txt"_s, gametest::handWrittenGame());
+        else if (kind == u"fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
         playSomeGame();
         const testing::SheetSnapshot before(*sheet);
         fake->files.openPaths = {source};

@@ -950,12 +950,12 @@ void PlatformTest::pdfOnAFullDiskIsNotSaved()
             });
     });
 
-    // A print killed midway leaves no PDF under the name.
-    QVERIFY(!pdfWhilePrinting);
-    QVERIFY(!printed);
     QCOMPARE(fake.messages.texts(), QStringList{failure});
+    QVERIFY(!printed);
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+    // A print killed midway leaves no PDF under the name.
+    QVERIFY(!pdfWhilePrinting);
 }
 
 namespace {

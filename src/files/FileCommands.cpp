@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +48,12 @@ std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 l
     // Kept also when the file is refused, so that the dialog offers it again.
     context.filename = *path;
 
+    // A FIFO or a device would block the open or the read for ever.
+    const QFileInfo info(*path);
+    if (info.exists() && !info.isFile()) {
+        platform::message(cannotRead.arg(shownPath(*path), u"it is not a regular file"_s));
+        return std::nullopt;
+    }
     QFile file(*path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(limit + 1) : QByteArray();
     if (!file.isOpen() || file.error() != QFileDevice::NoError) {

@@ -33,6 +33,23 @@ GameField cellText(CellId cell, std::initializer_list<CellId> copies = {})
     return field;
 }
 
+// A cell that holds a count, imported as cellText() does.
+GameField countText(CellId cell, std::initializer_list<CellId> copies = {})
+{
+    GameField field = cellText(cell, copies);
+    field.count = true;
+    return field;
+}
+
+// The cells of a stat column, own or opponent: counts, but for the
+// percentages.
+template <typename Column> GameField statText(Column column, CellId cell)
+{
+    const bool percent =
+        column == Column::FgPer || column == Column::FtPer || column == Column::TpPer;
+    return percent ? cellText(cell) : countText(cell);
+}
+
 // A cell that the file carries and the import passes over.
 GameField savedOnly(CellId cell)
 {
@@ -64,8 +81,8 @@ std::vector<GameRecordLayout> buildLayout()
     // A line per player: the name, then the 23 columns.
     for (int p = 1; p <= PlayerCount; ++p) {
         GameRecordLayout line{{Kind::PlayerName, t.player(p).name, {}, {}, p}};
-        for (CellId cell : t.player(p).stat)
-            line.push_back(cellText(cell));
+        for (int c = 0; c < StatColumnCount; ++c)
+            line.push_back(statText(StatColumn(c), t.player(p).stat[size_t(c)]));
         records.push_back(std::move(line));
     }
 
@@ -77,9 +94,9 @@ std::vector<GameRecordLayout> buildLayout()
         GameRecordLayout line{label(PeriodTitles[int(q)])};
         line.push_back(q == Period::Ot ? GameField{Kind::OvertimeCount, NoCell, {}, {}, 0}
                                        : label("1"));
-        for (CellId cell : t.period(q).stat)
-            if (cell != NoCell)
-                line.push_back(cellText(cell));
+        for (int c = 0; c < StatColumnCount; ++c)
+            if (const CellId cell = t.period(q).stat[size_t(c)]; cell != NoCell)
+                line.push_back(statText(StatColumn(c), cell));
         records.push_back(std::move(line));
     }
 
@@ -89,8 +106,8 @@ std::vector<GameRecordLayout> buildLayout()
                             {Kind::GamePeriods, team.stat[size_t(StatColumn::Qtrs)], {}, {}, 0}};
     for (int c = columnIndex(StatColumn::Fgm); c < StatColumnCount; ++c)
         totals.push_back(StatColumn(c) == StatColumn::PFl
-                             ? cellText(team.stat[size_t(c)], {team.hiddenFouls})
-                             : cellText(team.stat[size_t(c)]));
+                             ? countText(team.stat[size_t(c)], {team.hiddenFouls})
+                             : statText(StatColumn(c), team.stat[size_t(c)]));
     records.push_back(std::move(totals));
 
     GameRecordLayout oppHeader;
@@ -132,7 +149,7 @@ std::vector<GameRecordLayout> buildLayout()
         const OppColumn column = OppColumn(c);
         const CellId own = opp.cell[size_t(c)];
         const CellId copy = opp.mainCopy[size_t(c)];
-        GameField field = cellText(own);
+        GameField field = statText(column, own);
         if (copy != NoCell)
             field.into.push_back(copy);
         if (column == OppColumn::Fgm || column == OppColumn::Fga || column == OppColumn::FgPer)
@@ -164,15 +181,15 @@ std::vector<GameRecordLayout> buildLayout()
     GameRecordLayout ownRunning, ownFouls, ownPoints, oppRunning, oppFouls, oppPoints;
     for (Period q : AllPeriods) {
         const PeriodLine &line = t.period(q);
-        ownRunning.push_back(cellText(line.ownRunning, {line.scoreOwn}));
-        ownFouls.push_back(cellText(line.stat[size_t(StatColumn::PFl)]));
+        ownRunning.push_back(countText(line.ownRunning, {line.scoreOwn}));
+        ownFouls.push_back(countText(line.stat[size_t(StatColumn::PFl)]));
         // Import takes the period points from the period lines.
         ownPoints.push_back(savedOnly(line.stat[size_t(StatColumn::Points)]));
-        oppRunning.push_back(cellText(line.oppRunning, {line.scoreOpp}));
-        oppFouls.push_back(cellText(line.oppFouls));
-        oppPoints.push_back(cellText(line.oppPoints));
+        oppRunning.push_back(countText(line.oppRunning, {line.scoreOpp}));
+        oppFouls.push_back(countText(line.oppFouls));
+        oppPoints.push_back(countText(line.oppPoints));
     }
-    ownRunning.push_back(cellText(team.hiddenPoints, {team.scoreTotal}));
+    ownRunning.push_back(countText(team.hiddenPoints, {team.scoreTotal}));
     // ... and the opponent's total from the opponent line.
     oppRunning.push_back(savedOnly(opp.totalPoints));
     for (GameRecordLayout *record :
@@ -243,8 +260,9 @@ std::optional<qint64> clockSeconds(QStringView text)
 
 // Empty when the field holds what a field of its kind must; otherwise what
 // it must hold, as a message names it.
-QString misfit(Kind kind, const Field &field)
+QString misfit(const GameField &layout, const Field &field)
 {
+    const Kind kind = layout.kind;
     const bool bare = field.kind == Field::Kind::Bare;
     const bool quoted = field.kind == Field::Kind::Quoted;
     const bool empty = field.kind == Field::Kind::Empty;
@@ -267,8 +285,10 @@ QString misfit(Kind kind, const Field &field)
     case Kind::OvertimeMark:
         return unless(empty || (bare && wholeNumber(field.text)),
                       u"an overtime mark: a number without quotes"_s);
-    case Kind::Label:
     case Kind::Text:
+        return unless(!layout.count || std::fabs(readNumber(field.text)) <= LargestImportedCount,
+                      u"a count from -999999999 to 999999999"_s);
+    case Kind::Label:
     case Kind::PlayerName:
     case Kind::StatName:
         break;
@@ -420,7 +440,7 @@ GameFileReading readGameFile(const QByteArray &bytes)
                 u"it ends after %1 of the %2 fields of a game data file"_s.arg(fields).arg(
                     GameFieldCount));
         for (qsizetype f = 0; f < record.size(); ++f) {
-            const QString expected = misfit(layout[r][size_t(f)].kind, record.at(f));
+            const QString expected = misfit(layout[r][size_t(f)], record.at(f));
             if (!expected.isEmpty())
                 return refused(
                     u"field %1 of record %2 should hold %3"_s.arg(f + 1).arg(r + 1).arg(expected));

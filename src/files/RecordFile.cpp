@@ -1,11 +1,17 @@
 #include "files/RecordFile.h"
 
-#include <QSaveFile>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
-#include <memory>
+#include <utility>
 #include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -72,6 +78,171 @@ std::optional<QString> fromUtf8(QByteArrayView bytes)
     return text;
 }
 
+// A file written out beside its target under a name of its own, synced, and
+// then renamed over the target. Whatever it leaves unfinished (its file, the
+// earlier file kept aside) goes with it.
+class PendingFile {
+public:
+    explicit PendingFile(const QString &path)
+    {
+        // Through a link to the file it names, as an editor saves.
+        const QFileInfo info(path);
+        const QFileInfo real(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
+        m_target = QFile::encodeName(real.absoluteFilePath());
+        m_folder = QFile::encodeName(real.absolutePath());
+    }
+    PendingFile(PendingFile &&other) noexcept
+        : m_target(std::move(other.m_target)),
+          m_folder(std::move(other.m_folder)),
+          m_temp(std::exchange(other.m_temp, {})),
+          m_earlier(std::exchange(other.m_earlier, {})),
+          m_hadEarlier(other.m_hadEarlier),
+          m_replaced(other.m_replaced)
+    { }
+    PendingFile(const PendingFile &) = delete;
+    PendingFile &operator=(const PendingFile &) = delete;
+    PendingFile &operator=(PendingFile &&) = delete;
+    ~PendingFile()
+    {
+        if (!m_temp.isEmpty())
+            ::unlink(m_temp.constData());
+        if (!m_earlier.isEmpty())
+            ::unlink(m_earlier.constData());
+    }
+
+    // Checks that the target's name can be written, then writes and syncs
+    // the bytes beside it. Empty when done, otherwise why not.
+    QString prepare(const QByteArray &bytes)
+    {
+        struct stat earlier { };
+        m_hadEarlier = ::stat(m_target.constData(), &earlier) == 0;
+        if (m_hadEarlier && S_ISDIR(earlier.st_mode))
+            return qt_error_string(EISDIR);
+        if (m_hadEarlier && ::access(m_target.constData(), W_OK) != 0)
+            return qt_error_string(errno);
+        if (!m_hadEarlier) {
+            // A name the file system refuses (too long, say) shows here,
+            // before any file is replaced.
+            const int probe =
+                ::open(m_target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (probe < 0)
+                return qt_error_string(errno);
+            ::close(probe);
+            ::unlink(m_target.constData());
+        }
+        int fd = -1;
+        if (QString why = makeBeside(m_temp, fd); !why.isEmpty())
+            return why;
+        // The new file gets the earlier one's permissions, or the usual ones.
+        mode_t mode = 0666 & ~currentUmask();
+        if (m_hadEarlier)
+            mode = earlier.st_mode & 07777;
+        ::fchmod(fd, mode);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                const QString why = qt_error_string(n < 0 ? errno : ENOSPC);
+                ::close(fd);
+                return why;
+            }
+            done += n;
+        }
+        struct stat written { };
+        const bool whole =
+            ::fsync(fd) == 0 && ::fstat(fd, &written) == 0 && written.st_size == bytes.size();
+        const int error = errno;
+        if (::close(fd) != 0 || !whole)
+            return qt_error_string(whole ? errno : error);
+        return QString();
+    }
+
+    // Keeps the earlier file aside (a second link to it, or a copy), to be
+    // put back if a later file of the save cannot take its place.
+    QString keepEarlier()
+    {
+        if (!m_hadEarlier)
+            return QString();
+        int fd = -1;
+        if (QString why = makeBeside(m_earlier, fd); !why.isEmpty())
+            return why;
+        ::close(fd);
+        ::unlink(m_earlier.constData());
+        if (::link(m_target.constData(), m_earlier.constData()) == 0)
+            return QString();
+        // A file system without hard links.
+        QFile target(QFile::decodeName(m_target));
+        if (!target.copy(QFile::decodeName(m_earlier))) {
+            m_earlier.clear();
+            return target.errorString();
+        }
+        return QString();
+    }
+
+    QString replace()
+    {
+        if (::rename(m_temp.constData(), m_target.constData()) != 0)
+            return qt_error_string(errno);
+        m_temp.clear();
+        m_replaced = true;
+        return QString();
+    }
+
+    // Puts the earlier file back in place of the new one (or removes the
+    // new one where there was none).
+    void restoreEarlier()
+    {
+        if (!m_replaced)
+            return;
+        if (m_earlier.isEmpty()) {
+            ::unlink(m_target.constData());
+        } else if (::rename(m_earlier.constData(), m_target.constData()) == 0) {
+            m_earlier.clear();
+        }
+        m_replaced = false;
+    }
+
+    // The renames themselves reach the disk.
+    void syncFolder() const
+    {
+        const int fd = ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+
+private:
+    static mode_t currentUmask()
+    {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+    }
+
+    // A new file of a short name of its own in the target's folder.
+    QString makeBeside(QByteArray &name, int &fd) const
+    {
+        name = m_folder + "/.hoopledger-XXXXXX";
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) {
+            const QString why = qt_error_string(errno);
+            name.clear();
+            return why;
+        }
+        return QString();
+    }
+
+    QByteArray m_target;
+    QByteArray m_folder;
+    QByteArray m_temp;    // the new file until it is renamed
+    QByteArray m_earlier; // the earlier file kept aside, until done
+    bool m_hadEarlier = false;
+    bool m_replaced = false;
+};
+
 } // namespace
 
 // ------------------------------------------------------------------ writing
@@ -123,26 +294,31 @@ QString writeWholeFile(const QString &path, const QByteArray &bytes)
 
 QString writeWholeFiles(const QList<WholeFile> &files)
 {
-    // Each is written beside its target first; one not committed is dropped
-    // with its object, and the earlier file stays.
-    std::vector<std::unique_ptr<QSaveFile>> written;
+    // Every name is checked and every file written out and synced beside
+    // its target before the first replaces anything.
+    std::vector<PendingFile> pending;
+    pending.reserve(size_t(files.size()));
     for (const WholeFile &whole : files) {
-        auto file = std::make_unique<QSaveFile>(whole.path);
-        if (!file->open(QIODevice::WriteOnly))
-            return file->errorString();
-        // Flushed here, because commit() (Qt 6.4) misses a failure of its
-        // own flush and would put a cut file in place of the earlier one.
-        if (file->write(whole.bytes) != whole.bytes.size() || !file->flush()) {
-            const QString error = file->errorString();
-            file->cancelWriting();
-            return error;
+        pending.emplace_back(whole.path);
+        if (QString why = pending.back().prepare(whole.bytes); !why.isEmpty())
+            return why;
+    }
+    // The earlier files but the last are kept aside until all are in place,
+    // so that a failed rename can put them back.
+    for (size_t i = 0; i + 1 < pending.size(); ++i) {
+        if (QString why = pending[i].keepEarlier(); !why.isEmpty())
+            return why;
+    }
+    // Then the renames, back to back.
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (QString why = pending[i].replace(); !why.isEmpty()) {
+            for (size_t j = 0; j < i; ++j)
+                pending[j].restoreEarlier();
+            return why;
         }
-        written.push_back(std::move(file));
     }
-    for (const std::unique_ptr<QSaveFile> &file : written) {
-        if (!file->commit())
-            return file->errorString();
-    }
+    for (PendingFile &file : pending)
+        file.syncFolder();
     return QString();
 }
 

@@ -52,20 +52,22 @@ QString oneLine(const QString &text);
 QString recordLine(const Record &record);
 // The records as the file's bytes, each line ended by CR LF.
 QByteArray recordFile(const QList<Record> &records);
-// Writes the bytes as the file at `path`, whole or not at all: a file of
-// that name stays as it was unless the new one is complete. Empty when
-// written, otherwise why not.
+// Writes the bytes as the file at `path`, whole or not at all: the bytes go
+// into a file of its own beside it, are synced and checked whole, and only
+// then is that renamed over the path, so a file of that name stays as it was
+// unless the new one is complete. Empty when written, otherwise why not.
 QString writeWholeFile(const QString &path, const QByteArray &bytes);
 // A file to write: its path and its bytes.
 struct WholeFile {
     QString path;
     QByteArray bytes;
 };
-// Writes files that belong together, each whole: all of them are written
-// out before the first replaces its earlier file, then they replace theirs
-// in the order given. So a failure to write any of them leaves every earlier
-// file as it was; only a failed replacing (a rename, once all is written)
-// can leave the files before it new. Empty when written, otherwise why not.
+// Writes files that belong together as one save: every name is checked (a
+// name the file system refuses fails here) and every file written out and
+// synced before the first replaces its earlier file; then they are renamed
+// into place back to back, in the order given. Should a rename fail, the
+// files already replaced get their earlier versions back. So any failure
+// leaves every earlier file as it was. Empty when written, otherwise why not.
 QString writeWholeFiles(const QList<WholeFile> &files);
 
 // ------------------------------------------------------------------ reading

@@ -15,12 +15,14 @@
 #include <QOperatingSystemVersion>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -191,11 +193,41 @@ Answer answerFor(QMessageBox::StandardButton button)
 
 // ----------------------------------------------------------------- printing
 
+// Hands the PDF engine's bytes to the file and notes whether every one of
+// them got there: the engine never looks at what a write returns, and
+// QSaveFile (Qt 6.4) commits a file whose writes failed.
+class CheckedWrites final : public QIODevice {
+public:
+    explicit CheckedWrites(QFileDevice &file) : m_file(file)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    qint64 requested() const { return m_requested; }
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        m_requested += size;
+        if (m_file.write(data, size) != size)
+            m_failed = true;
+        return size;
+    }
+
+private:
+    QFileDevice &m_file;
+    qint64 m_requested = 0;
+    bool m_failed = false;
+};
+
 class QtPrintJob final : public PrintJob {
 public:
-    // pdfFile: the PDF the job writes in place of a printer, empty for a printer.
-    QtPrintJob(std::unique_ptr<QPrinter> printer, const QString &pdfFile)
-        : m_printer(std::move(printer)), m_pdfFile(pdfFile)
+    // printer: the printer, or the page set-up of a PDF; outputPdf: the PDF
+    // file the pages go into, empty for a printer; pdfFile: the PDF that
+    // stands in for a missing printer, which the job tells.
+    QtPrintJob(std::unique_ptr<QPrinter> printer, const QString &outputPdf, const QString &pdfFile)
+        : m_printer(std::move(printer)), m_outputPdf(outputPdf), m_pdfFile(pdfFile)
     { }
 
     ~QtPrintJob() override
@@ -207,10 +239,26 @@ public:
 
     bool start()
     {
-        if (!m_painter.begin(m_printer.get()))
+        QPagedPaintDevice *device = m_printer.get();
+        if (!m_outputPdf.isEmpty()) {
+            // The PDF engine does not report a failed write, so the pages go
+            // into a file beside the PDF's name, which takes the name only
+            // once it is checked whole: a full disk never leaves a cut PDF.
+            m_file = std::make_unique<QSaveFile>(m_outputPdf);
+            if (!m_file->open(QIODevice::WriteOnly))
+                return false;
+            m_writes = std::make_unique<CheckedWrites>(*m_file);
+            m_pdf = std::make_unique<QPdfWriter>(m_writes.get());
+            m_pdf->setPageLayout(m_printer->pageLayout());
+            m_pdf->setResolution(m_printer->resolution());
+            m_pdf->setTitle(m_printer->docName());
+            m_pdf->setCreator(m_printer->creator());
+            device = m_pdf.get();
+        }
+        m_device = device;
+        if (!m_painter.begin(device))
             return false;
-        m_started = true;
-        m_dpi = m_printer->resolution();
+        m_dpi = m_pdf ? m_pdf->resolution() : m_printer->resolution();
         m_painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                  | QPainter::SmoothPixmapTransform);
         QPen pen(Qt::black);
@@ -223,7 +271,7 @@ public:
     QSizeF pageSize() const override
     {
         // Points are 20 twips.
-        return m_printer->pageLayout().paintRect(QPageLayout::Point).size() * 20.0;
+        return m_device->pageLayout().paintRect(QPageLayout::Point).size() * 20.0;
     }
 
     PrintFont font() const override { return m_font; }
@@ -280,7 +328,7 @@ public:
     void newPage() override
     {
         if (m_painter.isActive())
-            m_printer->newPage();
+            m_device->newPage();
     }
 
     bool finish() override
@@ -293,12 +341,17 @@ public:
             return false;
         }
         const bool ended = m_painter.end();
+        if (m_file) {
+            if (!ended || !commitPdf()) {
+                m_error = translated("The document could not be written to %1.")
+                              .arg(QDir::toNativeSeparators(m_outputPdf));
+                return false;
+            }
+            return true;
+        }
         if (!ended || m_printer->printerState() == QPrinter::Error) {
-            m_error = m_printer->outputFileName().isEmpty()
-                ? translated("The document could not be sent to the printer %1.")
-                      .arg(m_printer->printerName())
-                : translated("The document could not be written to %1.")
-                      .arg(QDir::toNativeSeparators(m_printer->outputFileName()));
+            m_error = translated("The document could not be sent to the printer %1.")
+                          .arg(m_printer->printerName());
             return false;
         }
         return true;
@@ -308,16 +361,16 @@ public:
     {
         m_finished = true;
         if (m_painter.isActive()) {
-            m_printer->abort();
+            if (!m_pdf)
+                m_printer->abort();
             if (m_painter.isActive())
                 m_painter.end();
         }
-        // The PDF engine has no abort of its own: the file it began goes. A
-        // file the job never opened is left alone.
-        const QString file = m_printer->outputFileName();
-        if (m_started && !file.isEmpty())
-            QFile::remove(file);
-        m_started = false;
+        // The unfinished PDF goes with its file; the PDF's name was never
+        // touched.
+        m_pdf.reset();
+        m_writes.reset();
+        m_file.reset();
     }
 
     QString errorText() const override { return m_error; }
@@ -327,14 +380,28 @@ public:
 private:
     qreal device(double twips) const { return twips * m_dpi / 1440.0; }
     double twips(qreal device) const { return device * 1440.0 / m_dpi; }
-    QFontMetricsF metrics() const { return QFontMetricsF(m_painter.font(), m_printer.get()); }
+    QFontMetricsF metrics() const { return QFontMetricsF(m_painter.font(), m_device); }
+
+    // Every byte the engine wrote reached the file and the file is as long
+    // as that; only then does it take the PDF's name.
+    bool commitPdf()
+    {
+        return !m_writes->failed() && m_file->flush() && m_file->error() == QFileDevice::NoError
+            && m_file->size() == m_writes->requested() && m_file->commit();
+    }
 
     std::unique_ptr<QPrinter> m_printer;
+    QString m_outputPdf;
     QString m_pdfFile;
+    // Declared in this order so that the painter ends before the writer
+    // goes, and the writer before what it writes into.
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<CheckedWrites> m_writes;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPagedPaintDevice *m_device = nullptr;
     QPainter m_painter;
     PrintFont m_font;
     qreal m_dpi = 1440;
-    bool m_started = false;
     bool m_finished = false;
     QString m_error;
 };
@@ -589,16 +656,14 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
     } else if (!qEnvironmentVariableIsEmpty("HOOPLEDGER_PRINT_PDF")) {
         fallbackPdf = pdfFile;
     }
-    if (pdfFile.isEmpty()) {
+    if (pdfFile.isEmpty())
         printer->setPrinterName(printerName);
-    } else {
+    else
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFile);
-    }
     printer->setDocName(options.documentName);
     printer->setPageOrientation(options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 
-    auto job = std::make_unique<QtPrintJob>(std::move(printer), fallbackPdf);
+    auto job = std::make_unique<QtPrintJob>(std::move(printer), pdfFile, fallbackPdf);
     if (!job->start()) {
         m_error = pdfFile.isEmpty()
             ? translated("The printer %1 could not be opened.").arg(printerName)
@@ -648,16 +713,18 @@ QString QtPrinter::pdfFileName(const QString &documentName, const QDateTime &tim
         + QStringLiteral(".pdf");
 }
 
-QString QtPrinter::newPdfPath(const QString &documentName) const
+QString QtPrinter::newPdfPath(const QString &documentName)
 {
     const QDir folder(pdfFolder());
     if (!folder.mkpath(QStringLiteral(".")))
         return QString();
     const QString name = pdfFileName(documentName, QDateTime::currentDateTime());
     QString path = folder.filePath(name);
-    // Two prints in the same second keep both files.
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    // Two prints in the same second keep both files, also while the first
+    // is still being written (its file takes the name only at its end).
+    for (int n = 2; QFileInfo::exists(path) || m_pdfPaths.contains(path); ++n)
         path = folder.filePath(name.chopped(4) + QStringLiteral(" (%1).pdf").arg(n));
+    m_pdfPaths.insert(path);
     return path;
 }
 

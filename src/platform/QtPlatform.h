@@ -6,6 +6,7 @@
 #include "platform/QtHttp.h"
 
 #include <QDateTime>
+#include <QSet>
 
 namespace platform {
 
@@ -94,11 +95,13 @@ public:
     static QString pdfFileName(const QString &documentName, const QDateTime &time);
 
 private:
-    QString newPdfPath(const QString &documentName) const;
+    QString newPdfPath(const QString &documentName);
 
     QString m_printerName;
     QString m_outputFile;
     QString m_pdfFolder;
+    // The PDF names handed out: each job's file is named at its end only.
+    QSet<QString> m_pdfPaths;
     QString m_error;
 };
 

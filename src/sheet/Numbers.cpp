@@ -1,51 +1,99 @@
 #include "sheet/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace sheet {
 
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Beyond the largest number the sheet holds, a number is held at it, so that
+// no sum, ratio or percentage of numbers read can grow to infinity.
+double held(double value)
+{
+    return std::clamp(value, -LargestNumber, LargestNumber);
+}
+
+} // namespace
+
 double readNumber(QStringView text)
 {
+    // The sign, digits and point of the number, the blanks between them
+    // left out ("1 0" reads 10).
+    QString number;
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
-        ++i;
-    bool digits = false;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
-        ++i;
-        digits = true;
-    }
-    if (i < n && text[i] == u'.') {
-        ++i;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+    const auto skipBlanks = [&] {
+        while (i < n && isBlank(text[i]))
             ++i;
+    };
+    skipBlanks();
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        number.append(text[i++]);
+    bool digits = false, point = false;
+    for (skipBlanks(); i < n; skipBlanks()) {
+        if (isDigit(text[i])) {
             digits = true;
+        } else if (text[i] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
         }
+        number.append(text[i++]);
     }
     if (!digits)
         return 0.0;
     bool ok = false;
-    const double value = text.mid(start, i - start).toString().toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
+    const double value = number.toDouble(&ok);
+    // A number too large for a double reads as infinite and not ok; one too
+    // small to tell from 0 reads as 0.
+    if (std::isinf(value))
+        return held(value);
+    return ok ? held(value) : 0.0;
 }
 
 QString numberText(double value)
 {
-    if (!std::isfinite(value))
+    // Below 1e-300 the digits would come close to the doubles too small to
+    // read back; such a number writes as 0 (which also folds -0).
+    if (std::isnan(value) || std::fabs(value) < 1e-300)
         return u"0"_s;
-    if (value == 0.0)
-        return u"0"_s; // also folds -0
-    QString text = QString::number(value, 'g', 15);
-    if (text.contains(u'e')) {
-        // Large or tiny values: keep the exponent form but in capitals, as
-        // the classic number text shows it ("1E+20").
-        text = text.toUpper();
+    value = held(value);
+    // The fifteen significant digits and the power of ten of the first,
+    // written out in plain decimals: an exponent would not read back.
+    const QString scientific = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype e = scientific.indexOf(u'e');
+    QString digits = scientific.left(e);
+    digits.remove(1, 1); // the point after the first digit
+    const int exponent = scientific.mid(e + 1).toInt();
+    QString whole, fraction;
+    if (exponent < 0) {
+        whole = u"0"_s;
+        fraction = QString(-exponent - 1, u'0') + digits;
+    } else if (exponent + 1 >= digits.size()) {
+        whole = digits + QString(exponent + 1 - digits.size(), u'0');
+    } else {
+        whole = digits.left(exponent + 1);
+        fraction = digits.mid(exponent + 1);
     }
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString text = value < 0 ? u"-"_s : QString();
+    text += whole;
+    if (!fraction.isEmpty())
+        text += u'.' + fraction;
     return text;
 }
 
@@ -56,8 +104,8 @@ namespace {
 // binary value keeps 28.5 from turning into 28.499999... first.
 QString roundTwoDecimals(double nonNegative)
 {
-    const QString fifteen = QString::number(
-        nonNegative, 'f', 15 - 1 - int(std::floor(std::log10(std::max(nonNegative, 1.0)))));
+    const int wholeDigits = 1 + int(std::floor(std::log10(std::max(nonNegative, 1.0))));
+    const QString fifteen = QString::number(nonNegative, 'f', std::max(0, 15 - wholeDigits));
     const qsizetype dot = fifteen.indexOf(u'.');
     QString whole = dot < 0 ? fifteen : fifteen.left(dot);
     QString frac = dot < 0 ? QString() : fifteen.mid(dot + 1);
@@ -89,9 +137,9 @@ QString roundTwoDecimals(double nonNegative)
 
 QString percentText(double ratio)
 {
-    if (!std::isfinite(ratio))
+    if (std::isnan(ratio))
         return u"0.00%"_s;
-    const double percent = ratio * 100.0;
+    const double percent = held(ratio * 100.0);
     const bool negative = percent < 0;
     QString text = roundTwoDecimals(std::fabs(percent));
     if (negative && text != "0.00"_L1)

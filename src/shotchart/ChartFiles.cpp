@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace shotchart {
@@ -62,12 +64,63 @@ std::optional<QByteArray> readSmallFile(const QString &path)
     return file.readAll();
 }
 
-// The picture, read as BMP whatever its name or content says.
+// A chart's picture is a few megabytes; a file larger than this is none.
+constexpr qint64 MaxPictureFileSize = 256 * 1024 * 1024;
+
+quint32 littleEndian(const QByteArray &bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | uchar(bytes.at(at + i));
+    return value;
+}
+
+// Whether a BMP holds all the pixels its header promises. Qt's reader fills
+// what a cut file lacks with black and reports nothing.
+bool isWholeBmp(const QByteArray &bytes)
+{
+    constexpr qsizetype FileHeader = 14;
+    if (bytes.size() < FileHeader + 12)
+        return false;
+    const qint64 pixelsAt = littleEndian(bytes, 10, 4);
+    const quint32 infoSize = littleEndian(bytes, FileHeader, 4);
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0, imageSize = 0;
+    if (infoSize == 12) { // the old OS/2 header
+        width = littleEndian(bytes, FileHeader + 4, 2);
+        height = littleEndian(bytes, FileHeader + 6, 2);
+        bitsPerPixel = littleEndian(bytes, FileHeader + 10, 2);
+    } else {
+        if (bytes.size() < FileHeader + 40)
+            return false;
+        width = qint32(littleEndian(bytes, FileHeader + 4, 4));
+        height = qint32(littleEndian(bytes, FileHeader + 8, 4));
+        bitsPerPixel = littleEndian(bytes, FileHeader + 14, 2);
+        compression = littleEndian(bytes, FileHeader + 16, 4);
+        imageSize = littleEndian(bytes, FileHeader + 20, 4);
+    }
+    // Rows are padded to whole 32-bit words; a negative height runs top down.
+    const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
+    const qint64 pixelBytes = compression == 1 || compression == 2 // run-length coded
+        ? imageSize
+        : rowBytes * std::abs(height);
+    return pixelBytes > 0 && pixelsAt + pixelBytes <= bytes.size();
+}
+
+// The picture, read as BMP whatever its name or content says, and only when
+// it decodes whole.
 std::optional<QImage> readBmp(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return std::nullopt;
-    QImageReader reader(path, "bmp");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureFileSize)
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !isWholeBmp(bytes))
+        return std::nullopt;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())

@@ -51,14 +51,17 @@ std::optional<ChartDataFile> readChartDataFile(const QByteArray &bytes);
 // drive the line puts before it is dropped. Empty when no name is left.
 QString pictureNameOnly(const QString &pictureLine);
 
-// Writes the picture beside `dataPath` under the scene's name, and then the
-// data file, each whole, so a failure leaves the earlier files as they were.
-// Empty when written, otherwise why not.
+// Writes the picture beside `dataPath` under the scene's name and the data
+// file as one save (files::writeWholeFiles): both names checked and both
+// files written and synced before either replaces its earlier file, so a
+// failure leaves the earlier pair as it was. Empty when written, otherwise
+// why not.
 QString writeChart(const ShotChart &chart, const QString &dataPath);
 
 // Reads a data file and its picture (by its file name alone, from the data
 // file's folder, as BMP only), then shows the picture as the court and sets
-// the five boxes. False, with nothing changed, when either cannot be read.
+// the five boxes. False, with nothing changed, when either cannot be read or
+// the picture holds fewer pixels than its header promises (a cut file).
 bool importChart(ShotChart &chart, const QString &dataPath);
 
 // ---- the commands

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace apptest;
 
@@ -545,6 +547,22 @@ private Q_SLOTS:
         QTest::newRow("a picture")
             << "file" << QByteArray("BM\x36\x04\0\0\0\0\0\0\x36\0\0\0", 14) + game
             << "it is no text file";
+        // A count the sheet cannot hold exactly once it books more.
+        const char *const count = "should hold a count from -999999999 to 999999999";
+        QTest::newRow("a count of a thousand million")
+            << "file" << replaced("\"r2f3\"", "\"1000000000\"")
+            << u"field 3 of record 2 "_s + count;
+        QTest::newRow("a count of 308 digits")
+            << "file" << replaced("\"r24f5\"", "\"" + QByteArray(308, '9') + "\"")
+            << u"field 5 of record 24 "_s + count;
+        QTest::newRow("blanks inside a count")
+            << "file" << replaced("\"r17f3\"", "\"1 000 000 000\"")
+            << u"field 3 of record 17 "_s + count;
+        QTest::newRow("a running score below the least")
+            << "file" << replaced("\"r41f2\"", "\"-1000000000\"")
+            << u"field 2 of record 41 "_s + count;
+        // A FIFO once blocked the open for ever.
+        QTest::newRow("a FIFO") << "fifo" << QByteArray() << "it is not a regular file";
     }
     void importRefused()
     {
@@ -556,6 +574,8 @@ private Q_SLOTS:
             QVERIFY(QDir(dir->path()).mkdir(u"game.txt"_s));
         else if (kind == u"file")
             writeFile(u"game.txt"_s, file);
+        else if (kind == u"fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
         gametest::playGame(*session);
         const Moment before = now();
 
@@ -572,6 +592,29 @@ private Q_SLOTS:
         QVERIFY(!box.title);
         // The dialog offers the file again, so the user can correct it.
         QCOMPARE(session->filename(), source);
+    }
+
+    // Counts an older program may have written, up to the largest either
+    // way, import as they stand and read as their numbers.
+    void importedCounts_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<double>("value");
+        QTest::newRow("minus one") << QByteArray("-1") << -1.0;
+        QTest::newRow("the largest") << QByteArray("999999999") << 999999999.0;
+        QTest::newRow("the least") << QByteArray("-999999999") << -999999999.0;
+        QTest::newRow("blank between digits") << QByteArray("1 0") << 10.0;
+    }
+    void importedCounts()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(double, value);
+        QByteArray game = gametest::handWrittenGame();
+        game.replace("\"r2f3\"", '"' + count + '"');
+        QCOMPARE(files::importGameFile(sheet(), game, [] {}), QString());
+        const CellId fgm = sheet().player(1).stat[size_t(StatColumn::Fgm)];
+        QCOMPARE(sheet().text(fgm), QString::fromLatin1(count));
+        QCOMPARE(sheet().number(fgm), value);
     }
 
     void importDialogs()

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace sheet;
 using namespace Qt::StringLiterals;
@@ -302,6 +303,9 @@ private Q_SLOTS:
                                                 << "holds no roster";
         QTest::newRow("a game data file") << "game"
                                           << "is a game data file, not a roster";
+        // A FIFO once blocked the open for ever.
+        QTest::newRow("a FIFO") << "fifo"
+                                << "it is not a regular file";
     }
     void loadRefused()
     {
@@ -320,6 +324,8 @@ private Q_SLOTS:
             writeFile(u"roster.txt"_s, QByteArray(files::MaxRosterFileSize + 1, 'x'));
         else if (kind == u"game")
             writeFile(u"roster.txt"_s, gametest::handWrittenGame());
+        else if (kind == u"fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(source).constData(), 0600), 0);
         playSomeGame();
         const testing::SheetSnapshot before(*sheet);
         fake->files.openPaths = {source};

@@ -1,3 +1,4 @@
+#include "../files/FileChecks.h"
 #include "platform/Platform.h"
 #include "platform/PrintCommand.h"
 #include "platform/QtPlatform.h"
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void pdfFileName();
     void noPrinterSavesNamedPdf();
     void abortRemovesPartialPdf();
+    void pdfOnAFullDiskIsNotSaved_data();
+    void pdfOnAFullDiskIsNotSaved();
     void printCommandOutcomes_data();
     void printCommandOutcomes();
 
@@ -909,6 +912,56 @@ void PlatformTest::abortRemovesPartialPdf()
     QVERIFY(job);
     job.reset();
     QVERIFY(!QFile::exists(pdf));
+}
+
+// The PDF engine does not report a failed write: a full disk once cut the
+// PDF and the command still said it was saved.
+void PlatformTest::pdfOnAFullDiskIsNotSaved_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("nothing fits") << 0;
+    QTest::newRow("the header fits") << 2000;
+    QTest::newRow("most of it fits") << 60000;
+}
+
+void PlatformTest::pdfOnAFullDiskIsNotSaved()
+{
+    QFETCH(int, limit);
+    const QDir folder(m_dir->filePath("HoopLedger"));
+    QVERIFY(folder.mkpath("."));
+    const QString pdf = folder.filePath("Game Info.pdf");
+    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", pdf);
+    fakes::FakePlatform fake;
+    fake.install();
+    platform::QtPrinter printer;
+    platform::Services services = fake.services();
+    services.printer = &printer;
+    platform::install(services);
+    // Noise does not compress: the PDF is far larger than the limits.
+    QImage noise(400, 400, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+
+    const QString failure = QStringLiteral("There was an error trying to print.");
+    bool printed = true, pdfWhilePrinting = true;
+    filetest::withFilesCutAt(rlim_t(limit), [&] {
+        printed =
+            platform::runPrintJob(platform::PrintOptions(), failure, [&](platform::PrintJob &job) {
+                job.drawText(1440, 720, QStringLiteral("Tigers 52"));
+                job.drawImage(1440, 1440, 5760, 5760, noise);
+                pdfWhilePrinting = QFile::exists(pdf);
+                return true;
+            });
+    });
+
+    QCOMPARE(fake.messages.texts(), QStringList{failure});
+    QVERIFY(!printed);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+    // A print killed midway leaves no PDF under the name.
+    QVERIFY(!pdfWhilePrinting);
 }
 
 namespace {

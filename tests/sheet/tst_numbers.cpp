@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 using namespace sheet;
@@ -30,6 +32,14 @@ private Q_SLOTS:
         QTest::newRow("point alone") << "." << 0.0;
         QTest::newRow("clock text") << "00:14:05" << 0.0;
         QTest::newRow("two points") << "1.2.3" << 1.2;
+        QTest::newRow("blank between digits") << "1 0" << 10.0;
+        QTest::newRow("blanks after sign and point") << "- 1 .\t5" << -1.5;
+        QTest::newRow("blank before percent") << "50.00 %" << 50.0;
+        QTest::newRow("exponent not read") << "1E+15" << 1.0;
+        QTest::newRow("beyond a double: held") << QString(400, u'9') << LargestNumber;
+        QTest::newRow("beyond a double, negative") << u"-"_s + QString(400, u'9') << -LargestNumber;
+        QTest::newRow("beyond the sheet: held") << "1000000000000000" << LargestNumber;
+        QTest::newRow("too small to tell from 0") << u"0."_s + QString(400, u'0') + u"1"_s << 0.0;
     }
     void reading()
     {
@@ -51,13 +61,41 @@ private Q_SLOTS:
         QTest::newRow("minus one") << -1.0 << "-1";
         QTest::newRow("large whole") << 123456.0 << "123456";
         QTest::newRow("float noise") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("largest, no exponent") << 999999999999999.0 << "999999999999999";
+        QTest::newRow("beyond the largest: held") << 1e15 << "999999999999999";
+        QTest::newRow("far beyond, negative") << -1e300 << "-999999999999999";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "999999999999999";
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "0";
+        QTest::newRow("round tail of zeros") << 1.5e14 << "150000000000000";
+        QTest::newRow("small fraction") << 0.00001 << "0.00001";
+        QTest::newRow("tiny, fifteen digits") << 1.0 / 3e10 << "0.0000000000333333333333333";
+        QTest::newRow("rounded to fifteen digits") << 123456789.123456789 << "123456789.123457";
+        QTest::newRow("too tiny to read back") << 4e-320 << "0";
     }
     void writing()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(numberText(value), text);
-        QCOMPARE(readNumber(numberText(value)), readNumber(text));
+        // What is written reads back as the number it shows.
+        QCOMPARE(numberText(readNumber(text)), text);
+    }
+
+    // Every whole number the sheet holds is written so that it reads back
+    // exactly, and one more stays exact (a count booked once more).
+    void wholeNumbersComeBack_data()
+    {
+        QTest::addColumn<double>("value");
+        for (double v : {1.0, 1e9 - 1, 1e9, 123456789012345.0, 2e14 + 1, LargestNumber - 1,
+                         LargestNumber, -1.0, -LargestNumber})
+            QTest::addRow("%.0f", v) << v;
+    }
+    void wholeNumbersComeBack()
+    {
+        QFETCH(double, value);
+        QCOMPARE(readNumber(numberText(value)), value);
+        QCOMPARE(readNumber(numberText(readNumber(numberText(value)) + 1)),
+                 std::min(value + 1, LargestNumber));
     }
 
     void percentages_data()
@@ -88,6 +126,15 @@ private Q_SLOTS:
                                            << "0.00%";
         QTest::newRow("more made than tried") << 3.0 << 2.0 << "1.5"
                                               << "150.00%";
+        // A 308-digit count once overflowed the percentage to infinity.
+        QTest::newRow("huge made") << 1e307 << 1.0 << "999999999999999"
+                                   << "999999999999999.00%";
+        QTest::newRow("tiny attempts") << 1.0 << 1e-310 << "999999999999999"
+                                       << "999999999999999.00%";
+        QTest::newRow("largest over one") << LargestNumber << 1.0 << "999999999999999"
+                                          << "999999999999999.00%";
+        QTest::newRow("huge negative made") << -1e308 << 0.5 << "-999999999999999"
+                                            << "-999999999999999.00%";
     }
     void percentages()
     {

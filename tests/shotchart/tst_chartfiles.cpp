@@ -267,6 +267,13 @@ private Q_SLOTS:
         QTest::newRow("not a BMP")
             << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\nx.png.bmp\r\n")
             << QStringList{u"x.png.bmp"_s} << none << none;
+        // A cut picture once imported with half the court black.
+        QTest::newRow("a BMP cut short")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\ncut.bmp\r\n")
+            << QStringList{u"cut.bmp"_s} << none << none;
+        QTest::newRow("a BMP without its last byte")
+            << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\ncut1.bmp\r\n")
+            << QStringList{u"cut1.bmp"_s} << none << none;
     }
     void importReadsTheFileAsWritten()
     {
@@ -281,6 +288,11 @@ private Q_SLOTS:
             // "x.png.bmp" holds a PNG, whatever its name says.
             const char *format = name.contains(u".png"_s) ? "PNG" : "BMP";
             QVERIFY(solid(besideColour).save(path(u"data/"_s + name), format));
+            // "cut.bmp" lost its second half, "cut1.bmp" its last byte.
+            QFile picture(path(u"data/"_s + name));
+            if (name.startsWith(u"cut"_s))
+                QVERIFY(
+                    picture.resize(name == u"cut.bmp"_s ? picture.size() / 2 : picture.size() - 1));
         }
         for (const QString &name : elsewhere)
             QVERIFY(solid(elsewhereColour).save(path(name), "BMP"));
@@ -503,6 +515,11 @@ private Q_SLOTS:
                                                      << "Game1"
                                                      << ""
                                                      << "none/chart1.txt";
+        // The picture was once replaced before the data file's name failed.
+        QTest::newRow("a data-file name too long for the file system")
+            << "mnusave"
+            << "Game1"
+            << "" << QString(300, u'c') + u".txt"_s;
     }
     void failedSaveLeavesTheEarlierFiles()
     {

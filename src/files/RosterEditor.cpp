@@ -3,6 +3,7 @@
 #include "files/RecordFile.h"
 #include "files/Roster.h"
 #include "forms/ControlRow.h"
+#include "forms/FormWindow.h"
 #include "forms/Modal.h"
 #include "forms/Twips.h"
 
@@ -82,6 +83,7 @@ QWidget *make(const ControlRow &row, QWidget *parent)
         f.setBold(true);
         w->setFont(f);
     }
+    forms::fitCaption(w);
     return w;
 }
 

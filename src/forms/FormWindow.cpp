@@ -163,8 +163,17 @@ void CaptionButton::paintEvent(QPaintEvent *)
         picture.fill(Qt::transparent);
         QPainter caption(&picture);
         caption.setFont(m_drawn.face);
+        const QRect area = captionArea(rect());
+        if (state == 1) {
+            // Etched, as disabled captions were drawn on Windows: on a face
+            // where only a near-black grey reads (red), the etching is what
+            // tells a disabled caption from an enabled one.
+            const bool darkText = luminance(text) < luminance(face);
+            caption.setPen(darkText ? Qt::white : Qt::black);
+            caption.drawText(area.translated(1, 1), m_drawn.flags, m_drawn.caption);
+        }
         caption.setPen(state == 0 ? text : disabledCaption(face, text));
-        caption.drawText(captionArea(rect()), m_drawn.flags, m_drawn.caption);
+        caption.drawText(area, m_drawn.flags, m_drawn.caption);
         m_drawn.colours[state] = colours;
     }
     p.drawPixmap(0, 0, picture);

@@ -224,28 +224,37 @@ private Q_SLOTS:
 
     void disabledStatButtonsReadOnTheirFace()
     {
-        const QList<forms::CaptionButton *> buttons = {
-            stat()->findChild<forms::CaptionButton *>(u"cmdfgm"_s),
-            stat()->findChild<forms::CaptionButton *>(u"cmdfgmiss"_s),
-            stat()->findChild<forms::CaptionButton *>(u"cmdblk"_s),
-            stat()->findChild<forms::CaptionButton *>(u"cmdUdef1"_s)};
-        std::map<QString, double> disabled;
-        for (forms::CaptionButton *b : buttons) {
-            QVERIFY(b);
-            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-            disabled[b->objectName()] = captionContrast(b);
-            QVERIFY2(disabled[b->objectName()] >= 4.5,
-                     qPrintable(u"%1: %2:1"_s.arg(b->objectName()).arg(disabled[b->objectName()])));
+        const QStringList names = {u"cmdblk"_s,    u"cmdTechFLS"_s, u"cmdast"_s,    u"cmdto"_s,
+                                   u"cmdpf"_s,     u"cmdfgm"_s,     u"cmdftm"_s,    u"cmd3pm"_s,
+                                   u"cmdfgmiss"_s, u"cmdftmiss"_s,  u"cmd3pmiss"_s, u"cmdreb"_s,
+                                   u"cmdtf"_s,     u"cmdstl"_s,     u"cmdUdef1"_s,  u"cmdUdef2"_s,
+                                   u"cmdUdef3"_s};
+        std::map<QString, QImage> disabled;
+        for (const QString &name : names) {
+            auto *b = stat()->findChild<forms::CaptionButton *>(name);
+            QVERIFY2(b && !b->isEnabled(), qPrintable(name));
+            const double ratio = captionContrast(b);
+            QVERIFY2(ratio >= 4.5, qPrintable(u"%1: %2:1"_s.arg(name).arg(ratio)));
+            disabled[name] = b->grab().toImage();
         }
-        // Chosen a player, the same captions stand out plainly more.
+        // Chosen a player, each caption looks plainly different: its strokes
+        // change from grey to black, or (on red, where only a near-black
+        // reads) its etching goes; a third of its ink at the least.
         stat()->findChild<QPushButton *>(u"cmdp1"_s)->click();
-        for (forms::CaptionButton *b : buttons) {
-            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
-            const double enabled = captionContrast(b);
-            QVERIFY2(enabled >= 2 * disabled[b->objectName()],
-                     qPrintable(u"%1: enabled %2:1, disabled %3:1"_s.arg(b->objectName())
-                                    .arg(enabled)
-                                    .arg(disabled[b->objectName()])));
+        for (const QString &name : names) {
+            auto *b = stat()->findChild<forms::CaptionButton *>(name);
+            QVERIFY2(b->isEnabled(), qPrintable(name));
+            const QImage enabled = b->grab().toImage();
+            const QRect inside = b->rect().adjusted(4, 4, -4, -4);
+            const QRgb face = commonColour(enabled, inside);
+            int ink = 0, changed = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) {
+                    ink += contrast(enabled.pixel(x, y), face) > 2.0;
+                    changed += contrast(enabled.pixel(x, y), disabled[name].pixel(x, y)) > 2.0;
+                }
+            QVERIFY2(ink > 0 && changed >= ink / 3,
+                     qPrintable(u"%1: %2 of %3 pixels change"_s.arg(name).arg(changed).arg(ink)));
         }
     }
 

@@ -514,10 +514,11 @@ int textRoom(const QLineEdit *edit)
 
 // The face in which `fits` holds: the given face where it does; else the
 // same face narrowed step by step at its full height, down to `narrowest`;
-// only where even that does not hold, smaller, down to the size whose
-// figures still read at arm's length from the scorer's table (about seven
-// pixels high on a common screen).
-QFont narrowedFace(const QFont &face, int narrowest, const std::function<bool(const QFont &)> &fits)
+// only where even that does not hold and `shrinks`, smaller, down to the
+// size whose figures still read at arm's length from the scorer's table
+// (about seven pixels high on a common screen).
+QFont narrowedFace(const QFont &face, int narrowest, bool shrinks,
+                   const std::function<bool(const QFont &)> &fits)
 {
     constexpr double LeastPointSize = 7.0;
     QFont font = face;
@@ -529,7 +530,7 @@ QFont narrowedFace(const QFont &face, int narrowest, const std::function<bool(co
             return font;
     }
     double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-    while (size - 0.5 >= LeastPointSize && !fits(font))
+    while (shrinks && size - 0.5 >= LeastPointSize && !fits(font))
         font.setPointSizeF(size -= 0.5);
     return font;
 }
@@ -539,7 +540,7 @@ QFont fittingFont(const QFont &layoutFont, const QString &text, int room)
 {
     if (room <= 0)
         return layoutFont;
-    return narrowedFace(layoutFont, QFont::UltraCondensed, [&](const QFont &font) {
+    return narrowedFace(layoutFont, QFont::UltraCondensed, true, [&](const QFont &font) {
         return QFontMetrics(font).horizontalAdvance(text) <= room;
     });
 }
@@ -579,8 +580,9 @@ void fitText(QLineEdit *edit, FormWindow::CellFit &fit)
 
 void fitCaption(QWidget *control)
 {
-    // Words stay readable down to about three quarters of their width.
-    constexpr int Narrowest = 74;
+    // Words stay readable down to Qt's extra-condensed width; a caption keeps
+    // the size its layout gives it.
+    constexpr int Narrowest = QFont::ExtraCondensed;
     QFont font;
     if (auto *label = qobject_cast<QLabel *>(control)) {
         const QString text = label->text();
@@ -588,7 +590,7 @@ void fitCaption(QWidget *control)
             return;
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        font = narrowedFace(label->font(), Narrowest, [&](const QFont &f) {
+        font = narrowedFace(label->font(), Narrowest, false, [&](const QFont &f) {
             const QRect needed = QFontMetrics(f).boundingRect(room, flags, text);
             return needed.width() <= room.width() && needed.height() <= room.height();
         });
@@ -609,7 +611,7 @@ void fitCaption(QWidget *control)
         // A box narrower than its caption shows only the box: nothing to fit.
         if (text.isEmpty() || room <= 0)
             return;
-        font = narrowedFace(box->font(), Narrowest, [&](const QFont &f) {
+        font = narrowedFace(box->font(), Narrowest, false, [&](const QFont &f) {
             return QFontMetrics(f).horizontalAdvance(text) <= room;
         });
     } else {

@@ -91,8 +91,8 @@ private:
 };
 
 // Draws a label's, a check box's or an option's caption that does not fit
-// its box in a narrower face, then a smaller one (down to a legible
-// minimum), so that it shows whole; anything else is left as it is.
+// its box in a narrower face of its size, so that it shows whole; anything
+// else is left as it is.
 void fitCaption(QWidget *control);
 
 // A control as the window made it: its layout row and its widget.

@@ -4,7 +4,7 @@
 # arguments (the fuzz build adds clang's).
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core "$@")
+packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core fonts-wine "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,10 +4,10 @@
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "app/StatWindow.h"
+#include "forms/Fonts.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -38,14 +38,7 @@ bool displayAvailable(const char **why)
 void setUpLookAndFeel(QApplication &application)
 {
     application.setStyle(QStyleFactory::create(u"Fusion"_s));
-    // The windows are laid out for these faces; where they are missing the
-    // closest free faces stand in.
-    QFont::insertSubstitutions(u"Tahoma"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-    QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-    QFont::insertSubstitutions(u"Arial Narrow"_s,
-                               {u"Liberation Sans Narrow"_s, u"DejaVu Sans Condensed"_s});
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-    QFont::insertSubstitutions(u"MS Serif"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
+    forms::installLayoutFonts();
 }
 
 int runProgram(int argc, char *argv[])

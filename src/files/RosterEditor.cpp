@@ -3,6 +3,7 @@
 #include "files/RecordFile.h"
 #include "files/Roster.h"
 #include "forms/ControlRow.h"
+#include "forms/FormWindow.h"
 #include "forms/Modal.h"
 #include "forms/Twips.h"
 #include "platform/Platform.h"
@@ -77,6 +78,7 @@ QWidget *make(const ControlRow &row, QWidget *parent)
         f.setBold(true);
         w->setFont(f);
     }
+    forms::fitCaption(w);
     return w;
 }
 

@@ -22,6 +22,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +68,79 @@ QColor CaptionButton::face() const
     return (m_look ? *m_look : palette()).color(QPalette::Button);
 }
 
+namespace {
+
+// Relative luminance and contrast ratio as the WCAG define them.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A disabled caption: the grey furthest from the enabled text that still
+// reads at 5:1 on the face (4.5:1 is the least for small text, the rest is
+// for the smoothing of thin strokes); the text colour itself where no grey
+// does.
+QColor disabledCaption(const QColor &face, const QColor &text)
+{
+    const bool darkText = luminance(text) < luminance(face);
+    for (int step = 0; step <= 40; ++step) {
+        const int level = darkText ? 160 - 4 * step : 96 + 4 * step;
+        const QColor grey(level, level, level);
+        if (contrast(grey, face) >= 5.0)
+            return grey;
+    }
+    return text;
+}
+
+// Where a button's caption is drawn: inside its frame.
+QRect captionArea(const QRect &button)
+{
+    return button.adjusted(3, 2, -3, -2);
+}
+
+} // namespace
+
+void CaptionButton::layOut()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_drawn.ratio == ratio && m_drawn.size == size() && m_drawn.caption == text()
+        && m_drawn.font == font())
+        return;
+    m_drawn = Drawn();
+    m_drawn.caption = text();
+    m_drawn.font = font();
+    m_drawn.size = size();
+    m_drawn.ratio = ratio;
+    const QRect area = captionArea(rect());
+    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    QFont face = font();
+    if (QFontMetrics(face).horizontalAdvance(m_drawn.caption) > area.width()) {
+        flags |= Qt::TextWordWrap;
+        // A caption too long even for its lines is drawn a little smaller.
+        while (face.pointSizeF() > 6.5
+               && QFontMetrics(face).boundingRect(area, flags, m_drawn.caption).height()
+                   > area.height())
+            face.setPointSizeF(face.pointSizeF() - 0.5);
+    }
+    m_drawn.face = face;
+    m_drawn.flags = flags;
+}
+
+QFont CaptionButton::captionFont()
+{
+    layOut();
+    return m_drawn.face;
+}
+
 void CaptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -72,23 +148,35 @@ void CaptionButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     if (m_look)
         option.palette = *m_look;
-    const QString caption = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = rect().adjusted(3, 2, -3, -2);
-    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (fontMetrics().horizontalAdvance(caption) > area.width()) {
-        flags |= Qt::TextWordWrap;
-        // A caption too long even for its lines is drawn a little smaller.
-        QFont face = font();
-        while (face.pointSizeF() > 6.5
-               && QFontMetrics(face).boundingRect(area, flags, caption).height() > area.height())
-            face.setPointSizeF(face.pointSizeF() - 0.5);
-        p.setFont(face);
+
+    layOut();
+    const int state = isEnabled() ? 0 : 1;
+    const QColor text = option.palette.color(QPalette::Active, QPalette::ButtonText);
+    const QColor face = option.palette.color(QPalette::Active, QPalette::Button);
+    const std::pair<QRgb, QRgb> colours{text.rgba(), face.rgba()};
+    QPixmap &picture = m_drawn.picture[state];
+    if (picture.isNull() || m_drawn.colours[state] != colours) {
+        picture = QPixmap(size() * m_drawn.ratio);
+        picture.setDevicePixelRatio(m_drawn.ratio);
+        picture.fill(Qt::transparent);
+        QPainter caption(&picture);
+        caption.setFont(m_drawn.face);
+        const QRect area = captionArea(rect());
+        if (state == 1) {
+            // Etched, as disabled captions were drawn on Windows: on a face
+            // where only a near-black grey reads (red), the etching is what
+            // tells a disabled caption from an enabled one.
+            const bool darkText = luminance(text) < luminance(face);
+            caption.setPen(darkText ? Qt::white : Qt::black);
+            caption.drawText(area.translated(1, 1), m_drawn.flags, m_drawn.caption);
+        }
+        caption.setPen(state == 0 ? text : disabledCaption(face, text));
+        caption.drawText(area, m_drawn.flags, m_drawn.caption);
+        m_drawn.colours[state] = colours;
     }
-    p.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                  QPalette::ButtonText));
-    p.drawText(area, flags, caption);
+    p.drawPixmap(0, 0, picture);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -295,6 +383,8 @@ void FormWindow::build(std::span<const ControlRow> table)
             cell = m_sheet->find(*m_form, row.name, row.index);
         if (cell != sheet::NoCell)
             bind(w, row, cell);
+        else
+            fitCaption(w);
         m_byName.insert(row.objectName(), w);
         m_placed.push_back(Placed{row, w, cell});
     }
@@ -422,42 +512,114 @@ int textRoom(const QLineEdit *edit)
     return edit->width() - 2 * frame - 4 - m.left() - m.right();
 }
 
-// The face that fits `text` into `room` pixels: the layout font when it
-// fits, else narrower first and then smaller, so the figures stay as tall as
-// they can.
-QFont fittingFont(const QFont &layoutFont, const QString &text, int room)
+// The face in which `fits` holds: the given face where it does; else the
+// same face narrowed step by step at its full height, down to `narrowest`;
+// only where even that does not hold and `shrinks`, smaller, down to the
+// size whose figures still read at arm's length from the scorer's table
+// (about seven pixels high on a common screen).
+QFont narrowedFace(const QFont &face, int narrowest, bool shrinks,
+                   const std::function<bool(const QFont &)> &fits)
 {
-    QFont font = layoutFont;
-    if (room <= 0 || QFontMetrics(font).horizontalAdvance(text) <= room)
+    constexpr double LeastPointSize = 7.0;
+    QFont font = face;
+    if (fits(font))
         return font;
-    // Cells show few distinct texts; remember the answers.
-    static QHash<QString, QFont> known;
-    const QString key = layoutFont.key() + u'|' + QString::number(room) + u'|' + text;
-    if (const auto it = known.constFind(key); it != known.cend())
-        return *it;
-    font.setFamily(u"Arial Narrow"_s);
-    for (int stretch = 90; stretch >= 60 && QFontMetrics(font).horizontalAdvance(text) > room;
-         stretch -= 10)
+    for (int stretch = 98; stretch >= narrowest; stretch -= 2) {
         font.setStretch(stretch);
+        if (fits(font))
+            return font;
+    }
     double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-    while (size > 5.5 && QFontMetrics(font).horizontalAdvance(text) > room)
+    while (shrinks && size - 0.5 >= LeastPointSize && !fits(font))
         font.setPointSizeF(size -= 0.5);
-    if (known.size() > 1000)
-        known.clear();
-    known.insert(key, font);
     return font;
 }
 
-void fitText(QLineEdit *edit, const QFont &layoutFont)
+// A cell's text: figures stay readable down to half their width.
+QFont fittingFont(const QFont &layoutFont, const QString &text, int room)
 {
-    const QFont font = fittingFont(layoutFont, edit->text(), textRoom(edit));
-    if (edit->font() != font)
-        edit->setFont(font);
-    // A text that still overflows shows its beginning.
-    edit->setCursorPosition(0);
+    if (room <= 0)
+        return layoutFont;
+    return narrowedFace(layoutFont, QFont::UltraCondensed, true, [&](const QFont &font) {
+        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    });
 }
 
 } // namespace
+
+// The faces for the texts of the cells of one font and one width; cells show
+// few distinct texts, and a change of text must cost little where it fits.
+struct FormWindow::CellFit {
+    QFont layoutFont;
+    int room = 0;
+    QHash<QString, QFont> answers;
+
+    const QFont &fontFor(const QString &text)
+    {
+        if (const auto it = answers.constFind(text); it != answers.cend())
+            return *it;
+        if (answers.size() > 1000)
+            answers.clear();
+        return *answers.insert(text, fittingFont(layoutFont, text, room));
+    }
+};
+
+namespace {
+
+void fitText(QLineEdit *edit, FormWindow::CellFit &fit)
+{
+    const QFont &font = fit.fontFor(edit->text());
+    if (edit->font() != font)
+        edit->setFont(font);
+    // A text that still overflows shows its beginning.
+    if (edit->cursorPosition() != 0)
+        edit->setCursorPosition(0);
+}
+
+} // namespace
+
+void fitCaption(QWidget *control)
+{
+    // Words stay readable down to Qt's extra-condensed width; a caption keeps
+    // the size its layout gives it.
+    constexpr int Narrowest = QFont::ExtraCondensed;
+    QFont font;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+            return;
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        font = narrowedFace(label->font(), Narrowest, false, [&](const QFont &f) {
+            const QRect needed = QFontMetrics(f).boundingRect(room, flags, text);
+            return needed.width() <= room.width() && needed.height() <= room.height();
+        });
+    } else if (auto *box = qobject_cast<QAbstractButton *>(control)) {
+        const bool check = qobject_cast<QCheckBox *>(box) != nullptr;
+        if (!check && !qobject_cast<QRadioButton *>(box))
+            return;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const int room = box->style()
+                             ->subElementRect(check ? QStyle::SE_CheckBoxContents
+                                                    : QStyle::SE_RadioButtonContents,
+                                              &option, box)
+                             .width();
+        QString text = box->text();
+        text.remove(u'&');
+        // A box narrower than its caption shows only the box: nothing to fit.
+        if (text.isEmpty() || room <= 0)
+            return;
+        font = narrowedFace(box->font(), Narrowest, false, [&](const QFont &f) {
+            return QFontMetrics(f).horizontalAdvance(text) <= room;
+        });
+    } else {
+        return;
+    }
+    if (font != control->font())
+        control->setFont(font);
+}
 
 void FormWindow::fitCellTexts(int maxTwips)
 {
@@ -465,17 +627,24 @@ void FormWindow::fitCellTexts(int maxTwips)
         auto *edit = qobject_cast<QLineEdit *>(p.widget);
         if (!edit || p.row.width >= maxTwips)
             continue;
-        const QFont layoutFont = edit->font();
         // Narrow cells let their text use the edit's own inner margins too.
         edit->setTextMargins(-2, 0, -2, 0);
-        connect(edit, &QLineEdit::textChanged, edit, [edit, layoutFont] {
+        const QFont layoutFont = edit->font();
+        const int room = textRoom(edit);
+        auto shared = std::find_if(m_cellFits.begin(), m_cellFits.end(), [&](const auto &f) {
+            return f->room == room && f->layoutFont == layoutFont;
+        });
+        if (shared == m_cellFits.end())
+            shared = m_cellFits.insert(m_cellFits.end(),
+                                       std::make_unique<CellFit>(CellFit{layoutFont, room, {}}));
+        CellFit *fit = shared->get();
+        connect(edit, &QLineEdit::textChanged, edit, [edit, fit] {
             // Typing keeps the cursor where the user puts it until it ends.
             if (!edit->hasFocus())
-                fitText(edit, layoutFont);
+                fitText(edit, *fit);
         });
-        connect(edit, &QLineEdit::editingFinished, edit,
-                [edit, layoutFont] { fitText(edit, layoutFont); });
-        fitText(edit, layoutFont);
+        connect(edit, &QLineEdit::editingFinished, edit, [edit, fit] { fitText(edit, *fit); });
+        fitText(edit, *fit);
     }
 }
 

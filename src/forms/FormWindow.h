@@ -11,12 +11,15 @@
 #include <QHash>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 
 class QButtonGroup;
 class QRadioButton;
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -29,6 +32,7 @@ class WindowRegistry;
 // give it one of a few looks made once (the player buttons' white and red):
 // a look is drawn without touching the button's palette, whose every change
 // would give the style's picture cache a new key and so grow it without end.
+// A disabled caption is greyed only as far as it stays readable on its face.
 class CaptionButton : public QPushButton {
     Q_OBJECT
 public:
@@ -37,12 +41,32 @@ public:
     void setLook(const QPalette *look);
     // The face colour as drawn.
     QColor face() const;
+    // The font the caption is drawn in: the button's, or smaller where the
+    // caption's lines do not hold it.
+    QFont captionFont();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The caption laid out and drawn once per text, font and size, as an
+    // entry repaints some forty buttons: a picture for each of the enabled
+    // and the disabled colour.
+    struct Drawn {
+        QString caption;
+        QFont font;
+        QSize size;
+        qreal ratio = 0;
+        QFont face;
+        int flags = 0;
+        QPixmap picture[2];
+        // The text and face colours each picture was drawn for.
+        std::pair<QRgb, QRgb> colours[2];
+    };
+    void layOut();
+
     const QPalette *m_look = nullptr;
+    Drawn m_drawn;
 };
 
 // A picture box: a picture, or a short text in its place, that tells of the
@@ -65,6 +89,11 @@ protected:
 private:
     bool m_leftDown = false;
 };
+
+// Draws a label's, a check box's or an option's caption that does not fit
+// its box in a narrower face of its size, so that it shows whole; anything
+// else is left as it is.
+void fitCaption(QWidget *control);
 
 // A control as the window made it: its layout row and its widget.
 struct Placed {
@@ -144,10 +173,12 @@ public:
     }
 
     // Lets every cell narrower than `maxTwips` draw a text that does not fit
-    // its box in a narrower, smaller face (down to a legible minimum), so a
+    // its box in a narrower face of the same height, and smaller only where
+    // the narrowest does not hold it (down to a legible minimum), so a
     // percentage shows whole in a narrow cell. The cell keeps its place, its
     // size and its text; its layout font stays in placed().
     void fitCellTexts(int maxTwips);
+    struct CellFit;
 
     // Sets a control's background and text colours.
     static void setColours(QWidget *widget, std::optional<QColor> back, std::optional<QColor> fore);
@@ -171,6 +202,7 @@ private:
     QHash<QString, QWidget *> m_byName;
     QMultiHash<sheet::CellId, QWidget *> m_byCell;
     QHash<QWidget *, QButtonGroup *> m_optionGroups;
+    std::vector<std::unique_ptr<CellFit>> m_cellFits;
     bool m_hidesOnClose = true;
     bool m_centreOnShow = false;
 };

@@ -1,0 +1,36 @@
+#include "forms/Fonts.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+using namespace Qt::StringLiterals;
+
+namespace forms {
+
+void installLayoutFonts()
+{
+    // Wine's Tahoma (Debian package fonts-wine) is drawn to Tahoma's widths,
+    // but the package leaves it outside the system's font folders.
+    if (!QFontDatabase::hasFamily(u"Tahoma"_s)) {
+        const QDir wine(u"/usr/share/wine/fonts"_s);
+        for (const QString &file : {u"tahoma.ttf"_s, u"tahomabd.ttf"_s}) {
+            if (wine.exists(file))
+                QFontDatabase::addApplicationFont(wine.filePath(file));
+        }
+    }
+    // Without it: DejaVu Sans Condensed comes within two per cent of its
+    // widths, Liberation Sans within six.
+    QFont::insertSubstitutions(u"Tahoma"_s, {u"DejaVu Sans Condensed"_s, u"Liberation Sans"_s});
+    // Tahoma was made to take MS Sans Serif's place in dialogs at its widths;
+    // Wine's own MS Sans Serif is one bitmap size only and does not scale.
+    QFont::insertSubstitutions(u"MS Sans Serif"_s,
+                               {u"Tahoma"_s, u"DejaVu Sans Condensed"_s, u"Liberation Sans"_s});
+    // The Liberation faces have the widths of Arial, Arial Narrow and Times.
+    QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Arial Narrow"_s,
+                               {u"Liberation Sans Narrow"_s, u"DejaVu Sans Condensed"_s});
+    QFont::insertSubstitutions(u"MS Serif"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
+}
+
+} // namespace forms

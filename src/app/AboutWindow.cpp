@@ -55,12 +55,10 @@ AboutWindow::AboutWindow(forms::WindowRegistry *windows)
     setClientSize(ClientWidth, ClientHeight);
     showPicture(this, u"picBackground"_s,
                 [](const QSize &size) { return aboutBackground(size, StatWindow::versionText()); });
-    showPicture(this, u"Picture1"_s, [](const QSize &size) {
-        return forms::logoPicture(size.width(), size.height());
-    });
-    showPicture(this, u"Picture2"_s, [](const QSize &size) {
-        return forms::ballPicture(size.width(), size.height());
-    });
+    showPicture(this, u"Picture1"_s,
+                [](const QSize &size) { return forms::logoPicture(size.width(), size.height()); });
+    showPicture(this, u"Picture2"_s,
+                [](const QSize &size) { return forms::ballPicture(size.width(), size.height()); });
 }
 
 QLabel *AboutWindow::Label1() const

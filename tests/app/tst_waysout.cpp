@@ -6,9 +6,9 @@
 #include "app/AboutWindow.h"
 #include "app/Pictures.h"
 #include "app/WorkbookWindows.h"
+#include "forms/SheetWindow.h"
 #include "forms/Twips.h"
 #include "platform/QtPlatform.h"
-#include "forms/SheetWindow.h"
 #include "support/SheetSnapshot.h"
 
 #include <QAction>

@@ -1,5 +1,7 @@
 #include "files/RecordFile.h"
 
+#include "platform/Platform.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +79,14 @@ std::optional<QString> fromUtf8(QByteArrayView bytes)
     if (utf8.hasError())
         return std::nullopt;
     return text;
+}
+
+// rename(2), or what a test puts in its place.
+int renameOver(const QByteArray &from, const QByteArray &to)
+{
+    if (const auto &hook = platform::services().hooks.rename)
+        return hook(from.constData(), to.constData());
+    return ::rename(from.constData(), to.constData());
 }
 
 // A file written out beside its target under a name of its own, synced, and
@@ -183,7 +194,7 @@ public:
 
     QString replace()
     {
-        if (::rename(m_temp.constData(), m_target.constData()) != 0)
+        if (renameOver(m_temp, m_target) != 0)
             return qt_error_string(errno);
         m_temp.clear();
         m_replaced = true;
@@ -198,7 +209,7 @@ public:
             return;
         if (m_earlier.isEmpty()) {
             ::unlink(m_target.constData());
-        } else if (::rename(m_earlier.constData(), m_target.constData()) == 0) {
+        } else if (renameOver(m_earlier, m_target) == 0) {
             m_earlier.clear();
         }
         m_replaced = false;

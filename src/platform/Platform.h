@@ -185,6 +185,10 @@ struct TestHooks {
     // Where the online update puts what it fetches ("updates" in the
     // program's local data folder).
     QString downloadFolder;
+    // Moves a written file over its target when a save puts it in place
+    // (rename(2): 0 when done, otherwise -1 and errno); a test makes one
+    // rename of a save fail to see that the save is undone.
+    std::function<int(const char *from, const char *to)> rename;
 };
 
 // The services the program runs with. The program installs the Qt set at

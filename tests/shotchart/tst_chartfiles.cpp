@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 using namespace charttest;
 
@@ -58,7 +61,9 @@ QImage solid(QColor colour, QSize size = QSize(CourtWidth, CourtHeight))
 
 QStringList entries(const QString &folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    // Hidden ones too: a save's temporary files start with a dot.
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     names.sort();
     return names;
 }
@@ -122,6 +127,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        platform::services().hooks.rename = {};
         dir.reset();
         stop();
     }
@@ -557,6 +563,66 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.texts(), QStringList());
         QCOMPARE(fileBytes(path(u"chart3.txt"_s)).left(7), QByteArray("Game3\r\n"));
         QCOMPARE(rgb(QImage(path(u"Game3.bmp"_s), "BMP")), court());
+    }
+
+    // The data file that cannot take its place once the picture has taken
+    // its own: the picture's earlier version is put back, or the new picture
+    // removed where there was none, and the save is told as failed.
+    void failedDataRenamePutsThePictureBack_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("both files had an earlier version") << "mnusave"
+                                                           << "Game1"
+                                                           << "chart1.txt";
+        QTest::newRow("main window: both had one") << "mnusaveshotchart"
+                                                   << "Game1"
+                                                   << "chart1.txt";
+        QTest::newRow("only the picture had one") << "mnusave"
+                                                  << "Game1"
+                                                  << "chart2.txt";
+        QTest::newRow("both files new") << "mnusave"
+                                        << "Game2"
+                                        << "chart2.txt";
+    }
+    void failedDataRenamePutsThePictureBack()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, scene);
+        QFETCH(QString, target);
+        stampTwice();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnusave");
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        const QByteArray earlierData = fileBytes(path(u"chart1.txt"_s));
+        const QByteArray earlierPicture = fileBytes(path(u"Game1.bmp"_s));
+        const QStringList filesBefore = entries(dir->path());
+
+        QStringList renamedOver;
+        platform::services().hooks.rename = [&](const char *from, const char *to) {
+            const QString name = QFileInfo(QFile::decodeName(to)).fileName();
+            renamedOver << name;
+            if (name == target) {
+                errno = EIO;
+                return -1;
+            }
+            return std::rename(from, to);
+        };
+        clickCourt(QPoint(600, 300));
+        setBoxes({scene, u"1/1"_s, u"9-9"_s});
+        dialogs().savePaths = {path(target)};
+        run(item);
+
+        // The picture was in place when the data file's rename failed.
+        QCOMPARE(renamedOver.mid(0, 2), QStringList({scene + u".bmp"_s, target}));
+        const bool main = item == u"mnusaveshotchart"_s;
+        QCOMPARE(desk->fake.messages.texts(),
+                 QStringList{main ? NotSaved : u"Error saving file"_s});
+        QCOMPARE(entries(dir->path()), filesBefore);
+        QCOMPARE(fileBytes(path(u"chart1.txt"_s)), earlierData);
+        QCOMPARE(fileBytes(path(u"Game1.bmp"_s)), earlierPicture);
     }
 
     // The chart prints as the picture of its window on one landscape page:

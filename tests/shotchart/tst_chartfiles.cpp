@@ -494,38 +494,59 @@ private Q_SLOTS:
 
     // A save that fails leaves the files of an earlier save as they were,
     // writes no half pair, leaves no temporary file behind, and does not
-    // keep the next save from working.
+    // keep the next save from working. Where the data file cannot take its
+    // place after the picture has taken its own, the picture's earlier
+    // version is put back, or the new picture removed where there was none.
     void failedSaveLeavesTheEarlierFiles_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("blocked"); // a folder in this file's place
         QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("renameRefused"); // the rename into the target fails
         QTest::newRow("picture cannot be written") << "mnusave"
                                                    << "Game2"
                                                    << "Game2.bmp"
-                                                   << "chart1.txt";
-        QTest::newRow("data file cannot be written, picture replaced first") << "mnusave"
-                                                                             << "Game1"
-                                                                             << "chart2.txt"
-                                                                             << "chart2.txt";
+                                                   << "chart1.txt" << false;
+        QTest::newRow("data file cannot be written, picture replaced first")
+            << "mnusave"
+            << "Game1"
+            << "chart2.txt"
+            << "chart2.txt" << false;
         QTest::newRow("main window: data file cannot be written") << "mnusaveshotchart"
                                                                   << "Game1"
                                                                   << "chart2.txt"
-                                                                  << "chart2.txt";
+                                                                  << "chart2.txt" << false;
         QTest::newRow("data file in the picture's place") << "mnusave"
                                                           << "Game1"
                                                           << ""
-                                                          << "Game1.bmp";
+                                                          << "Game1.bmp" << false;
         QTest::newRow("main window: folder missing") << "mnusaveshotchart"
                                                      << "Game1"
                                                      << ""
-                                                     << "none/chart1.txt";
+                                                     << "none/chart1.txt" << false;
         // The picture was once replaced before the data file's name failed.
         QTest::newRow("a data-file name too long for the file system")
             << "mnusave"
             << "Game1"
-            << "" << QString(300, u'c') + u".txt"_s;
+            << "" << QString(300, u'c') + u".txt"_s << false;
+        QTest::newRow("data file's rename refused, both files had one") << "mnusave"
+                                                                        << "Game1"
+                                                                        << ""
+                                                                        << "chart1.txt" << true;
+        QTest::newRow("main window: data file's rename refused") << "mnusaveshotchart"
+                                                                 << "Game1"
+                                                                 << ""
+                                                                 << "chart1.txt" << true;
+        QTest::newRow("data file's rename refused, only the picture had one")
+            << "mnusave"
+            << "Game1"
+            << ""
+            << "chart2.txt" << true;
+        QTest::newRow("data file's rename refused, both files new") << "mnusave"
+                                                                    << "Game2"
+                                                                    << ""
+                                                                    << "chart2.txt" << true;
     }
     void failedSaveLeavesTheEarlierFiles()
     {
@@ -533,6 +554,7 @@ private Q_SLOTS:
         QFETCH(QString, scene);
         QFETCH(QString, blocked);
         QFETCH(QString, target);
+        QFETCH(bool, renameRefused);
         stampTwice();
         setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
         dialogs().savePaths = {path(u"chart1.txt"_s)};
@@ -544,10 +566,26 @@ private Q_SLOTS:
             QVERIFY(QDir(dir->path()).mkdir(blocked));
         const QStringList filesBefore = entries(dir->path());
 
+        QStringList renamedOver;
+        if (renameRefused) {
+            platform::services().hooks.rename = [&](const char *from, const char *to) {
+                const QString name = QFileInfo(QFile::decodeName(to)).fileName();
+                renamedOver << name;
+                if (name == target) {
+                    errno = EIO;
+                    return -1;
+                }
+                return std::rename(from, to);
+            };
+        }
         clickCourt(QPoint(600, 300));
         setBoxes({scene, u"1/1"_s, u"9-9"_s});
         dialogs().savePaths = {path(target)};
         run(item);
+        platform::services().hooks.rename = {};
+        // The picture was in place when the data file's rename failed.
+        if (renameRefused)
+            QCOMPARE(renamedOver.mid(0, 2), QStringList({scene + u".bmp"_s, target}));
         const bool main = item == u"mnusaveshotchart"_s;
         QCOMPARE(desk->fake.messages.texts(),
                  QStringList{main ? NotSaved : u"Error saving file"_s});
@@ -563,66 +601,6 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.texts(), QStringList());
         QCOMPARE(fileBytes(path(u"chart3.txt"_s)).left(7), QByteArray("Game3\r\n"));
         QCOMPARE(rgb(QImage(path(u"Game3.bmp"_s), "BMP")), court());
-    }
-
-    // The data file that cannot take its place once the picture has taken
-    // its own: the picture's earlier version is put back, or the new picture
-    // removed where there was none, and the save is told as failed.
-    void failedDataRenamePutsThePictureBack_data()
-    {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("scene");
-        QTest::addColumn<QString>("target");
-        QTest::newRow("both files had an earlier version") << "mnusave"
-                                                           << "Game1"
-                                                           << "chart1.txt";
-        QTest::newRow("main window: both had one") << "mnusaveshotchart"
-                                                   << "Game1"
-                                                   << "chart1.txt";
-        QTest::newRow("only the picture had one") << "mnusave"
-                                                  << "Game1"
-                                                  << "chart2.txt";
-        QTest::newRow("both files new") << "mnusave"
-                                        << "Game2"
-                                        << "chart2.txt";
-    }
-    void failedDataRenamePutsThePictureBack()
-    {
-        QFETCH(QString, item);
-        QFETCH(QString, scene);
-        QFETCH(QString, target);
-        stampTwice();
-        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
-        dialogs().savePaths = {path(u"chart1.txt"_s)};
-        chartMenu("mnusave");
-        QCOMPARE(desk->fake.messages.texts(), QStringList());
-        const QByteArray earlierData = fileBytes(path(u"chart1.txt"_s));
-        const QByteArray earlierPicture = fileBytes(path(u"Game1.bmp"_s));
-        const QStringList filesBefore = entries(dir->path());
-
-        QStringList renamedOver;
-        platform::services().hooks.rename = [&](const char *from, const char *to) {
-            const QString name = QFileInfo(QFile::decodeName(to)).fileName();
-            renamedOver << name;
-            if (name == target) {
-                errno = EIO;
-                return -1;
-            }
-            return std::rename(from, to);
-        };
-        clickCourt(QPoint(600, 300));
-        setBoxes({scene, u"1/1"_s, u"9-9"_s});
-        dialogs().savePaths = {path(target)};
-        run(item);
-
-        // The picture was in place when the data file's rename failed.
-        QCOMPARE(renamedOver.mid(0, 2), QStringList({scene + u".bmp"_s, target}));
-        const bool main = item == u"mnusaveshotchart"_s;
-        QCOMPARE(desk->fake.messages.texts(),
-                 QStringList{main ? NotSaved : u"Error saving file"_s});
-        QCOMPARE(entries(dir->path()), filesBefore);
-        QCOMPARE(fileBytes(path(u"chart1.txt"_s)), earlierData);
-        QCOMPARE(fileBytes(path(u"Game1.bmp"_s)), earlierPicture);
     }
 
     // The chart prints as the picture of its window on one landscape page:

@@ -1,6 +1,6 @@
 #include "forms/Fonts.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -11,13 +11,13 @@ namespace forms {
 void installLayoutFonts()
 {
     // Wine's Tahoma (Debian package fonts-wine) is drawn to Tahoma's widths,
-    // but the package leaves it outside the system's font folders.
+    // but the package leaves it outside the system's font folders. Its bold
+    // face is drawn as thin as the regular one, so bold is left to Qt, which
+    // makes it from the regular face at the regular widths.
     if (!QFontDatabase::hasFamily(u"Tahoma"_s)) {
-        const QDir wine(u"/usr/share/wine/fonts"_s);
-        for (const QString &file : {u"tahoma.ttf"_s, u"tahomabd.ttf"_s}) {
-            if (wine.exists(file))
-                QFontDatabase::addApplicationFont(wine.filePath(file));
-        }
+        const QString regular = u"/usr/share/wine/fonts/tahoma.ttf"_s;
+        if (QFile::exists(regular))
+            QFontDatabase::addApplicationFont(regular);
     }
     // Without it: DejaVu Sans Condensed comes within two per cent of its
     // widths, Liberation Sans within six.

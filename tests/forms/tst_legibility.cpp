@@ -101,6 +101,23 @@ QRect freeInk(const QString &text, const QFont &font)
     return inkBox(image, image.rect());
 }
 
+// How many pixels of a text drawn free of any box are dark.
+int inkCount(const QString &text, const QFont &font)
+{
+    QImage image(400, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(10, 70, text);
+    p.end();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+
 QString withoutMnemonic(QString text)
 {
     text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
@@ -346,6 +363,30 @@ private Q_SLOTS:
         const QStringList cut = cutCaptions(&window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         QCOMPARE(control->font().pointSizeF(), 8.25);
+    }
+
+    // The layouts set captions and titles bold; a stand-in face whose bold
+    // is drawn as thin as its regular would lose that.
+    void boldFacesDrawBold_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        for (const char *family : {"Tahoma", "MS Sans Serif", "Arial"})
+            for (double points : {8.25, 12.0})
+                QTest::addRow("%s %.2f", family, points) << QString::fromLatin1(family) << points;
+    }
+    void boldFacesDrawBold()
+    {
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFont regular(family);
+        regular.setPointSizeF(points);
+        QFont bold = regular;
+        bold.setBold(true);
+        const QString text = u"FGM ASSIST Takeback"_s;
+        const int plain = inkCount(text, regular), heavy = inkCount(text, bold);
+        QVERIFY2(heavy >= plain * 1.2,
+                 qPrintable(u"%1 ink pixels bold, %2 regular"_s.arg(heavy).arg(plain)));
     }
 
     void everyCaptionIsWhole()

@@ -521,13 +521,26 @@ QFont narrowedFace(const QFont &face, int narrowest, bool shrinks,
                    const std::function<bool(const QFont &)> &fits)
 {
     constexpr double LeastPointSize = 7.0;
+    constexpr int Widest = 98, Step = 2;
     QFont font = face;
     if (fits(font))
         return font;
-    for (int stretch = 98; stretch >= narrowest; stretch -= 2) {
-        font.setStretch(stretch);
-        if (fits(font))
-            return font;
+    // A narrower face is never wider, so the widest stretch that holds is
+    // found by halving the steps: every stretch tried loads a font engine of
+    // its own, which costs more than measuring the text in it.
+    font.setStretch(narrowest);
+    if (fits(font)) {
+        const auto stretched = [&](int step) {
+            QFont f = face;
+            f.setStretch(Widest - Step * step);
+            return f;
+        };
+        int holds = (Widest - narrowest) / Step, tooWide = -1;
+        while (holds - tooWide > 1) {
+            const int middle = (holds + tooWide) / 2;
+            (fits(stretched(middle)) ? holds : tooWide) = middle;
+        }
+        return stretched(holds);
     }
     double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
     while (shrinks && size - 0.5 >= LeastPointSize && !fits(font))

@@ -2,7 +2,6 @@
 
 #include "forms/SheetWindow.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -51,42 +50,7 @@ void honestNote(QPainter &p, const QRect &area)
     p.drawText(area, Qt::AlignRight | Qt::AlignVCenter, Honest);
 }
 
-// Waits on its label for the first show or paint, then draws the picture
-// into it and goes.
-class PictureOnShow : public QObject {
-public:
-    PictureOnShow(QLabel *label, std::function<QPixmap()> draw)
-        : QObject(label), m_label(label), m_draw(std::move(draw))
-    {
-        label->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_label && (event->type() == QEvent::Show || event->type() == QEvent::Paint)
-            && m_draw) {
-            m_label->removeEventFilter(this);
-            // Drawn before the label paints, so the first paint shows it.
-            m_label->setPixmap(std::exchange(m_draw, nullptr)());
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QLabel *m_label;
-    std::function<QPixmap()> m_draw;
-};
-
 } // namespace
-
-void drawWhenShown(QLabel *label, std::function<QPixmap()> draw)
-{
-    if (label->isVisible())
-        label->setPixmap(draw());
-    else
-        new PictureOnShow(label, std::move(draw));
-}
 
 QPixmap splashPicture(const QSize &size, const QString &version)
 {

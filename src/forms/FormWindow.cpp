@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -632,6 +633,45 @@ void fitCaption(QWidget *control)
     }
     if (font != control->font())
         control->setFont(font);
+}
+
+namespace {
+
+// Waits on its label for the first show or paint, then draws the picture
+// into it and goes.
+class PictureOnShow : public QObject {
+public:
+    PictureOnShow(QLabel *label, std::function<QPixmap()> draw)
+        : QObject(label), m_label(label), m_draw(std::move(draw))
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::Show || event->type() == QEvent::Paint)
+            && m_draw) {
+            m_label->removeEventFilter(this);
+            // Drawn before the label paints, so the first paint shows it.
+            m_label->setPixmap(std::exchange(m_draw, nullptr)());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    std::function<QPixmap()> m_draw;
+};
+
+} // namespace
+
+void drawWhenShown(QLabel *label, std::function<QPixmap()> draw)
+{
+    if (label->isVisible())
+        label->setPixmap(draw());
+    else
+        new PictureOnShow(label, std::move(draw));
 }
 
 void FormWindow::fitCellTexts(int maxTwips)

@@ -65,9 +65,10 @@ QPixmap splashPicture(const QSize &size, const QString &version)
     floor.setColorAt(0, QColor(0xD9, 0x9A, 0x5B));
     floor.setColorAt(1, QColor(0xB0, 0x6C, 0x35));
     p.fillRect(QRect(0, 0, w, band), floor);
-    p.setPen(QPen(QColor(0x9A, 0x5C, 0x2C, 90), 1));
+    // The boards' lines as the one-pixel rows an antialiased pen draws,
+    // filled: stroking them costs a hundred times as much.
     for (int y = 24; y < band; y += 24)
-        p.drawLine(0, y, w, y);
+        p.fillRect(QRectF(0, y - 0.5, w, 1), QColor(0x9A, 0x5C, 0x2C, 90));
     p.setPen(QPen(QColor(255, 255, 255, 110), 5));
     p.drawLine(w * 3 / 4, 0, w * 3 / 4, band);
     p.setBrush(Qt::NoBrush);

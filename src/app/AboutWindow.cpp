@@ -35,7 +35,7 @@ std::vector<ControlRow> aboutLayout()
 void showPicture(FormWindow *w, const QString &name, std::function<QPixmap(const QSize &)> draw)
 {
     if (auto *box = w->control<PictureBox>(name))
-        drawWhenShown(box, [box, draw = std::move(draw)] { return draw(box->size()); });
+        forms::drawWhenShown(box, [box, draw = std::move(draw)] { return draw(box->size()); });
 }
 
 // A label as wide as its text (with a little room), from where it stands.

@@ -2,7 +2,6 @@
 
 #include "forms/SheetWindow.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -51,42 +50,7 @@ void honestNote(QPainter &p, const QRect &area)
     p.drawText(area, Qt::AlignRight | Qt::AlignVCenter, Honest);
 }
 
-// Waits on its label for the first show or paint, then draws the picture
-// into it and goes.
-class PictureOnShow : public QObject {
-public:
-    PictureOnShow(QLabel *label, std::function<QPixmap()> draw)
-        : QObject(label), m_label(label), m_draw(std::move(draw))
-    {
-        label->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_label && (event->type() == QEvent::Show || event->type() == QEvent::Paint)
-            && m_draw) {
-            m_label->removeEventFilter(this);
-            // Drawn before the label paints, so the first paint shows it.
-            m_label->setPixmap(std::exchange(m_draw, nullptr)());
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    QLabel *m_label;
-    std::function<QPixmap()> m_draw;
-};
-
 } // namespace
-
-void drawWhenShown(QLabel *label, std::function<QPixmap()> draw)
-{
-    if (label->isVisible())
-        label->setPixmap(draw());
-    else
-        new PictureOnShow(label, std::move(draw));
-}
 
 QPixmap splashPicture(const QSize &size, const QString &version)
 {
@@ -101,9 +65,10 @@ QPixmap splashPicture(const QSize &size, const QString &version)
     floor.setColorAt(0, QColor(0xD9, 0x9A, 0x5B));
     floor.setColorAt(1, QColor(0xB0, 0x6C, 0x35));
     p.fillRect(QRect(0, 0, w, band), floor);
-    p.setPen(QPen(QColor(0x9A, 0x5C, 0x2C, 90), 1));
+    // The boards' lines as the one-pixel rows an antialiased pen draws,
+    // filled: stroking them costs a hundred times as much.
     for (int y = 24; y < band; y += 24)
-        p.drawLine(0, y, w, y);
+        p.fillRect(QRectF(0, y - 0.5, w, 1), QColor(0x9A, 0x5C, 0x2C, 90));
     p.setPen(QPen(QColor(255, 255, 255, 110), 5));
     p.drawLine(w * 3 / 4, 0, w * 3 / 4, band);
     p.setBrush(Qt::NoBrush);

@@ -2,7 +2,7 @@
 // The pictures of the splash, the About window and the two workbook screens,
 // drawn in code at the size they show at. Only the splash shows at the
 // start; the others are drawn when their window first shows
-// (drawWhenShown), so a start draws no picture that no one sees. The
+// (forms::drawWhenShown), so a start draws no picture that no one sees. The
 // workbook screens
 // show illustrations of the companion workbook, and say so: the program has
 // no screenshot of it.
@@ -10,9 +10,6 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
-#include <functional>
-
-class QLabel;
 
 namespace app {
 
@@ -29,9 +26,5 @@ QPixmap workbookIllustration(const QSize &size);
 
 // A bar graph of points by player, as the workbook draws one.
 QPixmap playersGraphIllustration(const QSize &size);
-
-// Gives `label` the picture `draw` makes when the label is first shown or
-// painted, and not before; once drawn it stays.
-void drawWhenShown(QLabel *label, std::function<QPixmap()> draw);
 
 } // namespace app

@@ -54,6 +54,7 @@ SplashWindow::SplashWindow(forms::WindowRegistry *windows)
 
     auto *art = control<PictureBox>(u"Picture1"_s);
     art->setPixmap(splashPicture(art->size(), StatWindow::versionText()));
+    m_picture = art;
     m_pbLoad = new QProgressBar(client());
     m_pbLoad->setObjectName(u"pbLoad"_s);
     m_pbLoad->setGeometry(pxRect(QRect(LineLeft, 8400, LineWidth, LineHeight)));
@@ -106,6 +107,18 @@ bool SplashWindow::SetPBar(int ToValue)
     return true;
 }
 
+void SplashWindow::releaseBuffers()
+{
+    if (isVisible() || m_picture->pixmap().isNull())
+        return;
+    m_picture->clear();
+    forms::drawWhenShown(m_picture, [art = m_picture] {
+        return splashPicture(art->size(), StatWindow::versionText());
+    });
+    // The window's buffer goes with its native window; a show makes both anew.
+    destroy();
+}
+
 void SplashWindow::tmrFakePause_Timer()
 {
     if (fades()) {
@@ -118,6 +131,7 @@ void SplashWindow::tmrFakePause_Timer()
         }
     }
     hide();
+    releaseBuffers();
     if (windows())
         windows()->showWithFocus(sheet::Form::Stat, false);
     m_tmrFakePause.stop();

@@ -45,8 +45,13 @@ public Q_SLOTS:
 private:
     // Asks afresh each time, as the two routines each did.
     bool fades() const;
+    // Once hidden, the splash gives back its picture and its window's buffer
+    // (some 6 MB) before the main window makes its own, so that the start's
+    // peak holds one window's; shown again, it draws them anew.
+    void releaseBuffers();
 
     QProgressBar *m_pbLoad = nullptr;
+    QLabel *m_picture = nullptr;
     QTimer m_tmrFakePause;
 };
 

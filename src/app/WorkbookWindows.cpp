@@ -53,7 +53,7 @@ WorkbookScreen::WorkbookScreen(const Design &design, forms::WindowRegistry *wind
     auto *box = control<PictureBox>(QString::fromLatin1(design.pictureName));
     const QRect shown =
         QRect(QPoint(0, 0), box->size()).intersected(QRect(-box->pos(), client()->size()));
-    drawWhenShown(box, [size = box->size(), shown, draw = design.draw] {
+    forms::drawWhenShown(box, [size = box->size(), shown, draw = design.draw] {
         QPixmap whole(size);
         whole.fill(Qt::white);
         QPainter(&whole).drawPixmap(shown.topLeft(), draw(shown.size()));

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -521,13 +522,26 @@ QFont narrowedFace(const QFont &face, int narrowest, bool shrinks,
                    const std::function<bool(const QFont &)> &fits)
 {
     constexpr double LeastPointSize = 7.0;
+    constexpr int Widest = 98, Step = 2;
     QFont font = face;
     if (fits(font))
         return font;
-    for (int stretch = 98; stretch >= narrowest; stretch -= 2) {
-        font.setStretch(stretch);
-        if (fits(font))
-            return font;
+    // A narrower face is never wider, so the widest stretch that holds is
+    // found by halving the steps: every stretch tried loads a font engine of
+    // its own, which costs more than measuring the text in it.
+    font.setStretch(narrowest);
+    if (fits(font)) {
+        const auto stretched = [&](int step) {
+            QFont f = face;
+            f.setStretch(Widest - Step * step);
+            return f;
+        };
+        int holds = (Widest - narrowest) / Step, tooWide = -1;
+        while (holds - tooWide > 1) {
+            const int middle = (holds + tooWide) / 2;
+            (fits(stretched(middle)) ? holds : tooWide) = middle;
+        }
+        return stretched(holds);
     }
     double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
     while (shrinks && size - 0.5 >= LeastPointSize && !fits(font))
@@ -619,6 +633,45 @@ void fitCaption(QWidget *control)
     }
     if (font != control->font())
         control->setFont(font);
+}
+
+namespace {
+
+// Waits on its label for the first show or paint, then draws the picture
+// into it and goes.
+class PictureOnShow : public QObject {
+public:
+    PictureOnShow(QLabel *label, std::function<QPixmap()> draw)
+        : QObject(label), m_label(label), m_draw(std::move(draw))
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && (event->type() == QEvent::Show || event->type() == QEvent::Paint)
+            && m_draw) {
+            m_label->removeEventFilter(this);
+            // Drawn before the label paints, so the first paint shows it.
+            m_label->setPixmap(std::exchange(m_draw, nullptr)());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    std::function<QPixmap()> m_draw;
+};
+
+} // namespace
+
+void drawWhenShown(QLabel *label, std::function<QPixmap()> draw)
+{
+    if (label->isVisible())
+        label->setPixmap(draw());
+    else
+        new PictureOnShow(label, std::move(draw));
 }
 
 void FormWindow::fitCellTexts(int maxTwips)

@@ -16,6 +16,7 @@
 
 class QButtonGroup;
 class QRadioButton;
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -89,6 +90,11 @@ protected:
 private:
     bool m_leftDown = false;
 };
+
+// Gives `label` the picture `draw` makes when the label is first shown or
+// painted, and not before; once drawn it stays. A window hidden at the start
+// so draws no picture that no one sees.
+void drawWhenShown(QLabel *label, std::function<QPixmap()> draw);
 
 // Draws a label's, a check box's or an option's caption that does not fit
 // its box in a narrower face of its size, so that it shows whole; anything

@@ -20,13 +20,13 @@ SheetWindow::SheetWindow(const QString &name, sheet::Form form, sheet::GameSheet
 }
 
 QWidget *SheetWindow::addArtwork(const QString &name, int left, int top, int width, int height,
-                                 const QPixmap &picture)
+                                 QPixmap (*draw)(int widthPx, int heightPx))
 {
     auto *art = new QLabel(client());
     art->setObjectName(name);
     art->setGeometry(forms::pxRect(QRect(left, top, width, height)));
     art->setProperty("twips", QRect(left, top, width, height));
-    art->setPixmap(picture);
+    drawWhenShown(art, [draw, size = art->size()] { return draw(size.width(), size.height()); });
     art->setAttribute(Qt::WA_TransparentForMouseEvents);
     art->lower();
     return art;

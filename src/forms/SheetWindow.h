@@ -17,9 +17,10 @@ public:
 
     // A decorative picture: drawn on the client area at its place in twips,
     // named like the other controls but not one of the sheet's controls (the
-    // print-outs leave it out), so it is not in placed().
+    // print-outs leave it out), so it is not in placed(). `draw` makes it at
+    // the box's size in pixels when the window first shows.
     QWidget *addArtwork(const QString &name, int left, int top, int width, int height,
-                        const QPixmap &picture);
+                        QPixmap (*draw)(int widthPx, int heightPx));
 
     // "Back to Main Screen": hides this window and shows the main window
     // with the focus, restored when minimised, left maximised when maximised.

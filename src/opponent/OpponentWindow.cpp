@@ -194,10 +194,10 @@ OpponentWindow::OpponentWindow(sheet::GameSheet *sheet, entry::TeamState &team,
       m_team(team),
       m_around(around)
 {
-    addArtwork(u"Image1"_s, 120, 120, 585, 650, forms::ballPicture(px(585), px(650)));
-    addArtwork(u"Image2"_s, 10200, 60, 4230, 1380, forms::logoPicture(px(4230), px(1380)));
-    addArtwork(u"Image3"_s, 5880, 4560, 600, 600, forms::ballPicture(px(600), px(600)));
-    addArtwork(u"Image4"_s, 9480, 4560, 600, 600, forms::ballPicture(px(600), px(600)));
+    addArtwork(u"Image1"_s, 120, 120, 585, 650, forms::ballPicture);
+    addArtwork(u"Image2"_s, 10200, 60, 4230, 1380, forms::logoPicture);
+    addArtwork(u"Image3"_s, 5880, 4560, 600, 600, forms::ballPicture);
+    addArtwork(u"Image4"_s, 9480, 4560, 600, 600, forms::ballPicture);
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
     fitCellTexts(900);

@@ -121,11 +121,11 @@ GameInfoWindow::GameInfoWindow(sheet::GameSheet *sheet, forms::WindowRegistry *w
     : forms::SheetWindow(QString::fromLatin1(Name), sheet::Form::GameInfo, sheet, windows,
                          u"Game Information"_s, u"Tahoma"_s, LightGrey)
 {
-    addArtwork(u"Image1"_s, 3600, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
+    addArtwork(u"Image1"_s, 3600, 120, 4230, 1380, logoPicture);
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
     if (auto *logo = control<QLabel>(u"Picture2"_s))
-        logo->setPixmap(ballPicture(px(585), px(650)));
+        forms::drawWhenShown(logo, [logo] { return ballPicture(logo->width(), logo->height()); });
 
     onClick(u"Command2"_s, &GameInfoWindow::Command2_Click);
     onClick(u"Command4"_s, &GameInfoWindow::Command4_Click);

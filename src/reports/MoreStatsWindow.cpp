@@ -287,8 +287,8 @@ MoreStatsWindow::MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry 
     : forms::SheetWindow(QString::fromLatin1(Name), sheet::Form::HiddenStats, sheet, windows,
                          u"More Stats"_s, u"MS Sans Serif"_s, Peach)
 {
-    addArtwork(u"Image1"_s, 0, 0, 540, 600, ballPicture(px(540), px(600)));
-    addArtwork(u"Image2"_s, 10920, 120, 4230, 1380, logoPicture(px(4230), px(1380)));
+    addArtwork(u"Image1"_s, 0, 0, 540, 600, ballPicture);
+    addArtwork(u"Image2"_s, 10920, 120, 4230, 1380, logoPicture);
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
     drawPlayerTablePicture();

@@ -163,6 +163,24 @@ private Q_SLOTS:
         QVERIFY(boxes().isEmpty());
     }
 
+    // When the pause ends the splash lets go of its picture and its window;
+    // shown again, it looks as it did.
+    void splashShownAgainLooksTheSame()
+    {
+        run();
+        auto *art = splash->control<QLabel>(u"Picture1"_s);
+        const QImage picture = art->pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        const QImage look = splash->grab().toImage();
+
+        splash->tmrFakePause_Timer();
+        QVERIFY(art->pixmap().isNull());
+        splash->show();
+        QVERIFY(splash->isVisible());
+        QCOMPARE(art->pixmap().toImage(), picture);
+        QCOMPARE(splash->grab().toImage(), look);
+    }
+
     // A close request while the bar advances only hides the splash; the
     // start goes on and the pause still ends in the main window.
     void closeRequestHidesTheSplash()

@@ -210,23 +210,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("About's background") << "frmAbout"
-                                            << "picBackground";
-        QTest::newRow("About's logo") << "frmAbout"
-                                      << "Picture1";
-        QTest::newRow("About's ball") << "frmAbout"
-                                      << "Picture2";
-        QTest::newRow("workbook") << "frmExcel"
-                                  << "Picture1";
-        QTest::newRow("players graph") << "frm15playersgraph"
-                                       << "picallplayersummary";
+        QTest::addColumn<QString>("drawing");
+        const auto row = [](const char *tag, const char *name, const char *picture,
+                            const char *drawing) {
+            QTest::newRow(tag) << QString::fromLatin1(name) << QString::fromLatin1(picture)
+                               << QString::fromLatin1(drawing);
+        };
+        row("About's background", "frmAbout", "picBackground", "background");
+        row("About's logo", "frmAbout", "Picture1", "logo");
+        row("About's ball", "frmAbout", "Picture2", "ball");
+        row("workbook", "frmExcel", "Picture1", "workbook");
+        row("players graph", "frm15playersgraph", "picallplayersummary", "graph");
+        row("opponent's ball", "frmOpponentsStats", "Image1", "ball");
+        row("opponent's logo", "frmOpponentsStats", "Image2", "logo");
+        row("opponent's small ball", "frmOpponentsStats", "Image3", "ball");
+        row("More Stats' ball", "frmHiddenStats", "Image1", "ball");
+        row("More Stats' logo", "frmHiddenStats", "Image2", "logo");
+        row("Game Information's logo", "frmGameInfo", "Image1", "logo");
+        row("Game Information's ball", "frmGameInfo", "Picture2", "ball");
     }
     void picturesDrawnWhenFirstShown()
     {
         QFETCH(QString, name);
         QFETCH(QString, picture);
+        QFETCH(QString, drawing);
         forms::FormWindow *w = window(name);
-        auto *box = w->control<QLabel>(picture);
+        // Artwork is not one of the window's controls: found by its name.
+        auto *box = w->client()->findChild<QLabel *>(picture);
         QVERIFY(box);
         QVERIFY(box->pixmap().isNull());
 
@@ -236,16 +246,16 @@ private Q_SLOTS:
         const QSize size = box->size();
         QImage expected;
         QRect part(QPoint(0, 0), size);
-        if (picture == "picBackground"_L1) {
+        if (drawing == "background"_L1) {
             expected = app::aboutBackground(size, app::StatWindow::versionText()).toImage();
-        } else if (picture == "Picture1"_L1 && name == "frmAbout"_L1) {
+        } else if (drawing == "logo"_L1) {
             expected = forms::logoPicture(size.width(), size.height()).toImage();
-        } else if (picture == "Picture2"_L1) {
+        } else if (drawing == "ball"_L1) {
             expected = forms::ballPicture(size.width(), size.height()).toImage();
         } else {
             part = part.intersected(QRect(-box->pos(), w->client()->size()));
-            expected = (name == "frmExcel"_L1 ? app::workbookIllustration(part.size())
-                                              : app::playersGraphIllustration(part.size()))
+            expected = (drawing == "workbook"_L1 ? app::workbookIllustration(part.size())
+                                                 : app::playersGraphIllustration(part.size()))
                            .toImage();
         }
         QCOMPARE(shown.copy(part), expected);

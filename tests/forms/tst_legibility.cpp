@@ -363,6 +363,11 @@ private Q_SLOTS:
         const QStringList cut = cutCaptions(&window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         QCOMPARE(control->font().pointSizeF(), 8.25);
+        // The widest face that holds it: a step wider cuts it again.
+        QFont wider = control->font();
+        wider.setStretch(wider.stretch() + 2);
+        control->setFont(wider);
+        QVERIFY2(!cutCaptions(&window).isEmpty(), "narrower than it needs");
     }
 
     // The layouts set captions and titles bold; a stand-in face whose bold

@@ -174,6 +174,7 @@ void MinutesPlayedWindow::Command1_Click()
 
 QImage MinutesPlayedWindow::screenImage() const
 {
+    fitCaptions();
     return client()->grab().toImage();
 }
 

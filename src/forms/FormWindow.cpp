@@ -241,8 +241,16 @@ void FormWindow::applyChrome(const Chrome &chrome)
     m_centreOnShow = chrome.centredOnFirstShow;
 }
 
+void FormWindow::fitCaptions() const
+{
+    for (const QPointer<QWidget> &control : std::exchange(m_captionsToFit, {}))
+        if (control)
+            fitCaption(control);
+}
+
 void FormWindow::showEvent(QShowEvent *event)
 {
+    fitCaptions();
     if (m_centreOnShow && !event->spontaneous()) {
         m_centreOnShow = false;
         centreOnScreen(this);
@@ -385,7 +393,7 @@ void FormWindow::build(std::span<const ControlRow> table)
         if (cell != sheet::NoCell)
             bind(w, row, cell);
         else
-            fitCaption(w);
+            m_captionsToFit.emplace_back(w);
         m_byName.insert(row.objectName(), w);
         m_placed.push_back(Placed{row, w, cell});
     }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 
 class QButtonGroup;
@@ -186,6 +187,11 @@ public:
     void fitCellTexts(int maxTwips);
     struct CellFit;
 
+    // Fits the design captions that do not fit their boxes (fitCaption).
+    // Measuring loads a font for each face tried, so it waits for the first
+    // show, or for a picture of the window made while it hides.
+    void fitCaptions() const;
+
     // Sets a control's background and text colours.
     static void setColours(QWidget *widget, std::optional<QColor> back, std::optional<QColor> fore);
 
@@ -211,6 +217,7 @@ private:
     std::vector<std::unique_ptr<CellFit>> m_cellFits;
     bool m_hidesOnClose = true;
     bool m_centreOnShow = false;
+    mutable std::vector<QPointer<QWidget>> m_captionsToFit;
 };
 
 } // namespace forms

@@ -319,6 +319,7 @@ void ChartWindow::mnuprint_Click()
 
 QImage ChartWindow::windowImage() const
 {
+    fitCaptions();
     return client()->grab().toImage();
 }
 

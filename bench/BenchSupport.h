@@ -7,9 +7,24 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace bench {
+
+// Benchmarks run on the offscreen platform unless told otherwise, so that
+// what they time is the program's own work and not a display's.
+inline void offscreenUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The count given as argument `i`, at least `least`, else `fallback`.
+inline int countArgument(int argc, char *argv[], int i, int fallback, int least)
+{
+    return argc > i ? std::max(least, atoi(argv[i])) : fallback;
+}
 
 inline void settle()
 {

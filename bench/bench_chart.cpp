@@ -207,11 +207,10 @@ std::pair<Figure, Figure> measure(Program &p, Shots &shots, size_t count, int ru
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication application(argc, argv);
     app::setUpLookAndFeel(application);
-    const int runs = argc > 1 ? std::max(10, atoi(argv[1])) : 200;
+    const int runs = bench::countArgument(argc, argv, 1, 200, 10);
 
     auto program = std::make_unique<Program>();
     Program &p = *program;

@@ -253,12 +253,11 @@ int refreshesPerClick(Program &p, const QString &buttonName)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     QApplication application(argc, argv);
     app::setUpLookAndFeel(application);
-    const int runs = argc > 1 ? std::max(10, atoi(argv[1])) : 2000;
-    const int memoryEntries = argc > 2 ? std::max(0, atoi(argv[2])) : 100000;
+    const int runs = bench::countArgument(argc, argv, 1, 2000, 10);
+    const int memoryEntries = bench::countArgument(argc, argv, 2, 100000, 0);
 
     auto program = std::make_unique<Program>();
     Program &p = *program;

@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     app::setUpLookAndFeel(application);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
+    const int rounds = bench::countArgument(argc, argv, 1, 200, 1);
     QTemporaryDir folder;
 
     fakes::FakePlatform fake;

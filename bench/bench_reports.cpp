@@ -160,7 +160,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     app::setUpLookAndFeel(application);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"bench-reports"_s;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
+    const int rounds = bench::countArgument(argc, argv, 2, 20, 1);
     QDir().mkpath(folder);
 
     // The fakes answer the boxes and keep the settings; the pages go into

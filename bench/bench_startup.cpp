@@ -224,14 +224,13 @@ void printSpread(const char *name, std::vector<double> v, const char *unit, doub
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenUnlessSet();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode.startsWith("--"))
         return runChild(mode, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(), argc, argv);
 
     QCoreApplication application(argc, argv);
-    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int rounds = bench::countArgument(argc, argv, 1, 20, 1);
     const QString self = QCoreApplication::applicationFilePath();
     QTemporaryDir folder;
     const QString census = folder.filePath(u"census"_s);

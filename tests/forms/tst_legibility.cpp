@@ -88,8 +88,8 @@ QRect cellInk(QLineEdit *cell)
     return inkBox(cell->grab().toImage(), cell->rect().adjusted(2, 2, -2, -2));
 }
 
-// The ink of a text drawn free of any box, in a font.
-QRect freeInk(const QString &text, const QFont &font)
+// A text drawn in black on white, free of any box, in a font.
+QImage drawnFree(const QString &text, const QFont &font)
 {
     QImage image(400, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -97,20 +97,20 @@ QRect freeInk(const QString &text, const QFont &font)
     p.setFont(font);
     p.setPen(Qt::black);
     p.drawText(10, 70, text);
-    p.end();
+    return image;
+}
+
+// The ink of a text drawn free of any box, in a font.
+QRect freeInk(const QString &text, const QFont &font)
+{
+    const QImage image = drawnFree(text, font);
     return inkBox(image, image.rect());
 }
 
 // How many pixels of a text drawn free of any box are dark.
 int inkCount(const QString &text, const QFont &font)
 {
-    QImage image(400, 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(10, 70, text);
-    p.end();
+    const QImage image = drawnFree(text, font);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

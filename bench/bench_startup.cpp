@@ -1,13 +1,14 @@
-// What the program's start costs beside a plain Qt program that creates the
-// same number and kinds of controls and shows one window. Each start runs in
-// a process of its own, so that its peak memory is its own: the benchmark
-// runs itself as a child, by turns as the program (the splash, every window
-// of the start list created, then the main window shown and painted, the
-// splash's three-second pause left out) and as the floor (the program's
-// windows copied from a census taken once: the same controls with their
-// places, fonts and texts, no pictures, and the main window's copy shown).
-// Each child reports the time from its main() to the painted window and its
-// peak resident memory (VmHWM).
+// What the program's start costs beside a plain Qt program that does the
+// same screen work. Each start runs in a process of its own, so that its peak
+// memory is its own: the benchmark runs itself as a child, by turns as the
+// program (the splash, every window of the start list created while the
+// splash's bar advances, then the splash hidden and the main window shown and
+// painted, the splash's three-second pause left out) and as the floor (the
+// program's windows copied from a census taken once: the same controls with
+// their places, fonts and texts, no pictures; the splash's copy shown first,
+// its bar and status line set as each copy is made, then hidden and the main
+// window's copy shown). Each child reports the time from its main() to the
+// painted window and its peak resident memory (VmHWM).
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_startup [rounds]
 #include "PlainCopy.h"
@@ -21,6 +22,8 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QHash>
+#include <QLabel>
 #include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -30,9 +33,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One control of the census: its parent (an earlier control, or -1 for the
-// window's client area), its kind, box, font and text.
+// window's client area), its name, kind, box, font and text.
 struct CensusControl {
     qint32 parent = -1;
+    QString name;
     qint32 kind = 0;
     QRect box;
     QFont font;
@@ -52,11 +56,11 @@ struct CensusWindow {
 
 QDataStream &operator<<(QDataStream &s, const CensusControl &c)
 {
-    return s << c.parent << c.kind << c.box << c.font << c.text << c.hidden;
+    return s << c.parent << c.name << c.kind << c.box << c.font << c.text << c.hidden;
 }
 QDataStream &operator>>(QDataStream &s, CensusControl &c)
 {
-    return s >> c.parent >> c.kind >> c.box >> c.font >> c.text >> c.hidden;
+    return s >> c.parent >> c.name >> c.kind >> c.box >> c.font >> c.text >> c.hidden;
 }
 QDataStream &operator<<(QDataStream &s, const CensusWindow &w)
 {
@@ -76,8 +80,8 @@ void takeCensus(QWidget *from, qint32 parent, QList<CensusControl> &controls)
         if (!w || w->isWindow())
             continue;
         const PlainCopy::Kind kind = PlainCopy::kindOf(w);
-        controls.append({parent, qint32(kind), w->geometry(), w->font(), PlainCopy::textOf(w, kind),
-                         w->isHidden()});
+        controls.append({parent, w->objectName(), qint32(kind), w->geometry(), w->font(),
+                         PlainCopy::textOf(w, kind), w->isHidden()});
         takeCensus(w, qint32(controls.size() - 1), controls);
     }
 }
@@ -97,38 +101,67 @@ CensusWindow censusOf(forms::FormWindow *w)
     return c;
 }
 
-// The floor's windows, made as a plain Qt program would make them.
-std::vector<std::unique_ptr<QMainWindow>> plainWindows(const QList<CensusWindow> &census)
+// One of the floor's windows, made as a plain Qt program would make it,
+// hidden. `named` collects its controls by name.
+std::unique_ptr<QMainWindow> plainWindow(const CensusWindow &c, QHash<QString, QWidget *> *named)
+{
+    auto w = std::make_unique<QMainWindow>();
+    w->setWindowTitle(c.title);
+    w->setFont(c.font);
+    for (qsizetype m = 0; m < c.menus.size(); ++m) {
+        QMenu *menu = w->menuBar()->addMenu(c.menus[m]);
+        for (const QString &item : c.items.value(m))
+            item.isEmpty() ? void(menu->addSeparator()) : void(menu->addAction(item));
+    }
+    auto *client = new QWidget;
+    client->setFixedSize(c.client);
+    w->setCentralWidget(client);
+    std::vector<QWidget *> made;
+    made.reserve(size_t(c.controls.size()));
+    for (const CensusControl &control : c.controls) {
+        QWidget *parent = control.parent < 0 ? client : made[size_t(control.parent)];
+        const auto kind = PlainCopy::Kind(control.kind);
+        QWidget *x = PlainCopy::newControl(kind, parent);
+        x->setGeometry(control.box);
+        x->setFont(control.font);
+        PlainCopy::setText(x, kind, control.text);
+        x->setHidden(control.hidden);
+        made.push_back(x);
+        if (named)
+            named->insert(control.name, x);
+    }
+    return w;
+}
+
+// The floor's start: the splash's copy (the census's last window) shown;
+// each other window's copy made in the program's order, the splash's bar and
+// status line set and the pending events run after each; then the splash
+// hidden and the copies of the windows the program shows shown.
+std::vector<std::unique_ptr<QMainWindow>> plainStart(const QList<CensusWindow> &census)
 {
     std::vector<std::unique_ptr<QMainWindow>> windows;
-    for (const CensusWindow &c : census) {
-        auto w = std::make_unique<QMainWindow>();
-        w->setWindowTitle(c.title);
-        w->setFont(c.font);
-        for (qsizetype m = 0; m < c.menus.size(); ++m) {
-            QMenu *menu = w->menuBar()->addMenu(c.menus[m]);
-            for (const QString &item : c.items.value(m))
-                item.isEmpty() ? void(menu->addSeparator()) : void(menu->addAction(item));
-        }
-        auto *client = new QWidget;
-        client->setFixedSize(c.client);
-        w->setCentralWidget(client);
-        std::vector<QWidget *> made;
-        made.reserve(size_t(c.controls.size()));
-        for (const CensusControl &control : c.controls) {
-            QWidget *parent = control.parent < 0 ? client : made[size_t(control.parent)];
-            const auto kind = PlainCopy::Kind(control.kind);
-            QWidget *x = PlainCopy::newControl(kind, parent);
-            x->setGeometry(control.box);
-            x->setFont(control.font);
-            PlainCopy::setText(x, kind, control.text);
-            x->setHidden(control.hidden);
-            made.push_back(x);
-        }
-        if (c.shown)
-            w->show();
-        windows.push_back(std::move(w));
+    QHash<QString, QWidget *> splashControls;
+    auto splash = plainWindow(census.last(), &splashControls);
+    auto *bar = qobject_cast<QProgressBar *>(splashControls.value(u"pbLoad"_s));
+    auto *status = qobject_cast<QLabel *>(splashControls.value(u"lblStatus"_s));
+    splash->show();
+    bench::settle();
+    const qsizetype count = census.size() - 1;
+    for (qsizetype i = 0; i < count; ++i) {
+        windows.push_back(plainWindow(census[i], nullptr));
+        bench::settle();
+        const int percent = int((i + 1) * 100 / count);
+        if (bar)
+            bar->setValue(percent);
+        if (status)
+            status->setText(u"Loading ("_s + QString::number(percent) + u"%)..."_s);
     }
+    bench::settle();
+    splash->hide();
+    for (qsizetype i = 0; i < count; ++i)
+        if (census[i].shown)
+            windows[size_t(i)]->show();
+    windows.push_back(std::move(splash));
     return windows;
 }
 
@@ -170,14 +203,14 @@ int runChild(const QByteArray &mode, const QString &censusPath, int argc, char *
         QDataStream in(&file);
         QList<CensusWindow> census;
         in >> census;
-        const auto windows = plainWindows(census);
+        const auto windows = plainStart(census);
         return settleAndReport(clock);
     }
     app::setUpLookAndFeel(application);
     ProgramStart start;
     if (mode == "--program")
         return settleAndReport(clock);
-    // The census: every window the start made, the splash among them.
+    // The census: every window the start made, in its order, the splash last.
     bench::settle();
     QList<CensusWindow> census;
     int controls = 0;

@@ -52,55 +52,84 @@ void honestNote(QPainter &p, const QRect &area)
 
 } // namespace
 
-QPixmap splashPicture(const QSize &size, const QString &version)
+void paintSplash(QPainter &p, const QSize &size, const QString &version, const QRect &area)
 {
-    QPixmap pm = canvas(size, QColor(0xB5, 0x73, 0x3A));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int w = pm.width(), h = pm.height();
+    const int w = size.width(), h = size.height();
     const int band = h * 3 / 4;
+    const auto needed = [&area](const QRect &r) { return area.intersects(r); };
+    p.setRenderHint(QPainter::Antialiasing);
 
-    // The floor, its boards, and the lines of midcourt.
-    QLinearGradient floor(0, 0, 0, band);
-    floor.setColorAt(0, QColor(0xD9, 0x9A, 0x5B));
-    floor.setColorAt(1, QColor(0xB0, 0x6C, 0x35));
-    p.fillRect(QRect(0, 0, w, band), floor);
-    // The boards' lines as the one-pixel rows an antialiased pen draws,
-    // filled: stroking them costs a hundred times as much.
-    for (int y = 24; y < band; y += 24)
-        p.fillRect(QRectF(0, y - 0.5, w, 1), QColor(0x9A, 0x5C, 0x2C, 90));
+    // The floor, shaded from light to dark, one solid row at a time: a
+    // gradient fill hands its rows to Qt's drawing threads, which cost more
+    // than the fill itself.
+    const QRect floorRows = area & QRect(0, 0, w, band);
+    if (!floorRows.isEmpty()) {
+        const QColor top(0xD9, 0x9A, 0x5B), bottom(0xB0, 0x6C, 0x35);
+        const auto mix = [band](int a, int b, int y) {
+            return a + (b - a) * (2 * y + 1) / (2 * band);
+        };
+        for (int y = floorRows.top(); y <= floorRows.bottom(); ++y)
+            p.fillRect(QRect(floorRows.left(), y, floorRows.width(), 1),
+                       QColor(mix(top.red(), bottom.red(), y), mix(top.green(), bottom.green(), y),
+                              mix(top.blue(), bottom.blue(), y)));
+        // The boards' lines as the one-pixel rows an antialiased pen draws.
+        for (int y = 24; y < band; y += 24)
+            if (needed(QRect(0, y - 1, w, 2)))
+                p.fillRect(QRectF(0, y - 0.5, w, 1), QColor(0x9A, 0x5C, 0x2C, 90));
+    }
+
+    // The lines of midcourt.
+    const QPointF centre(w * 3 / 4, band / 2.0);
+    const double radius = band / 4.0;
     p.setPen(QPen(QColor(255, 255, 255, 110), 5));
-    p.drawLine(w * 3 / 4, 0, w * 3 / 4, band);
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(w * 3 / 4, band / 2.0), band / 4.0, band / 4.0);
+    if (needed(QRect(w * 3 / 4 - 3, 0, 6, band + 3)))
+        p.drawLine(w * 3 / 4, 0, w * 3 / 4, band);
+    if (needed(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius)
+                   .adjusted(-3, -3, 3, 3)
+                   .toAlignedRect()))
+        p.drawEllipse(centre, radius, radius);
 
-    // The name, the line under it and the version.
+    // The ball, the name, the line under it and the version.
     const int ball = std::min(h / 4, 150);
-    p.drawPixmap(w / 16, band / 2 - ball, forms::ballPicture(ball, ball));
+    const QPoint ballAt(w / 16, band / 2 - ball);
+    if (needed(QRect(ballAt, QSize(ball, ball))))
+        p.drawPixmap(ballAt, forms::ballPicture(ball, ball));
     const int left = w / 16 + ball + 24;
-    p.setPen(QColor(0x10, 0x10, 0x30));
-    p.setFont(face(std::max(24, h / 9), true));
-    p.drawText(QRect(left + 3, band / 2 - h / 6 + 3, w - left, h / 6),
-               Qt::AlignLeft | Qt::AlignBottom, u"HoopLedger"_s);
+    const QRect name(left, band / 2 - h / 6, w - left, h / 6);
+    if (needed(name.adjusted(0, 0, 3, 3))) {
+        p.setFont(face(std::max(24, h / 9), true));
+        p.setPen(QColor(0x10, 0x10, 0x30));
+        p.drawText(name.translated(3, 3), Qt::AlignLeft | Qt::AlignBottom, u"HoopLedger"_s);
+        p.setPen(Qt::white);
+        p.drawText(name, Qt::AlignLeft | Qt::AlignBottom, u"HoopLedger"_s);
+    }
     p.setPen(Qt::white);
-    p.drawText(QRect(left, band / 2 - h / 6, w - left, h / 6), Qt::AlignLeft | Qt::AlignBottom,
-               u"HoopLedger"_s);
-    p.setFont(face(std::max(12, h / 30)));
-    p.drawText(QRect(left, band / 2 + 8, w - left - 16, h / 12), Qt::AlignLeft | Qt::AlignTop,
-               u"The courtside game sheet for a basketball scorekeeper"_s);
-    p.setFont(face(std::max(11, h / 40), true));
-    p.drawText(QRect(left, band / 2 + 8 + h / 12, w - left - 16, h / 16),
-               Qt::AlignLeft | Qt::AlignTop, u"Version "_s + version);
+    const QRect line(left, band / 2 + 8, w - left - 16, h / 12);
+    if (needed(line)) {
+        p.setFont(face(std::max(12, h / 30)));
+        p.drawText(line, Qt::AlignLeft | Qt::AlignTop,
+                   u"The courtside game sheet for a basketball scorekeeper"_s);
+    }
+    const QRect versionLine(left, band / 2 + 8 + h / 12, w - left - 16, h / 16);
+    if (needed(versionLine)) {
+        p.setFont(face(std::max(11, h / 40), true));
+        p.drawText(versionLine, Qt::AlignLeft | Qt::AlignTop, u"Version "_s + version);
+    }
 
     // The light band for the progress bar and its lines.
-    p.fillRect(QRect(0, band, w, h - band), QColor(0xF4, 0xF1, 0xEA));
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawLine(0, band, w, band);
-    p.setPen(QColor(0x40, 0x40, 0x40));
-    p.setFont(face(std::max(10, h / 58)));
-    p.drawText(QRect(w / 2, h - 40, w / 2 - 16, 28), Qt::AlignRight | Qt::AlignVCenter,
-               u"Copyright \u00A9 the HoopLedger authors"_s);
-    return pm;
+    p.fillRect(area & QRect(0, band, w, h - band), QColor(0xF4, 0xF1, 0xEA));
+    if (needed(QRect(0, band - 1, w, 3))) {
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(0, band, w, band);
+    }
+    const QRect copyright(w / 2, h - 40, w / 2 - 16, 28);
+    if (needed(copyright)) {
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.setFont(face(std::max(10, h / 58)));
+        p.drawText(copyright, Qt::AlignRight | Qt::AlignVCenter,
+                   u"Copyright \u00A9 the HoopLedger authors"_s);
+    }
 }
 
 QPixmap aboutBackground(const QSize &size, const QString &version)

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QProgressBar>
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,36 @@ constexpr int LineLeft = 240, LineWidth = 7455, LineHeight = 255;
 
 // The opacities of the fade, 0 to 240 by 20.
 constexpr int FadeStep = 20, FadeLast = 240;
+
+// The start's bar, drawn as the classic bar of blocks in solid fills. The
+// style's own bar draws animated stripes with wide antialiased pens, which
+// at each of the start's steps cost more than making a window.
+class StartBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, QColor(0x80, 0x80, 0x80));
+        p.fillRect(r.adjusted(1, 1, 0, 0), Qt::white);
+        const QRect groove = r.adjusted(1, 1, -1, -1);
+        p.fillRect(groove, palette().color(QPalette::Base));
+        const int span = maximum() - minimum();
+        if (span <= 0 || groove.width() <= 4)
+            return;
+        const QRect inner = groove.adjusted(2, 2, -2, -2);
+        const int filled = int(qint64(inner.width()) * (value() - minimum()) / span);
+        const int block = std::max(2, inner.height() * 2 / 3), gap = 2;
+        const QColor colour = palette().color(QPalette::Highlight);
+        for (int x = 0; x < filled; x += block + gap)
+            p.fillRect(
+                QRect(inner.left() + x, inner.top(), std::min(block, filled - x), inner.height()),
+                colour);
+    }
+};
 
 std::vector<ControlRow> splashLayout()
 {
@@ -52,10 +84,11 @@ SplashWindow::SplashWindow(forms::WindowRegistry *windows)
     build(splashLayout());
     setClientSize(ClientWidth, ClientHeight);
 
-    auto *art = control<PictureBox>(u"Picture1"_s);
-    art->setPixmap(splashPicture(art->size(), StatWindow::versionText()));
-    m_picture = art;
-    m_pbLoad = new QProgressBar(client());
+    // The picture is painted onto its box, never held: see eventFilter.
+    m_picture = control<PictureBox>(u"Picture1"_s);
+    m_picture->installEventFilter(this);
+    m_version = StatWindow::versionText();
+    m_pbLoad = new StartBar(client());
     m_pbLoad->setObjectName(u"pbLoad"_s);
     m_pbLoad->setGeometry(pxRect(QRect(LineLeft, 8400, LineWidth, LineHeight)));
     m_pbLoad->setRange(0, 100);
@@ -107,16 +140,21 @@ bool SplashWindow::SetPBar(int ToValue)
     return true;
 }
 
+bool SplashWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_picture && event->type() == QEvent::Paint) {
+        QPainter p(m_picture);
+        paintSplash(p, m_picture->size(), m_version, static_cast<QPaintEvent *>(event)->rect());
+        return true;
+    }
+    return FormWindow::eventFilter(watched, event);
+}
+
 void SplashWindow::releaseBuffers()
 {
-    if (isVisible() || m_picture->pixmap().isNull())
-        return;
-    m_picture->clear();
-    forms::drawWhenShown(m_picture, [art = m_picture] {
-        return splashPicture(art->size(), StatWindow::versionText());
-    });
     // The window's buffer goes with its native window; a show makes both anew.
-    destroy();
+    if (!isVisible())
+        destroy();
 }
 
 void SplashWindow::tmrFakePause_Timer()

@@ -37,6 +37,9 @@ public:
     QProgressBar *pbLoad() const { return m_pbLoad; }
     QTimer *tmrFakePause() { return &m_tmrFakePause; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 public Q_SLOTS:
     // The fade-out where the splash fades, then the splash hides, the main
     // window shows and the timer stops: it fires once.
@@ -45,13 +48,14 @@ public Q_SLOTS:
 private:
     // Asks afresh each time, as the two routines each did.
     bool fades() const;
-    // Once hidden, the splash gives back its picture and its window's buffer
-    // (some 6 MB) before the main window makes its own, so that the start's
-    // peak holds one window's; shown again, it draws them anew.
+    // Once hidden, the splash gives back its window's buffer (some 3 MB)
+    // before the main window makes its own, so that the start's peak holds
+    // one window's; shown again, it paints anew.
     void releaseBuffers();
 
     QProgressBar *m_pbLoad = nullptr;
     QLabel *m_picture = nullptr;
+    QString m_version;
     QTimer m_tmrFakePause;
 };
 

@@ -4,10 +4,12 @@
 // hides the splash, and the fade where windows can be translucent.
 #include "AppFixture.h"
 
+#include "app/Pictures.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 
 using namespace Qt::StringLiterals;
@@ -163,22 +165,53 @@ private Q_SLOTS:
         QVERIFY(boxes().isEmpty());
     }
 
-    // When the pause ends the splash lets go of its picture and its window;
-    // shown again, it looks as it did.
+    // When the pause ends the splash lets go of its window and the window's
+    // buffer; shown again, it looks as it did.
     void splashShownAgainLooksTheSame()
     {
         run();
-        auto *art = splash->control<QLabel>(u"Picture1"_s);
-        const QImage picture = art->pixmap().toImage();
-        QVERIFY(!picture.isNull());
         const QImage look = splash->grab().toImage();
+        // The picture is there: the floor's shading, not the window's ground.
+        QVERIFY(look.pixelColor(20, 20) != splash->palette().color(QPalette::Window));
 
         splash->tmrFakePause_Timer();
-        QVERIFY(art->pixmap().isNull());
+        QVERIFY(!splash->testAttribute(Qt::WA_WState_Created));
         splash->show();
         QVERIFY(splash->isVisible());
-        QCOMPARE(art->pixmap().toImage(), picture);
         QCOMPARE(splash->grab().toImage(), look);
+    }
+
+    // The bar's steps repaint the splash in small parts, each painting only
+    // what lies in it: painted part by part, the picture is the picture
+    // painted whole, whatever the parts.
+    void splashPaintedInPartsIsWhole()
+    {
+        const QSize size = splash->control<QLabel>(u"Picture1"_s)->size();
+        const QString version = u"3.1.5"_s;
+        const auto painted = [&](const QList<QRect> &parts) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::magenta);
+            QPainter p(&image);
+            for (const QRect &part : parts) {
+                p.save();
+                p.setClipRect(part);
+                app::paintSplash(p, size, version, part);
+                p.restore();
+            }
+            return image;
+        };
+        const auto grid = [&](int w, int h) {
+            QList<QRect> parts;
+            for (int y = 0; y < size.height(); y += h)
+                for (int x = 0; x < size.width(); x += w)
+                    parts.append(QRect(x, y, w, h));
+            return parts;
+        };
+        const QImage whole = painted({QRect(QPoint(0, 0), size)});
+        for (const QSize &part :
+             {QSize(128, 96), QSize(37, 53), QSize(size.width(), 7), QSize(5, size.height())})
+            QVERIFY2(painted(grid(part.width(), part.height())) == whole,
+                     qPrintable(u"parts of %1x%2"_s.arg(part.width()).arg(part.height())));
     }
 
     // A close request while the bar advances only hides the splash; the

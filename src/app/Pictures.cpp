@@ -98,7 +98,9 @@ void paintSplash(QPainter &p, const QSize &size, const QString &version, const Q
     const int left = w / 16 + ball + 24;
     const QRect name(left, band / 2 - h / 6, w - left, h / 6);
     if (needed(name.adjusted(0, 0, 3, 3))) {
-        p.setFont(face(std::max(24, h / 9), true));
+        // At most 64 pixels tall: Qt draws larger text as outlines, at ten
+        // times the cost of its cached glyphs.
+        p.setFont(face(std::clamp(h / 9, 24, 64), true));
         p.setPen(QColor(0x10, 0x10, 0x30));
         p.drawText(name.translated(3, 3), Qt::AlignLeft | Qt::AlignBottom, u"HoopLedger"_s);
         p.setPen(Qt::white);

@@ -14,7 +14,10 @@ void installLayoutFonts()
     // but the package leaves it outside the system's font folders. Its bold
     // face is drawn as thin as the regular one, so bold is left to Qt, which
     // makes it from the regular face at the regular widths.
-    if (!QFontDatabase::hasFamily(u"Tahoma"_s)) {
+    // Asked of the installed families only: hasFamily() would first run the
+    // name through every substitution rule of fontconfig, which costs more
+    // than the rest of the program's fonts together.
+    if (!QFontDatabase::families().contains(u"Tahoma"_s, Qt::CaseInsensitive)) {
         const QString regular = u"/usr/share/wine/fonts/tahoma.ttf"_s;
         if (QFile::exists(regular))
             QFontDatabase::addApplicationFont(regular);

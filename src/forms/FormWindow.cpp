@@ -526,33 +526,57 @@ int textRoom(const QLineEdit *edit)
 // only where even that does not hold and `shrinks`, smaller, down to the
 // size whose figures still read at arm's length from the scorer's table
 // (about seven pixels high on a common screen).
-QFont narrowedFace(const QFont &face, int narrowest, bool shrinks,
-                   const std::function<bool(const QFont &)> &fits)
+// How a text lies in a face: whether it fits its room, and how wide it runs.
+struct Fit {
+    bool holds = false;
+    int width = 0;
+};
+
+QFont narrowedFace(const QFont &face, int narrowest, bool shrinks, int room,
+                   const std::function<Fit(const QFont &)> &measure)
 {
     constexpr double LeastPointSize = 7.0;
     constexpr int Widest = 98, Step = 2;
-    QFont font = face;
-    if (fits(font))
-        return font;
-    // A narrower face is never wider, so the widest stretch that holds is
-    // found by halving the steps: every stretch tried loads a font engine of
-    // its own, which costs more than measuring the text in it.
-    font.setStretch(narrowest);
-    if (fits(font)) {
-        const auto stretched = [&](int step) {
-            QFont f = face;
-            f.setStretch(Widest - Step * step);
-            return f;
-        };
-        int holds = (Widest - narrowest) / Step, tooWide = -1;
+    const Fit natural = measure(face);
+    if (natural.holds)
+        return face;
+    // Stretches are tried by index, 0 the widest; a narrower face is never
+    // wider. Every stretch tried loads a font engine of its own, which costs
+    // more than measuring the text in it, so the search starts where the
+    // text should just hold: a stretch narrows it in proportion, near enough.
+    const auto stretched = [&](int step) {
+        QFont f = face;
+        f.setStretch(Widest - Step * step);
+        return f;
+    };
+    const auto holdsAt = [&](int step) { return measure(stretched(step)).holds; };
+    const int last = (Widest - narrowest) / Step;
+    const int guessed = natural.width > 0 ? 100 * room / natural.width : narrowest;
+    const int guess = std::clamp((Widest - guessed + Step - 1) / Step, 0, last);
+    int holds = -1, tooWide = -1;
+    if (holdsAt(guess)) {
+        holds = guess;
+    } else {
+        tooWide = guess;
+        if (guess == last || !holdsAt(last))
+            holds = -1;
+        else
+            holds = last;
+    }
+    if (holds >= 0) {
+        // The widest that holds lies between the last too wide and `holds`;
+        // next to the guess, one try usually settles it.
+        if (tooWide < 0 && holds > 0)
+            (holdsAt(holds - 1) ? holds : tooWide) = holds - 1;
         while (holds - tooWide > 1) {
             const int middle = (holds + tooWide) / 2;
-            (fits(stretched(middle)) ? holds : tooWide) = middle;
+            (holdsAt(middle) ? holds : tooWide) = middle;
         }
         return stretched(holds);
     }
+    QFont font = stretched(last);
     double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8.25;
-    while (shrinks && size - 0.5 >= LeastPointSize && !fits(font))
+    while (shrinks && size - 0.5 >= LeastPointSize && !measure(font).holds)
         font.setPointSizeF(size -= 0.5);
     return font;
 }
@@ -562,8 +586,9 @@ QFont fittingFont(const QFont &layoutFont, const QString &text, int room)
 {
     if (room <= 0)
         return layoutFont;
-    return narrowedFace(layoutFont, QFont::UltraCondensed, true, [&](const QFont &font) {
-        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    return narrowedFace(layoutFont, QFont::UltraCondensed, true, room, [&](const QFont &font) {
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        return Fit{width <= room, width};
     });
 }
 
@@ -612,9 +637,10 @@ void fitCaption(QWidget *control)
             return;
         const QRect room = label->contentsRect();
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        font = narrowedFace(label->font(), Narrowest, false, [&](const QFont &f) {
+        font = narrowedFace(label->font(), Narrowest, false, room.width(), [&](const QFont &f) {
             const QRect needed = QFontMetrics(f).boundingRect(room, flags, text);
-            return needed.width() <= room.width() && needed.height() <= room.height();
+            return Fit{needed.width() <= room.width() && needed.height() <= room.height(),
+                       needed.width()};
         });
     } else if (auto *box = qobject_cast<QAbstractButton *>(control)) {
         const bool check = qobject_cast<QCheckBox *>(box) != nullptr;
@@ -633,8 +659,9 @@ void fitCaption(QWidget *control)
         // A box narrower than its caption shows only the box: nothing to fit.
         if (text.isEmpty() || room <= 0)
             return;
-        font = narrowedFace(box->font(), Narrowest, false, [&](const QFont &f) {
-            return QFontMetrics(f).horizontalAdvance(text) <= room;
+        font = narrowedFace(box->font(), Narrowest, false, room, [&](const QFont &f) {
+            const int width = QFontMetrics(f).horizontalAdvance(text);
+            return Fit{width <= room, width};
         });
     } else {
         return;

@@ -5,7 +5,7 @@
 // splash's bar advances, then the splash hidden and the main window shown and
 // painted, the splash's three-second pause left out) and as the floor (the
 // program's windows copied from a census taken once: the same controls with
-// their places, fonts and texts, no pictures; the splash's copy shown first,
+// their places, fonts, texts and colours, no pictures; the splash's copy shown first,
 // its bar and status line set as each copy is made, then hidden and the main
 // window's copy shown). Each child reports the time from its main() to the
 // painted window and its peak resident memory (VmHWM).
@@ -24,6 +24,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QLabel>
+#include <QPalette>
 #include <QProcess>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -33,7 +34,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One control of the census: its parent (an earlier control, or -1 for the
-// window's client area), its name, kind, box, font and text.
+// window's client area), its name, kind, box, font and text, and how it
+// shows: its own colours where it has them, a cell read-only, a box ticked.
 struct CensusControl {
     qint32 parent = -1;
     QString name;
@@ -42,12 +44,18 @@ struct CensusControl {
     QFont font;
     QString text;
     bool hidden = false;
+    QList<quint32> colours;
+    bool fills = false;
+    bool readOnly = false;
+    bool checked = false;
 };
 
 struct CensusWindow {
     QString title;
     QFont font;
     QSize client;
+    QList<quint32> clientColours;
+    bool clientFills = false;
     bool shown = false;
     QStringList menus;
     QList<QStringList> items;
@@ -56,22 +64,53 @@ struct CensusWindow {
 
 QDataStream &operator<<(QDataStream &s, const CensusControl &c)
 {
-    return s << c.parent << c.name << c.kind << c.box << c.font << c.text << c.hidden;
+    return s << c.parent << c.name << c.kind << c.box << c.font << c.text << c.hidden << c.colours
+             << c.fills << c.readOnly << c.checked;
 }
 QDataStream &operator>>(QDataStream &s, CensusControl &c)
 {
-    return s >> c.parent >> c.name >> c.kind >> c.box >> c.font >> c.text >> c.hidden;
+    return s >> c.parent >> c.name >> c.kind >> c.box >> c.font >> c.text >> c.hidden >> c.colours
+        >> c.fills >> c.readOnly >> c.checked;
 }
 QDataStream &operator<<(QDataStream &s, const CensusWindow &w)
 {
-    return s << w.title << w.font << w.client << w.shown << w.menus << w.items << w.controls;
+    return s << w.title << w.font << w.client << w.clientColours << w.clientFills << w.shown
+             << w.menus << w.items << w.controls;
 }
 QDataStream &operator>>(QDataStream &s, CensusWindow &w)
 {
-    return s >> w.title >> w.font >> w.client >> w.shown >> w.menus >> w.items >> w.controls;
+    return s >> w.title >> w.font >> w.client >> w.clientColours >> w.clientFills >> w.shown
+        >> w.menus >> w.items >> w.controls;
 }
 
 using bench::PlainCopy;
+
+// The colours a control sets itself, as group, role and colour; a picture
+// brush is left out with the pictures.
+QList<quint32> coloursOf(const QPalette &palette)
+{
+    QList<quint32> colours;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            if (palette.isBrushSet(group, role)
+                && palette.brush(group, role).style() == Qt::SolidPattern)
+                colours << quint32(g) << quint32(r) << palette.color(group, role).rgba();
+        }
+    return colours;
+}
+
+void setColours(QWidget *w, const QList<quint32> &colours)
+{
+    if (colours.isEmpty())
+        return;
+    QPalette palette = w->palette();
+    for (qsizetype i = 0; i + 2 < colours.size(); i += 3)
+        palette.setColor(QPalette::ColorGroup(colours[i]), QPalette::ColorRole(colours[i + 1]),
+                         QColor::fromRgba(colours[i + 2]));
+    w->setPalette(palette);
+}
 
 void takeCensus(QWidget *from, qint32 parent, QList<CensusControl> &controls)
 {
@@ -80,15 +119,27 @@ void takeCensus(QWidget *from, qint32 parent, QList<CensusControl> &controls)
         if (!w || w->isWindow())
             continue;
         const PlainCopy::Kind kind = PlainCopy::kindOf(w);
+        const auto *edit = qobject_cast<QLineEdit *>(w);
+        const auto *button = qobject_cast<QAbstractButton *>(w);
         controls.append({parent, w->objectName(), qint32(kind), w->geometry(), w->font(),
-                         PlainCopy::textOf(w, kind), w->isHidden()});
+                         PlainCopy::textOf(w, kind), w->isHidden(), coloursOf(w->palette()),
+                         w->autoFillBackground(), edit && edit->isReadOnly(),
+                         button && button->isChecked()});
         takeCensus(w, qint32(controls.size() - 1), controls);
     }
 }
 
 CensusWindow censusOf(forms::FormWindow *w)
 {
-    CensusWindow c{w->windowTitle(), w->font(), w->client()->size(), w->isVisible(), {}, {}, {}};
+    CensusWindow c{w->windowTitle(),
+                   w->font(),
+                   w->client()->size(),
+                   coloursOf(w->client()->palette()),
+                   w->client()->autoFillBackground(),
+                   w->isVisible(),
+                   {},
+                   {},
+                   {}};
     for (QAction *menu : w->menuBar()->actions()) {
         c.menus.append(menu->text());
         QStringList items;
@@ -114,6 +165,8 @@ std::unique_ptr<QMainWindow> plainWindow(const CensusWindow &c, QHash<QString, Q
             item.isEmpty() ? void(menu->addSeparator()) : void(menu->addAction(item));
     }
     auto *client = new QWidget;
+    setColours(client, c.clientColours);
+    client->setAutoFillBackground(c.clientFills);
     client->setFixedSize(c.client);
     w->setCentralWidget(client);
     std::vector<QWidget *> made;
@@ -126,6 +179,13 @@ std::unique_ptr<QMainWindow> plainWindow(const CensusWindow &c, QHash<QString, Q
         x->setFont(control.font);
         PlainCopy::setText(x, kind, control.text);
         x->setHidden(control.hidden);
+        setColours(x, control.colours);
+        if (control.fills)
+            x->setAutoFillBackground(true);
+        if (control.readOnly)
+            static_cast<QLineEdit *>(x)->setReadOnly(true);
+        if (control.checked)
+            static_cast<QAbstractButton *>(x)->setChecked(true);
         made.push_back(x);
         if (named)
             named->insert(control.name, x);
@@ -225,6 +285,13 @@ int runChild(const QByteArray &mode, const QString &censusPath, int argc, char *
         return 1;
     QDataStream out(&file);
     out << census;
+    long colours = 0, coloured = 0;
+    for (const CensusWindow &c : census)
+        for (const CensusControl &x : c.controls) {
+            colours += x.colours.size() / 3;
+            coloured += !x.colours.isEmpty();
+        }
+    std::fprintf(stderr, "colours %ld in %ld controls\n", colours, coloured);
     std::printf("%d %d\n", int(census.size()), controls);
     return 0;
 }

@@ -200,7 +200,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *make(const ControlRow &row, QWidget *parent);
+    // A control of `row` showing `text` first.
+    QWidget *make(const ControlRow &row, QWidget *parent, const QString &text);
     void joinOptionGroup(QRadioButton *option, QWidget *parent);
     void bind(QWidget *widget, const ControlRow &row, sheet::CellId cell);
     void showCell(sheet::CellId cell);

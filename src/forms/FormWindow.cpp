@@ -295,19 +295,19 @@ void FormWindow::setColours(QWidget *widget, std::optional<QColor> back, std::op
     widget->setPalette(pal);
 }
 
-QWidget *FormWindow::make(const ControlRow &row, QWidget *parent, const QString &text)
+QWidget *FormWindow::make(const ControlRow &row, QWidget *parent)
 {
     QWidget *w = nullptr;
     switch (row.kind) {
     case Kind::Label: {
-        auto *l = new QLabel(text, parent);
+        auto *l = new QLabel(row.caption, parent);
         l->setAlignment(row.align);
         l->setTextFormat(Qt::PlainText);
         w = l;
         break;
     }
     case Kind::Picture: {
-        auto *l = new PictureBox(text, parent);
+        auto *l = new PictureBox(row.caption, parent);
         l->setAlignment(row.align);
         l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
@@ -315,7 +315,7 @@ QWidget *FormWindow::make(const ControlRow &row, QWidget *parent, const QString 
         break;
     }
     case Kind::TextBox: {
-        auto *e = new QLineEdit(text, parent);
+        auto *e = new QLineEdit(row.caption, parent);
         e->setReadOnly(row.locked);
         e->setAlignment(row.align);
         e->setTextMargins(1, 0, 1, 0);
@@ -323,19 +323,19 @@ QWidget *FormWindow::make(const ControlRow &row, QWidget *parent, const QString 
         break;
     }
     case Kind::Button: {
-        auto *b = new CaptionButton(text, parent);
+        auto *b = new CaptionButton(row.caption, parent);
         b->setAutoDefault(false);
         w = b;
         break;
     }
     case Kind::CheckBox:
-        w = new QCheckBox(text, parent);
+        w = new QCheckBox(row.caption, parent);
         break;
     case Kind::Option:
-        w = new QRadioButton(text, parent);
+        w = new QRadioButton(row.caption, parent);
         break;
     case Kind::Frame:
-        w = new QGroupBox(text, parent);
+        w = new QGroupBox(row.caption, parent);
         break;
     case Kind::ComboBox: {
         auto *c = new QComboBox(parent);
@@ -384,17 +384,12 @@ void FormWindow::build(std::span<const ControlRow> table)
             if (!parent)
                 parent = m_client;
         }
+        QWidget *w = make(row, parent);
+        if (row.kind == Kind::Option)
+            joinOptionGroup(static_cast<QRadioButton *>(w), parent);
         sheet::CellId cell = sheet::NoCell;
         if (m_sheet && m_form)
             cell = m_sheet->find(*m_form, row.name, row.index);
-        // A control that shows its cell's text is made with it, so that
-        // binding it does not lay its text out a second time.
-        const bool showsText = row.kind == Kind::TextBox || row.kind == Kind::Label
-            || row.kind == Kind::Picture || row.kind == Kind::Button;
-        QWidget *w = make(row, parent,
-                          cell != sheet::NoCell && showsText ? m_sheet->text(cell) : row.caption);
-        if (row.kind == Kind::Option)
-            joinOptionGroup(static_cast<QRadioButton *>(w), parent);
         if (cell != sheet::NoCell)
             bind(w, row, cell);
         else

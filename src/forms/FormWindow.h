@@ -200,8 +200,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // A control of `row` showing `text` first.
-    QWidget *make(const ControlRow &row, QWidget *parent, const QString &text);
+    QWidget *make(const ControlRow &row, QWidget *parent);
     void joinOptionGroup(QRadioButton *option, QWidget *parent);
     void bind(QWidget *widget, const ControlRow &row, sheet::CellId cell);
     void showCell(sheet::CellId cell);

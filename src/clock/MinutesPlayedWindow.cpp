@@ -174,7 +174,7 @@ void MinutesPlayedWindow::Command1_Click()
 
 QImage MinutesPlayedWindow::screenImage() const
 {
-    fitCaptions();
+    finishLooks();
     return client()->grab().toImage();
 }
 

@@ -241,16 +241,18 @@ void FormWindow::applyChrome(const Chrome &chrome)
     m_centreOnShow = chrome.centredOnFirstShow;
 }
 
-void FormWindow::fitCaptions() const
+void FormWindow::finishLooks() const
 {
     for (const QPointer<QWidget> &control : std::exchange(m_captionsToFit, {}))
         if (control)
             fitCaption(control);
+    for (const std::function<void()> &draw : std::exchange(m_drawings, {}))
+        draw();
 }
 
 void FormWindow::showEvent(QShowEvent *event)
 {
-    fitCaptions();
+    finishLooks();
     if (m_centreOnShow && !event->spontaneous()) {
         m_centreOnShow = false;
         centreOnScreen(this);

@@ -187,15 +187,20 @@ public:
     void fitCellTexts(int maxTwips);
     struct CellFit;
 
-    // Fits the design captions that do not fit their boxes (fitCaption).
-    // Measuring loads a font for each face tried, so it waits for the first
-    // show, or for a picture of the window made while it hides.
-    void fitCaptions() const;
+    // Finishes what the window's looks leave for its first show, or for a
+    // picture of it made while it hides: fits the design captions that do
+    // not fit their boxes (fitCaption; measuring loads a font for each face
+    // tried) and runs the drawings handed to drawWhenFinished. Each runs once.
+    void finishLooks() const;
 
     // Sets a control's background and text colours.
     static void setColours(QWidget *widget, std::optional<QColor> back, std::optional<QColor> fore);
 
 protected:
+    // Leaves `draw` to finishLooks(), so that a window made hidden at the
+    // start draws no picture that no one sees.
+    void drawWhenFinished(std::function<void()> draw) { m_drawings.push_back(std::move(draw)); }
+
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -218,6 +223,7 @@ private:
     bool m_hidesOnClose = true;
     bool m_centreOnShow = false;
     mutable std::vector<QPointer<QWidget>> m_captionsToFit;
+    mutable std::vector<std::function<void()>> m_drawings;
 };
 
 } // namespace forms

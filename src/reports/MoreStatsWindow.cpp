@@ -291,7 +291,7 @@ MoreStatsWindow::MoreStatsWindow(sheet::GameSheet *sheet, forms::WindowRegistry 
     addArtwork(u"Image2"_s, 10920, 120, 4230, 1380, logoPicture);
     build(layout());
     setClientSize(ClientWidth, ClientHeight);
-    drawPlayerTablePicture();
+    drawWhenFinished([this] { drawPlayerTablePicture(); });
     fitCellTexts(2000);
 
     onClick(u"Command1"_s, &MoreStatsWindow::Command1_Click);

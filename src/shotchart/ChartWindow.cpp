@@ -151,7 +151,8 @@ ChartWindow::ChartWindow(ShotChart &chart, forms::WindowRegistry *windows)
     control<QLabel>(u"Label1"_s)->setWordWrap(true);
     box(u"greenpic"_s)->setPixmap(QPixmap::fromImage(blankMarker(MarkerColour::Green)));
     box(u"yellowpic"_s)->setPixmap(QPixmap::fromImage(blankMarker(MarkerColour::Yellow)));
-    box(u"sourcepic"_s)->setPixmap(QPixmap::fromImage(numberSheet()));
+    // The hidden number sheet is drawn only should its box ever show.
+    forms::drawWhenShown(box(u"sourcepic"_s), [] { return QPixmap::fromImage(numberSheet()); });
     m_court = box(u"pic1"_s);
     // The court box paints the chart's picture itself, so that a stamp
     // repaints only its square.
@@ -175,7 +176,8 @@ ChartWindow::ChartWindow(ShotChart &chart, forms::WindowRegistry *windows)
     connect(&m_chart, &ShotChart::courtChanged, this, &ChartWindow::showCourt);
     connect(&m_chart, &ShotChart::paletteChanged, this, &ChartWindow::showPalette);
     connect(&m_chart, &ShotChart::markerInHandChanged, this, &ChartWindow::showMarkerInHand);
-    showCourt(m_chart.court().rect());
+    // The box's own rect, so that the court is not drawn before it shows.
+    showCourt(m_court->rect());
     showMarkerInHand();
 }
 
@@ -319,7 +321,7 @@ void ChartWindow::mnuprint_Click()
 
 QImage ChartWindow::windowImage() const
 {
-    fitCaptions();
+    finishLooks();
     return client()->grab().toImage();
 }
 

@@ -83,12 +83,18 @@ ShotChart::ShotChart(sheet::GameSheet &sheet, QObject *parent)
     : QObject(parent),
       m_sheet(sheet),
       m_plain{blankMarker(MarkerColour::Yellow), blankMarker(MarkerColour::Green)},
-      m_clean(drawCourt()),
-      m_court(m_clean),
       m_spacing(FirstSpacing)
 {
     for (MarkerColour colour : {MarkerColour::Yellow, MarkerColour::Green})
         m_palette[colourIndex(colour)].fill(paletteMarker(colour, QString()));
+}
+
+void ShotChart::drawCleanCourt() const
+{
+    if (m_clean.isNull()) {
+        m_clean = drawCourt();
+        m_court = m_clean;
+    }
 }
 
 void ShotChart::setInHand(const Marker &marker)
@@ -179,6 +185,7 @@ bool ShotChart::stamp(const QPoint &at)
 {
     if (!m_inHand)
         return false;
+    drawCleanCourt();
     m_stamps.push_back(Stamp{*m_inHand, at, m_size});
     m_squares.push_back(squareOf(m_stamps.back()));
     m_inStep = m_inStep && m_pictureInHand == picture(*m_inHand);
@@ -253,6 +260,7 @@ bool ShotChart::undo()
 
 void ShotChart::reset()
 {
+    drawCleanCourt();
     m_stamps.clear();
     m_squares.clear();
     m_checkpoints.clear();
@@ -264,6 +272,7 @@ void ShotChart::reset()
 
 void ShotChart::setCourt(const QImage &picture)
 {
+    drawCleanCourt();
     QImage court(m_clean.size(), QImage::Format_RGB32);
     court.fill(Qt::white);
     QPainter p(&court);

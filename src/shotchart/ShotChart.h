@@ -64,8 +64,20 @@ public:
     void eraseNumbers();
 
     // ---- the court and its stamps
-    const QImage &court() const { return m_court; }
-    const QImage &cleanCourt() const { return m_clean; }
+    // The court is drawn on its first use: a start makes the chart but shows
+    // no court until the window does.
+    const QImage &court() const
+    {
+        drawCleanCourt();
+        return m_court;
+    }
+    const QImage &cleanCourt() const
+    {
+        drawCleanCourt();
+        return m_clean;
+    }
+    // Whether the court has been drawn yet.
+    bool courtDrawn() const { return !m_clean.isNull(); }
     const std::vector<Stamp> &stamps() const { return m_stamps; }
     // `numsize`: the edge of the next stamp, in pixels.
     int stampSize() const { return m_size; }
@@ -108,6 +120,8 @@ private:
         QImage court;
     };
 
+    // Draws the clean court and the court as it, once.
+    void drawCleanCourt() const;
     void setInHand(const Marker &marker);
     const QImage &picture(const Marker &marker) const;
     void drawStamp(size_t index, const QImage &picture, const QRect &area);
@@ -126,8 +140,10 @@ private:
     // are kept too.
     std::array<QImage, 2> m_plain;
     ScaledMarkers m_scaled;
-    QImage m_clean;
-    QImage m_court;
+    // Both null until the court is first used; whatever draws on the court
+    // or reads it goes through drawCleanCourt() first.
+    mutable QImage m_clean;
+    mutable QImage m_court;
     std::vector<Stamp> m_stamps;
     // The square each stamp covers.
     std::vector<QRect> m_squares;

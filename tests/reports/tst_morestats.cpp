@@ -70,6 +70,24 @@ private Q_SLOTS:
         QCOMPARE(more->windowTitle(), u"More Stats"_s);
     }
 
+    // The striped table behind the player picture is drawn at the window's
+    // first show, not while the start makes the window hidden.
+    void playerTablePictureWaitsForTheFirstShow()
+    {
+        auto *picture = qobject_cast<QLabel *>(find(u"Picture1"_s));
+        QVERIFY(picture);
+        QVERIFY(picture->palette().brush(QPalette::Window).texture().isNull());
+        more->show();
+        const QPixmap stripes = picture->palette().brush(QPalette::Window).texture();
+        QCOMPARE(stripes.size(), picture->size());
+        // White and grey rows under a grey frame, as the window shows them.
+        const QImage shown = picture->grab().toImage();
+        const double row = picture->height() / 15.0;
+        QCOMPARE(shown.pixel(0, 0), 0xFF808080u);
+        QCOMPARE(shown.pixel(2, qRound(row * 0.5)), 0xFFFFFFFFu);
+        QCOMPARE(shown.pixel(2, qRound(row * 1.5)), 0xFFE8E8E8u);
+    }
+
     void controlsStandWhereThePrintOutExpects_data()
     {
         QTest::addColumn<QString>("name");

@@ -114,6 +114,47 @@ private Q_SLOTS:
                 QVERIFY(clean.pixel(x, y) == 0xFFFFFFFF || clean.pixel(x, y) == 0xFF000000);
     }
 
+    // A start with the chart hidden draws no court; its first use, whatever
+    // it is, finds the court the start used to draw.
+    void courtIsDrawnOnFirstUse_data()
+    {
+        QTest::addColumn<QString>("use");
+        for (const char *use : {"court", "clean court", "window shown", "stamp", "reset", "import"})
+            QTest::newRow(use) << QString::fromLatin1(use);
+    }
+    void courtIsDrawnOnFirstUse()
+    {
+        QFETCH(QString, use);
+        start();
+        QVERIFY(!chart()->isVisible());
+        QVERIFY(!model().courtDrawn());
+
+        QImage expected = drawCourt();
+        QImage picture(120, 60, QImage::Format_RGB32);
+        picture.fill(Qt::cyan);
+        if (use == u"court"_s) {
+            QCOMPARE(model().court(), expected);
+        } else if (use == u"clean court"_s) {
+            QCOMPARE(model().cleanCourt(), expected);
+        } else if (use == u"window shown"_s) {
+            chart()->show();
+            QCOMPARE(court(), expected);
+        } else if (use == u"stamp"_s) {
+            model().putInHand({MarkerColour::Green, 3});
+            QVERIFY(model().stamp(QPoint(100, 100)));
+            drawStamp(expected, model().pictureInHand(), model().stamps().back());
+        } else if (use == u"reset"_s) {
+            model().reset();
+        } else {
+            model().setCourt(picture);
+            expected.fill(Qt::white);
+            QPainter(&expected).drawImage(QPoint(0, 0), picture);
+        }
+        QVERIFY(model().courtDrawn());
+        QCOMPARE(model().court(), expected);
+        QCOMPARE(model().cleanCourt(), drawCourt());
+    }
+
     // The square of the stamp lies a third of its size up and to the left
     // of the click, whatever the button.
     void stampPaintsTheSquareAroundTheClick_data()

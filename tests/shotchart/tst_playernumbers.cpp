@@ -71,9 +71,12 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(tiles.size(), 100);
-        QCOMPARE(
-            chart()->box(u"sourcepic"_s)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-            sheet);
+        // The hidden sheet box holds no copy of the sheet until it shows.
+        forms::PictureBox *box = chart()->box(u"sourcepic"_s);
+        QVERIFY(!box->isVisible());
+        QVERIFY(box->pixmap().isNull());
+        box->show();
+        QCOMPARE(shown(u"sourcepic"_s), sheet);
     }
 
     // Right after the start the boxes read "01" to "15" and the palette is

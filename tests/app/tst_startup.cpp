@@ -143,6 +143,18 @@ private Q_SLOTS:
         const int shown = accepted ? value : 43;
         QCOMPARE(splash->pbLoad()->value(), shown);
         QCOMPARE(splash->lblStatus()->text(), u"Loading (%1%)..."_s.arg(shown));
+        // The bar is drawn up to its value: its blocks end within a block of
+        // that share of the groove.
+        const QImage bar = splash->pbLoad()->grab().toImage();
+        const QColor block = splash->pbLoad()->palette().color(QPalette::Highlight);
+        int end = 0;
+        for (int x = 0; x < bar.width(); ++x)
+            if (bar.pixelColor(x, bar.height() / 2) == block)
+                end = x + 1;
+        const int groove = bar.width() - 6;
+        QVERIFY2(std::abs(end - (3 + groove * shown / 100)) <= bar.height(),
+                 qPrintable(u"blocks end at %1 of %2"_s.arg(end).arg(bar.width())));
+        QCOMPARE(end == 0, shown == 0);
     }
 
     // The main window shows when the pause ends, and not before; the timer

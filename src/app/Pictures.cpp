@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 

@@ -158,12 +158,11 @@ StatWindow::StatWindow(Session &session)
     // Every other button runs the command of its subsystem, but for the
     // hidden old clock's Start: its frame is never shown and it runs nothing.
     for (QPushButton *b : client()->findChildren<QPushButton *>()) {
-        const bool unrouted = b == m_takeback
-            ? false
-            : std::find(m_statButtons.begin(), m_statButtons.end(), b) != m_statButtons.end()
+        const bool unrouted = b != m_takeback
+            && (std::find(m_statButtons.begin(), m_statButtons.end(), b) != m_statButtons.end()
                 || std::find(m_playerButtons.begin(), m_playerButtons.end(), b)
                     != m_playerButtons.end()
-                || b->objectName() == "cmdclock_stopstart"_L1;
+                || b->objectName() == "cmdclock_stopstart"_L1);
         if (!unrouted)
             forms::routeToCommand(b, m_session.commands());
     }

@@ -5,19 +5,26 @@
 
 namespace forms {
 
-void routeToCommand(QAction *item, const CommandRegistry &commands)
+namespace {
+
+template <typename Item, typename Signal>
+void route(Item *item, Signal chosen, const CommandRegistry &commands)
 {
     const QString name = item->objectName();
     item->setProperty(RoutedCommandProperty, name);
-    QObject::connect(item, &QAction::triggered, item, [&commands, name] { commands.run(name); });
+    QObject::connect(item, chosen, item, [&commands, name] { commands.run(name); });
+}
+
+} // namespace
+
+void routeToCommand(QAction *item, const CommandRegistry &commands)
+{
+    route(item, &QAction::triggered, commands);
 }
 
 void routeToCommand(QAbstractButton *button, const CommandRegistry &commands)
 {
-    const QString name = button->objectName();
-    button->setProperty(RoutedCommandProperty, name);
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [&commands, name] { commands.run(name); });
+    route(button, &QAbstractButton::clicked, commands);
 }
 
 } // namespace forms

@@ -14,6 +14,7 @@ void installLayoutFonts()
     // but the package leaves it outside the system's font folders. Its bold
     // face is drawn as thin as the regular one, so bold is left to Qt, which
     // makes it from the regular face at the regular widths.
+    //
     // Asked of the installed families only: hasFamily() would first run the
     // name through every substitution rule of fontconfig, which costs more
     // than the rest of the program's fonts together.

@@ -523,17 +523,27 @@ int textRoom(const QLineEdit *edit)
     return edit->width() - 2 * frame - 4 - m.left() - m.right();
 }
 
-// The face in which `fits` holds: the given face where it does; else the
-// same face narrowed step by step at its full height, down to `narrowest`;
-// only where even that does not hold and `shrinks`, smaller, down to the
-// size whose figures still read at arm's length from the scorer's table
-// (about seven pixels high on a common screen).
 // How a text lies in a face: whether it fits its room, and how wide it runs.
 struct Fit {
     bool holds = false;
     int width = 0;
 };
 
+// A one-line text measured against `room` pixels.
+std::function<Fit(const QFont &)> lineFit(const QString &text, int room)
+{
+    return [text, room](const QFont &font) {
+        const int width = QFontMetrics(font).horizontalAdvance(text);
+        return Fit{width <= room, width};
+    };
+}
+
+// The face in which the text `measure` measures holds: the given face where
+// it does; else the same face narrowed step by step at its full height, down
+// to `narrowest`; only where even that does not hold and `shrinks`, smaller,
+// down to the size whose figures still read at arm's length from the
+// scorer's table (about seven pixels high on a common screen). `room` is the
+// width the text has.
 QFont narrowedFace(const QFont &face, int narrowest, bool shrinks, int room,
                    const std::function<Fit(const QFont &)> &measure)
 {
@@ -555,21 +565,19 @@ QFont narrowedFace(const QFont &face, int narrowest, bool shrinks, int room,
     const int last = (Widest - narrowest) / Step;
     const int guessed = natural.width > 0 ? 100 * room / natural.width : narrowest;
     const int guess = std::clamp((Widest - guessed + Step - 1) / Step, 0, last);
+    // The widest that holds lies above the last index too wide and at or
+    // below `holds`; next to the guess, one try usually settles it.
     int holds = -1, tooWide = -1;
     if (holdsAt(guess)) {
         holds = guess;
+        if (holds > 0)
+            (holdsAt(holds - 1) ? holds : tooWide) = holds - 1;
     } else {
         tooWide = guess;
-        if (guess == last || !holdsAt(last))
-            holds = -1;
-        else
+        if (guess < last && holdsAt(last))
             holds = last;
     }
     if (holds >= 0) {
-        // The widest that holds lies between the last too wide and `holds`;
-        // next to the guess, one try usually settles it.
-        if (tooWide < 0 && holds > 0)
-            (holdsAt(holds - 1) ? holds : tooWide) = holds - 1;
         while (holds - tooWide > 1) {
             const int middle = (holds + tooWide) / 2;
             (holdsAt(middle) ? holds : tooWide) = middle;
@@ -588,10 +596,7 @@ QFont fittingFont(const QFont &layoutFont, const QString &text, int room)
 {
     if (room <= 0)
         return layoutFont;
-    return narrowedFace(layoutFont, QFont::UltraCondensed, true, room, [&](const QFont &font) {
-        const int width = QFontMetrics(font).horizontalAdvance(text);
-        return Fit{width <= room, width};
-    });
+    return narrowedFace(layoutFont, QFont::UltraCondensed, true, room, lineFit(text, room));
 }
 
 } // namespace
@@ -661,10 +666,7 @@ void fitCaption(QWidget *control)
         // A box narrower than its caption shows only the box: nothing to fit.
         if (text.isEmpty() || room <= 0)
             return;
-        font = narrowedFace(box->font(), Narrowest, false, room, [&](const QFont &f) {
-            const int width = QFontMetrics(f).horizontalAdvance(text);
-            return Fit{width <= room, width};
-        });
+        font = narrowedFace(box->font(), Narrowest, false, room, lineFit(text, room));
     } else {
         return;
     }

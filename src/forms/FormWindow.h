@@ -14,15 +14,15 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-
-class QButtonGroup;
-class QRadioButton;
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
+
+class QButtonGroup;
+class QRadioButton;
 
 namespace forms {
 

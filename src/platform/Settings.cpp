@@ -10,7 +10,15 @@ namespace platform {
 
 namespace {
 
-static_assert(std::size(SettingTable) == size_t(Setting::SupportAddress) + 1);
+// A row for every setting, each at its setting's place.
+constexpr bool tableInOrder()
+{
+    for (size_t i = 0; i < std::size(SettingTable); ++i)
+        if (size_t(SettingTable[i].setting) != i)
+            return false;
+    return std::size(SettingTable) == size_t(Setting::SupportAddress) + 1;
+}
+static_assert(tableInOrder());
 
 const QString Section = u"Settings"_s;
 const QString On = u"1"_s;
@@ -34,6 +42,7 @@ const SettingDef &settingDef(Setting setting)
 
 QString settingText(Setting setting)
 {
+    Q_ASSERT(settingDef(setting).kind == SettingKind::Text);
     const QString fallback = defaultValue(setting);
     SettingsStore *store = services().settings;
     if (!store)
@@ -45,6 +54,7 @@ QString settingText(Setting setting)
 
 bool settingOn(Setting setting)
 {
+    Q_ASSERT(settingDef(setting).kind == SettingKind::Switch);
     const QString fallback = defaultValue(setting);
     SettingsStore *store = services().settings;
     return (store ? store->read(applicationTitle(), Section, key(setting), fallback) : fallback)
@@ -53,6 +63,7 @@ bool settingOn(Setting setting)
 
 bool setSettingOn(Setting setting, bool on)
 {
+    Q_ASSERT(settingDef(setting).kind == SettingKind::Switch);
     SettingsStore *store = services().settings;
     return store && store->write(applicationTitle(), Section, key(setting), on ? On : u"0"_s);
 }

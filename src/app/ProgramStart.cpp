@@ -27,7 +27,7 @@ bool displayAvailable(const char **why)
         return true;
     *why = "HoopLedger needs a graphical display, and none was found (DISPLAY is not set).\n"
            "Start it from a desktop session, or on a machine without a screen run it under a\n"
-           "virtual display (Debian package xvfb):  xvfb-run -a scripts/run.sh\n";
+           "virtual display, from the project folder:  scripts/run.sh --virtual-display\n";
     return false;
 #else
     (void)why;

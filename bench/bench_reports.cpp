@@ -3,9 +3,10 @@
 // opponent's totals and the game information filled in. Leaves the last PDF
 // of each report in the output folder (first argument, else
 // ./bench-reports) to be looked at. Each report is timed by turns with its
-// floor: the same texts, in the same fonts and boxes, written with QPainter
-// into a landscape QPdfWriter of the same folder (the items collected once,
-// outside the loop).
+// floor: the same page (the texts in their fonts at their places and the
+// lines, as the program's first print of the report drew them, written down
+// untimed) drawn with QPainter into a QPdfWriter of the same page layout
+// and resolution in the same folder.
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_reports [folder] [rounds]
 #include "PlainCopy.h"
@@ -22,10 +23,12 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -124,33 +127,169 @@ public:
 
 using bench::median;
 
-// The floor of a report: every collected text drawn into its box on one
-// landscape page of a PDF, with plain Qt.
-void plainPdf(const QString &path, const reports::PrintItems &items, const QString &title)
+// The page a report drew, as the printer was asked to draw it: the fonts
+// set, the texts at their top left and the lines, in twips. Taken once from
+// the program's own print job, untimed, for the floor to draw again.
+struct PageOp {
+    enum Kind { Font, Text, Line } kind;
+    platform::PrintFont font;
+    QPointF from, to;
+    QString text;
+};
+
+// Passes a print job through to the real printer's and writes down what
+// was drawn.
+class PageRecorder : public platform::Printer {
+public:
+    explicit PageRecorder(platform::Printer &real) : m_real(real) { }
+
+    QList<PageOp> ops;
+    bool landscape = false;
+    QString documentName;
+
+    std::unique_ptr<platform::PrintJob> begin(const platform::PrintOptions &options) override
+    {
+        ops.clear();
+        landscape = options.landscape;
+        documentName = options.documentName;
+        std::unique_ptr<platform::PrintJob> job = m_real.begin(options);
+        return job ? std::make_unique<Job>(std::move(job), ops) : nullptr;
+    }
+    QString errorText() const override { return m_real.errorText(); }
+
+private:
+    class Job : public platform::PrintJob {
+    public:
+        Job(std::unique_ptr<platform::PrintJob> real, QList<PageOp> &ops)
+            : m_real(std::move(real)), m_ops(ops)
+        {
+            m_ops.append({PageOp::Font, m_real->font(), {}, {}, {}});
+        }
+        QSizeF pageSize() const override { return m_real->pageSize(); }
+        platform::PrintFont font() const override { return m_real->font(); }
+        void setFont(const platform::PrintFont &font) override
+        {
+            m_ops.append({PageOp::Font, font, {}, {}, {}});
+            m_real->setFont(font);
+        }
+        double textWidth(const QString &text) const override { return m_real->textWidth(text); }
+        double lineHeight() const override { return m_real->lineHeight(); }
+        void drawText(double x, double y, const QString &text) override
+        {
+            m_ops.append({PageOp::Text, {}, QPointF(x, y), {}, text});
+            m_real->drawText(x, y, text);
+        }
+        void drawLine(double x1, double y1, double x2, double y2) override
+        {
+            m_ops.append({PageOp::Line, {}, QPointF(x1, y1), QPointF(x2, y2), {}});
+            m_real->drawLine(x1, y1, x2, y2);
+        }
+        void drawImage(int x, int y, int w, int h, const QImage &image) override
+        {
+            m_real->drawImage(x, y, w, h, image);
+        }
+        void newPage() override { m_real->newPage(); }
+        bool finish() override { return m_real->finish(); }
+        void abort() override { m_real->abort(); }
+        QString errorText() const override { return m_real->errorText(); }
+        QString pdfFile() const override { return m_real->pdfFile(); }
+
+    private:
+        std::unique_ptr<platform::PrintJob> m_real;
+        QList<PageOp> &m_ops;
+    };
+
+    platform::Printer &m_real;
+};
+
+// The floor's page, made ready once: each font as a QFont, each text at its
+// baseline and each line, in the writer's device units.
+struct PlainPage {
+    QPageLayout layout;
+    int resolution = 1200;
+    QString title;
+    struct Step {
+        PageOp::Kind kind;
+        qsizetype font;
+        QPointF from, to;
+        QString text;
+    };
+    QList<QFont> fonts;
+    QList<Step> steps;
+};
+
+QFont plainFont(const platform::PrintFont &f)
+{
+    QFont font(f.family);
+    font.setPointSizeF(f.pointSize > 0 ? f.pointSize : platform::PrintFont().pointSize);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+PlainPage plainPage(const PageRecorder &recorded)
+{
+    PlainPage page;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(recorded.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    page.layout = printer.pageLayout();
+    page.resolution = printer.resolution();
+    page.title = recorded.documentName;
+    // The baselines are measured on a writer like the floor's own.
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter measure(&scratch);
+    measure.setPageLayout(page.layout);
+    measure.setResolution(page.resolution);
+    const auto device = [&](QPointF twips) { return twips * page.resolution / 1440.0; };
+    qsizetype font = -1;
+    for (const PageOp &op : recorded.ops) {
+        switch (op.kind) {
+        case PageOp::Font:
+            page.fonts.append(plainFont(op.font));
+            font = page.fonts.size() - 1;
+            break;
+        case PageOp::Text: {
+            const double ascent = QFontMetricsF(page.fonts[font], &measure).ascent();
+            page.steps.append(
+                {PageOp::Text, font, device(op.from) + QPointF(0, ascent), {}, op.text});
+            break;
+        }
+        case PageOp::Line:
+            page.steps.append({PageOp::Line, font, device(op.from), device(op.to), {}});
+            break;
+        }
+    }
+    return page;
+}
+
+// The floor of a report: the same page, its texts in their fonts at their
+// places and its lines with the same pen, drawn with plain Qt into a PDF.
+void plainPdf(const QString &path, const PlainPage &page)
 {
     QPdfWriter pdf(path);
-    pdf.setPageOrientation(QPageLayout::Landscape);
-    pdf.setTitle(title);
+    pdf.setPageLayout(page.layout);
+    pdf.setResolution(page.resolution);
+    pdf.setTitle(page.title);
     QPainter p(&pdf);
-    // Twips to the writer's device units.
-    const double scale = pdf.resolution() / 1440.0;
-    p.drawText(QPointF(0, 0), title);
-    for (const reports::PrintItemList *list :
-         {&items.pictures, &items.labels, &items.texts, &items.buttons})
-        for (const reports::PrintItem &item : *list) {
-            if (item.caption.isEmpty())
-                continue;
-            QFont f(item.font ? item.font->family : u"Tahoma"_s);
-            f.setPointSizeF(item.font ? item.font->pointSize : 8.25);
-            f.setBold(item.font && item.font->bold);
-            p.setFont(f);
-            const int align = item.alignment == reports::TextAlign::Right ? Qt::AlignRight
-                : item.alignment == reports::TextAlign::Centre            ? Qt::AlignHCenter
-                                                                          : Qt::AlignLeft;
-            p.drawText(QRectF(item.left * scale, item.top * scale, item.width * scale,
-                              item.height * scale),
-                       align | Qt::AlignTop, item.caption);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                     | QPainter::SmoothPixmapTransform);
+    QPen pen(Qt::black);
+    pen.setWidthF(std::max(1.0, page.resolution / 144.0));
+    p.setPen(pen);
+    qsizetype font = -1;
+    for (const PlainPage::Step &step : page.steps) {
+        if (step.kind == PageOp::Line) {
+            p.drawLine(step.from, step.to);
+            continue;
         }
+        if (step.font != font)
+            p.setFont(page.fonts[step.font]);
+        font = step.font;
+        p.drawText(step.from, step.text);
+    }
 }
 
 } // namespace
@@ -198,16 +337,18 @@ int main(int argc, char *argv[])
         const QString floorPdf =
             QDir(folder).filePath(u"plain-"_s + QString::fromLatin1(report.file));
         printer.choose(QString(), pdf);
-        if (!report.print(session.windows())) {
+        // The first print, untimed, is written down for the floor.
+        PageRecorder recorder(printer);
+        services.printer = &recorder;
+        platform::install(services);
+        const bool printed = report.print(session.windows());
+        services.printer = &printer;
+        platform::install(services);
+        if (!printed) {
             std::fprintf(stderr, "%s: printing failed\n", report.file);
             return 1;
         }
-        forms::FormWindow *w = session.windows().find(QString::fromLatin1(report.window));
-        reports::PrintItems items;
-        if (QLatin1StringView(report.window) == QLatin1StringView(StatWindow::Name))
-            reports::collectMainScreenItems(items, *w);
-        else
-            reports::collectFormItems(items, *w);
+        const PlainPage page = plainPage(recorder);
         std::vector<double> times, floors;
         for (int r = 0; r < rounds; ++r) {
             QElapsedTimer timer;
@@ -218,7 +359,7 @@ int main(int argc, char *argv[])
             }
             times.push_back(timer.nsecsElapsed() / 1e6);
             timer.start();
-            plainPdf(floorPdf, items, QString::fromLatin1(report.file));
+            plainPdf(floorPdf, page);
             floors.push_back(timer.nsecsElapsed() / 1e6);
         }
         std::printf("%-18s median %7.2f ms  min %7.2f ms  max %7.2f ms  (%d rounds, %lld bytes)"

@@ -5,10 +5,12 @@
 // splash's bar advances, then the splash hidden and the main window shown and
 // painted, the splash's three-second pause left out) and as the floor (the
 // program's windows copied from a census taken once: the same controls with
-// their places, fonts, texts and colours, no pictures; the splash's copy shown first,
-// its bar and status line set as each copy is made, then hidden and the main
-// window's copy shown). Each child reports the time from its main() to the
-// painted window and its peak resident memory (VmHWM).
+// their places, fonts, texts and colours, no pictures; the splash's copy
+// shown first, its bar (drawn in blocks, as the program's) and status line
+// set as each copy is made, then hidden with its native window given back,
+// and the main window's copy shown). Each child reports the time from its main() to the
+// painted window and its peak resident memory (VmHWM); the floor's reading
+// of its census is not timed.
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_startup [rounds]
 #include "PlainCopy.h"
@@ -24,6 +26,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QProcess>
 #include <QStyleFactory>
@@ -84,6 +87,40 @@ QDataStream &operator>>(QDataStream &s, CensusWindow &w)
 }
 
 using bench::PlainCopy;
+
+// The splash's bar as the program draws it: the classic bar of blocks, each
+// a solid fill, on a sunken groove. Fusion's own bar draws animated stripes
+// with antialiased pens, many times the cost, which the program never pays.
+class PlainBlockBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+        p.fillRect(rect().adjusted(1, 1, 0, 0), Qt::white);
+        const QRect groove = rect().adjusted(1, 1, -1, -1);
+        p.fillRect(groove, palette().color(QPalette::Base));
+        const int span = maximum() - minimum();
+        if (span <= 0 || groove.width() <= 4)
+            return;
+        const QRect inner = groove.adjusted(2, 2, -2, -2);
+        const int filled = int(qint64(inner.width()) * (value() - minimum()) / span);
+        const int block = std::max(2, inner.height() * 2 / 3);
+        for (int x = 0; x < filled; x += block + 2)
+            p.fillRect(inner.left() + x, inner.top(), std::min(block, filled - x), inner.height(),
+                       palette().color(QPalette::Highlight));
+    }
+};
+
+// A plain main window whose native window, with its buffer, can be given
+// back while it is hidden, as the program's splash gives back its own.
+class PlainWindow : public QMainWindow {
+public:
+    using QWidget::destroy;
+};
 
 // The colours a control sets itself, as group, role and colour; a picture
 // brush is left out with the pictures.
@@ -154,9 +191,9 @@ CensusWindow censusOf(forms::FormWindow *w)
 
 // One of the floor's windows, made as a plain Qt program would make it,
 // hidden. `named` collects its controls by name.
-std::unique_ptr<QMainWindow> plainWindow(const CensusWindow &c, QHash<QString, QWidget *> *named)
+std::unique_ptr<PlainWindow> plainWindow(const CensusWindow &c, QHash<QString, QWidget *> *named)
 {
-    auto w = std::make_unique<QMainWindow>();
+    auto w = std::make_unique<PlainWindow>();
     w->setWindowTitle(c.title);
     w->setFont(c.font);
     for (qsizetype m = 0; m < c.menus.size(); ++m) {
@@ -174,7 +211,8 @@ std::unique_ptr<QMainWindow> plainWindow(const CensusWindow &c, QHash<QString, Q
     for (const CensusControl &control : c.controls) {
         QWidget *parent = control.parent < 0 ? client : made[size_t(control.parent)];
         const auto kind = PlainCopy::Kind(control.kind);
-        QWidget *x = PlainCopy::newControl(kind, parent);
+        QWidget *x = kind == PlainCopy::Kind::Progress ? new PlainBlockBar(parent)
+                                                       : PlainCopy::newControl(kind, parent);
         x->setGeometry(control.box);
         x->setFont(control.font);
         PlainCopy::setText(x, kind, control.text);
@@ -196,10 +234,11 @@ std::unique_ptr<QMainWindow> plainWindow(const CensusWindow &c, QHash<QString, Q
 // The floor's start: the splash's copy (the census's last window) shown;
 // each other window's copy made in the program's order, the splash's bar and
 // status line set and the pending events run after each; then the splash
-// hidden and the copies of the windows the program shows shown.
-std::vector<std::unique_ptr<QMainWindow>> plainStart(const QList<CensusWindow> &census)
+// hidden, its native window and buffer given back, and the copies of the
+// windows the program shows shown.
+std::vector<std::unique_ptr<PlainWindow>> plainStart(const QList<CensusWindow> &census)
 {
-    std::vector<std::unique_ptr<QMainWindow>> windows;
+    std::vector<std::unique_ptr<PlainWindow>> windows;
     QHash<QString, QWidget *> splashControls;
     auto splash = plainWindow(census.last(), &splashControls);
     auto *bar = qobject_cast<QProgressBar *>(splashControls.value(u"pbLoad"_s));
@@ -218,6 +257,7 @@ std::vector<std::unique_ptr<QMainWindow>> plainStart(const QList<CensusWindow> &
     }
     bench::settle();
     splash->hide();
+    splash->destroy();
     for (qsizetype i = 0; i < count; ++i)
         if (census[i].shown)
             windows[size_t(i)]->show();
@@ -240,11 +280,13 @@ struct ProgramStart {
     }
 };
 
-int settleAndReport(const QElapsedTimer &clock)
+// Reports the time since `clock` started, less `untimed` nanoseconds of
+// the benchmark's own set-up, and the peak memory.
+int settleAndReport(const QElapsedTimer &clock, qint64 untimed = 0)
 {
     for (int i = 0; i < 3; ++i)
         bench::settle();
-    std::printf("%lld %ld\n", static_cast<long long>(clock.nsecsElapsed()),
+    std::printf("%lld %ld\n", static_cast<long long>(clock.nsecsElapsed() - untimed),
                 bench::statusKiB("VmHWM:"));
     return 0;
 }
@@ -257,14 +299,18 @@ int runChild(const QByteArray &mode, const QString &censusPath, int argc, char *
     if (mode == "--floor") {
         application.setStyle(QStyleFactory::create(u"Fusion"_s));
         QFont::insertSubstitutions(u"Tahoma"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+        // The census is the benchmark's, not the floor's: its reading is
+        // not timed.
+        const qint64 readFrom = clock.nsecsElapsed();
         QFile file(censusPath);
         if (!file.open(QIODevice::ReadOnly))
             return 1;
         QDataStream in(&file);
         QList<CensusWindow> census;
         in >> census;
+        const qint64 readTime = clock.nsecsElapsed() - readFrom;
         const auto windows = plainStart(census);
-        return settleAndReport(clock);
+        return settleAndReport(clock, readTime);
     }
     app::setUpLookAndFeel(application);
     ProgramStart start;

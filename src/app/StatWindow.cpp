@@ -125,9 +125,9 @@ StatWindow::StatWindow(Session &session)
     setHidesOnClose(false);
 
     // The idle refresh timer has no handler; it is kept named but not run.
-    m_tmrRefresh = new QTimer(this);
-    m_tmrRefresh->setObjectName(u"tmrRefresh"_s);
-    m_tmrRefresh->setInterval(500);
+    auto *refresh = new QTimer(this);
+    refresh->setObjectName(u"tmrRefresh"_s);
+    refresh->setInterval(500);
 
     // Its own controls: the stat buttons, each with its entry (the names are
     // in the order of entry::StatButton), the player buttons, the periods.

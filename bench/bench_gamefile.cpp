@@ -11,6 +11,7 @@
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_gamefile [rounds]
 #include "PlainCopy.h"
+#include "app/Clearing.h"
 #include "app/ProgramStart.h"
 #include "app/Session.h"
 #include "app/StatWindow.h"
@@ -103,10 +104,10 @@ int main(int argc, char *argv[])
     const QString played = folder.filePath(u"played.txt"_s);
     const QString longer = folder.filePath(u"longer.txt"_s);
     fake.files.savePaths = {played};
-    commands.run(u"mnufilesave"_s);
+    commands.run({u"stat"_s, u"mnufilesave"_s});
     gametest::playGame(session);
     fake.files.savePaths = {longer};
-    commands.run(u"mnufilesave"_s);
+    commands.run({u"stat"_s, u"mnufilesave"_s});
     const QByteArray bytes = readAll(played);
     if (bytes.isEmpty() || readAll(longer).isEmpty()) {
         std::fprintf(stderr, "the games were not saved\n");
@@ -117,7 +118,7 @@ int main(int argc, char *argv[])
     const QString games[] = {played, longer};
     const auto import = [&](int i) {
         fake.files.openPaths = {games[i % 2]};
-        commands.run(u"mnuFileOpen"_s);
+        commands.run({u"stat"_s, u"mnuFileOpen"_s});
     };
 
     // What one import changes: the cells announced, the controls that differ.
@@ -145,7 +146,7 @@ int main(int argc, char *argv[])
         "Save (the command)", rounds,
         [&](int) {
             fake.files.savePaths = {saved};
-            commands.run(u"mnufilesave"_s);
+            commands.run({u"stat"_s, u"mnufilesave"_s});
         },
         [&](int) {
             QSaveFile file(saved);
@@ -166,7 +167,9 @@ int main(int argc, char *argv[])
     measure("the file read and checked", rounds, [&] { (void)files::readGameFile(bytes); });
     const files::GameFileReading reading = files::readGameFile(bytes);
     measure("the checked file into the game", rounds, [&] {
-        files::importGame(session.sheet(), reading.records, [&] { commands.run(u"mnuclear"_s); });
+        files::importGame(session.sheet(), reading.records, [&] {
+            app::clearGameData(session.sheet(), session.own(), session.opponent());
+        });
     });
     bench::printRatio("save", saveRatio);
     bench::printRatio("import", importRatio);

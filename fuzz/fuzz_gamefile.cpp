@@ -6,6 +6,7 @@
 // saves again as the same bytes.
 
 #include "Require.h"
+#include "app/Clearing.h"
 #include "app/Session.h"
 #include "files/GameFile.h"
 #include "files/Roster.h"
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<QString> before;
     for (CellId id = 0; id < sheet.cellCount(); ++id)
         before.push_back(sheet.text(id));
-    const auto clear = [&s] { s.commands().run(u"mnuclear"_s); };
+    const auto clear = [&s] { app::clearGameData(s.sheet(), s.own(), s.opponent()); };
 
     if (!files::importGameFile(sheet, bytes, clear).isEmpty()) {
         for (CellId id = 0; id < sheet.cellCount(); ++id)

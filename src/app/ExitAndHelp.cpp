@@ -60,7 +60,8 @@ template <class W> void showNormal(forms::WindowRegistry &windows)
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows,
                       std::function<void()> endProgram)
 {
-    commands.add(u"mnuFileExit"_s, [endProgram] {
+    auto stat = commands.window(sheet::Form::Stat);
+    stat.add(u"mnuFileExit"_s, [endProgram] {
         if (firstExitQuestion())
             endProgram();
     });
@@ -75,12 +76,12 @@ void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &w
     };
     for (const auto &t : topics) {
         const QString topic = QString::fromLatin1(t.topic);
-        commands.add(QString::fromLatin1(t.item), [topic] { showHelpTopic(topic); });
+        stat.add(QString::fromLatin1(t.item), [topic] { showHelpTopic(topic); });
     }
-    commands.add(u"mnuAbout"_s, [&windows] { showNormal<AboutWindow>(windows); });
-    commands.add(u"mnuexcelworkbook"_s, [&windows] { showNormal<ExcelWindow>(windows); });
-    commands.add(u"mnuexcelgraphone"_s, [&windows] { showNormal<PlayersGraphWindow>(windows); });
-    commands.add(u"mnupurchaseworkbook4"_s, [] { openWorkbookStore(); });
+    stat.add(u"mnuAbout"_s, [&windows] { showNormal<AboutWindow>(windows); });
+    stat.add(u"mnuexcelworkbook"_s, [&windows] { showNormal<ExcelWindow>(windows); });
+    stat.add(u"mnuexcelgraphone"_s, [&windows] { showNormal<PlayersGraphWindow>(windows); });
+    stat.add(u"mnupurchaseworkbook4"_s, [] { openWorkbookStore(); });
 }
 
 } // namespace app

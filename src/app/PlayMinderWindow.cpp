@@ -102,4 +102,10 @@ void PlayMinderWindow::Command1_Click()
     hideMinimisedAndShowMain();
 }
 
+void showPlayMinder(forms::WindowRegistry &windows)
+{
+    if (PlayMinderWindow *w = windows.get<PlayMinderWindow>())
+        w->showNormalAndFocus();
+}
+
 } // namespace app

@@ -32,4 +32,8 @@ private:
     void showToggleState();
 };
 
+// Tools > "PlayMinder Settings": the window, in its normal state, with the
+// focus.
+void showPlayMinder(forms::WindowRegistry &windows);
+
 } // namespace app

@@ -78,13 +78,11 @@ void Session::registerCommands()
 {
     // The main window's own subsystem: clearing, Reset Stats, the automatic
     // behaviours' window.
-    m_commands.add(u"mnuclear"_s, [this] { clearGameData(m_sheet, m_own, m_opponent); });
-    m_commands.add(u"mnusetalltozero"_s,
-                   [this] { resetStats(m_sheet, m_own, m_opponent, m_clock); });
-    m_commands.add(u"mnushowplayminder"_s, [this] {
-        if (PlayMinderWindow *w = m_windows.get<PlayMinderWindow>())
-            w->showNormalAndFocus();
-    });
+    auto stat = m_commands.window(sheet::Form::Stat);
+    const auto clear = [this] { clearGameData(m_sheet, m_own, m_opponent); };
+    stat.add(u"mnuclear"_s, clear);
+    stat.add(u"mnusetalltozero"_s, [this] { resetStats(m_sheet, m_own, m_opponent, m_clock); });
+    stat.add(u"mnushowplayminder"_s, [this] { showPlayMinder(m_windows); });
     // The ways out, help, About and the workbook's screens.
     app::registerCommands(m_commands, m_windows, [this] { endProgram(); });
     // The other subsystems register their own.
@@ -92,7 +90,9 @@ void Session::registerCommands()
     reports::registerCommands(m_commands, m_windows);
     gameclock::registerCommands(m_commands, m_clock, m_windows);
     shotchart::registerCommands(m_commands, m_windows);
-    files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows);
+    // An import clears the game as "Clear Roster &Data" does, by the same
+    // function.
+    files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows, clear);
     opponent::registerCommands(m_commands, m_windows);
 }
 

@@ -11,7 +11,8 @@
 // - the change handlers of the cells, bound when the session is made, so
 //   that they run the same with or without windows;
 // - the commands: each subsystem registers the handlers of its menu items
-//   and buttons on the main window through its own registerCommands().
+//   and buttons through its own registerCommands(), each under its window
+//   and its name.
 
 #include "clock/GameClock.h"
 #include "entry/TeamState.h"

@@ -2,6 +2,7 @@
 
 #include "app/Clearing.h"
 #include "app/ExitAndHelp.h"
+#include "app/PlayMinderWindow.h"
 #include "app/PlayerSelection.h"
 #include "app/Session.h"
 #include "app/StatLayout.h"
@@ -124,9 +125,9 @@ StatWindow::StatWindow(Session &session)
     setHidesOnClose(false);
 
     // The idle refresh timer has no handler; it is kept named but not run.
-    m_tmrRefresh = new QTimer(this);
-    m_tmrRefresh->setObjectName(u"tmrRefresh"_s);
-    m_tmrRefresh->setInterval(500);
+    auto *refresh = new QTimer(this);
+    refresh->setObjectName(u"tmrRefresh"_s);
+    refresh->setInterval(500);
 
     // Its own controls: the stat buttons, each with its entry (the names are
     // in the order of entry::StatButton), the player buttons, the periods.
@@ -164,7 +165,7 @@ StatWindow::StatWindow(Session &session)
                     != m_playerButtons.end()
                 || b->objectName() == "cmdclock_stopstart"_L1);
         if (!unrouted)
-            forms::routeToCommand(b, m_session.commands());
+            forms::routeToCommand(b, *this, m_session.commands());
     }
 
     connect(&session.own(), &TeamState::changed, this, &StatWindow::showPart);
@@ -204,7 +205,7 @@ void StatWindow::resetgame()
 
 void StatWindow::showplayminder()
 {
-    m_session.commands().run(u"mnushowplayminder"_s);
+    showPlayMinder(m_session.windows());
 }
 
 void StatWindow::openworkbookstore()
@@ -374,10 +375,10 @@ void StatWindow::buildMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(u"menuBar"_s);
     const forms::CommandRegistry &commands = m_session.commands();
-    const auto item = [&commands](QMenu *menu, const QString &name, const QString &caption) {
+    const auto item = [this, &commands](QMenu *menu, const QString &name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(name);
-        forms::routeToCommand(action, commands);
+        forms::routeToCommand(action, *this, commands);
     };
     for (const Menu &m : menuBarTable()) {
         QMenu *menu =
@@ -403,7 +404,7 @@ void StatWindow::buildMenus()
     }
     QAction *about = bar->addAction(u"&About"_s);
     about->setObjectName(u"mnuAbout"_s);
-    forms::routeToCommand(about, commands);
+    forms::routeToCommand(about, *this, commands);
 }
 
 void StatWindow::statButton_Click(StatButton button)

@@ -37,9 +37,8 @@ public:
     forms::CaptionButton *playerButton(int slot) const;
     QRadioButton *periodOption(sheet::Period period) const;
 
-    // The game clock's one-second timer and the idle refresh timer.
+    // The game clock's one-second timer.
     QTimer *tmrtimeouttimesk() const;
-    QTimer *tmrRefresh() const { return m_tmrRefresh; }
 
 public Q_SLOTS:
     // The click of any of the seventeen stat buttons (`cmdfgm_Click`,
@@ -78,8 +77,6 @@ public:
     void showempty3() { }
     // `timeouttime` (days) := itself + 0.00001.
     void addtimeouttime() { m_timeouttime += 0.00001; }
-    QString fnamepart2() const { return m_fnamepart2; }
-    QString savefilename() const { return m_savefilename; }
     double timeouttime() const { return m_timeouttime; }
 
     // The main window's background colour.
@@ -116,7 +113,6 @@ private:
     void showPeriods();
 
     Session &m_session;
-    QTimer *m_tmrRefresh = nullptr;
     std::array<QPushButton *, entry::StatButtonCount> m_statButtons{};
     std::array<forms::CaptionButton *, sheet::PlayerCount> m_playerButtons{};
     QPushButton *m_takeback = nullptr;
@@ -126,6 +122,8 @@ private:
     // reuses its pictures and memory stays flat.
     QPalette m_whiteLook, m_redLook;
     int m_shownRedSlot = 0;
+    // Variables of the design that its procedures above clear and nothing
+    // reads.
     QString m_fnamepart2;
     QString m_savefilename;
     double m_timeouttime = 0;

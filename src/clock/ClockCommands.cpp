@@ -21,17 +21,18 @@ void openSetCounter(GameClock &clock, forms::WindowRegistry &windows)
 void registerCommands(forms::CommandRegistry &commands, GameClock &clock,
                       forms::WindowRegistry &windows)
 {
-    commands.add(u"cmdNewClockStartStop"_s, [&clock] { clock.startOrStop(); });
-    commands.add(u"cmdNewClockReset"_s, [&clock] { resetAskingForNextQuarter(clock); });
-    commands.add(u"cmdNewSetCounter"_s, [&clock, &windows] { openSetCounter(clock, windows); });
-    // "Reset Minutes Played" runs the old clock's "Reset Clock".
+    auto stat = commands.window(sheet::Form::Stat);
+    stat.add(u"cmdNewClockStartStop"_s, [&clock] { clock.startOrStop(); });
+    stat.add(u"cmdNewClockReset"_s, [&clock] { resetAskingForNextQuarter(clock); });
+    stat.add(u"cmdNewSetCounter"_s, [&clock, &windows] { openSetCounter(clock, windows); });
+    // "Reset Minutes Played" runs the hidden old clock's "Reset Clock".
     const auto resetMinutes = [&clock] { clock.resetMinutesPlayed(); };
-    commands.add(u"cmdResetMinutesPlayed"_s, resetMinutes);
-    commands.add(u"Command1"_s, resetMinutes);
+    stat.add(u"cmdResetMinutesPlayed"_s, resetMinutes);
+    stat.add(u"Command1"_s, resetMinutes);
     // The minutes window: the button shows it, the View menu's item also
     // gives it the focus.
-    commands.add(u"cmdminplyd"_s, [&windows] { showMinutesPlayed(windows, false); });
-    commands.add(u"mnuViewMinsPlayed"_s, [&windows] { showMinutesPlayed(windows, true); });
+    stat.add(u"cmdminplyd"_s, [&windows] { showMinutesPlayed(windows, false); });
+    stat.add(u"mnuViewMinsPlayed"_s, [&windows] { showMinutesPlayed(windows, true); });
 }
 
 } // namespace gameclock

@@ -269,12 +269,13 @@ void Text3_Change(GameSheet &sheet)
 
 void watchUserStatNames(GameSheet &sheet, QObject *context)
 {
+    static constexpr void (*Handlers[])(GameSheet &) = {Text1_Change, Text2_Change, Text3_Change};
     const sheet::TeamCells &t = sheet.team();
     GameSheet *s = &sheet;
     sheet.watch({t.udefName[0], t.udefName[1], t.udefName[2]}, context, [s](CellId id) {
         for (int k = 0; k < 3; ++k)
             if (s->team().udefName[k] == id)
-                nameChanged(*s, k);
+                Handlers[k](*s);
     });
 }
 

@@ -71,7 +71,8 @@ sheet::Marker markerFor(const sheet::GameSheet &sheet, sheet::MarkerColour colou
 void Text1_Change(sheet::GameSheet &sheet);
 void Text2_Change(sheet::GameSheet &sheet);
 void Text3_Change(sheet::GameSheet &sheet);
-// Runs those change handlers whenever a name box changes, while context lives.
+// Runs the box's change handler whenever a name box changes, while context
+// lives.
 void watchUserStatNames(sheet::GameSheet &sheet, QObject *context);
 
 } // namespace entry

@@ -65,12 +65,12 @@ std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 l
 
 void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
                       gameclock::GameClock &clock, QString &filename,
-                      const forms::WindowRegistry &windows)
+                      const forms::WindowRegistry &windows, const Clearing &clearGameData)
 {
+    auto stat = commands.window(sheet::Form::Stat);
     const auto add = [&](const QString &name, void (*command)(const CommandContext &)) {
-        commands.add(name, [&commands, &sheet, &clock, &filename, &windows, command] {
-            command({sheet, clock, filename, windows.find(sheet::Form::Stat),
-                     [&commands] { commands.run(u"mnuclear"_s); }});
+        stat.add(name, [&sheet, &clock, &filename, &windows, clearGameData, command] {
+            command({sheet, clock, filename, windows.find(sheet::Form::Stat), clearGameData});
         });
     };
     add(u"mnuFileOpen"_s, importGameCommand);

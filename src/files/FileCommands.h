@@ -14,8 +14,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <concepts>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QWidget;
 
@@ -25,6 +27,25 @@ class WindowRegistry;
 } // namespace forms
 
 namespace files {
+
+// What a clearing is made of: a lambda or another function object. Not a
+// std::function, which may be empty.
+template <typename F>
+concept ClearingFunction =
+    std::is_class_v<F> && std::invocable<F &> && !std::same_as<F, std::function<void()>>;
+
+// The clearing of the game data ("Clear Roster &Data") that an import runs
+// before it writes the file's game. Made only from a `ClearingFunction`,
+// never from nothing or a null pointer, so that no import can write over a
+// game that was not cleared.
+class Clearing {
+public:
+    template <ClearingFunction F> Clearing(F clear) : m_clear(std::move(clear)) { }
+    void operator()() const { m_clear(); }
+
+private:
+    std::function<void()> m_clear;
+};
 
 // What the game and roster commands work on.
 struct CommandContext {
@@ -38,9 +59,9 @@ struct CommandContext {
     // The main window: it owns the roster editor, and Save writes the path
     // into its caption. Null where the program runs without windows.
     QWidget *owner = nullptr;
-    // The clearing of the game data ("Clear Roster &Data"), which an import
-    // runs before it writes the file's game.
-    std::function<void()> clearGameData;
+    // The clearing of the game data, which an import runs before it writes
+    // the file's game.
+    Clearing clearGameData;
 };
 
 // The main window's file dialog as the game and roster commands show it:
@@ -70,9 +91,9 @@ std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 l
 // The File menu's game commands and the Roster menu's items on the main
 // window. Each run works on the sheet, the clock and `filename` given here,
 // with the main window of `windows` (as it exists then) as the owner, and an
-// import clears the game through the command "mnuclear".
+// import clears the game with `clearGameData` (the session's "mnuclear").
 void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
                       gameclock::GameClock &clock, QString &filename,
-                      const forms::WindowRegistry &windows);
+                      const forms::WindowRegistry &windows, const Clearing &clearGameData);
 
 } // namespace files

@@ -450,8 +450,7 @@ GameFileReading readGameFile(const QByteArray &bytes)
     return {std::move(records), QString()};
 }
 
-void importGame(GameSheet &sheet, const std::vector<Record> &records,
-                const std::function<void()> &clearGameData)
+void importGame(GameSheet &sheet, const std::vector<Record> &records, const Clearing &clearGameData)
 {
     const std::vector<GameRecordLayout> &layout = gameFileLayout();
     Q_ASSERT(records.size() == layout.size());
@@ -459,8 +458,7 @@ void importGame(GameSheet &sheet, const std::vector<Record> &records,
     // cell that ends up different is shown once, and the others not at all.
     sheet.writeTogether([&] {
         sheet.selectPeriod(Period::First);
-        if (clearGameData)
-            clearGameData();
+        clearGameData();
         QStringList names(PlayerCount);
         for (size_t r = 0; r < layout.size() && r < records.size(); ++r)
             for (size_t f = 0; f < layout[r].size() && f < size_t(records[r].size()); ++f)
@@ -470,8 +468,7 @@ void importGame(GameSheet &sheet, const std::vector<Record> &records,
     });
 }
 
-QString importGameFile(GameSheet &sheet, const QByteArray &bytes,
-                       const std::function<void()> &clearGameData)
+QString importGameFile(GameSheet &sheet, const QByteArray &bytes, const Clearing &clearGameData)
 {
     const GameFileReading reading = readGameFile(bytes);
     if (reading.isGameFile())

@@ -94,12 +94,12 @@ GameFileReading readGameFile(const QByteArray &bytes);
 // (GameSheet::writeTogether): each cell whose text ends up different is
 // announced once, at the end.
 void importGame(sheet::GameSheet &sheet, const std::vector<Record> &records,
-                const std::function<void()> &clearGameData);
+                const Clearing &clearGameData);
 
 // Reads, checks and imports the bytes of a file. Empty when imported;
 // otherwise why not, and nothing has changed.
 QString importGameFile(sheet::GameSheet &sheet, const QByteArray &bytes,
-                       const std::function<void()> &clearGameData);
+                       const Clearing &clearGameData);
 
 // ---------------------------------------------------------------- commands
 // File > "Save": the reminder of the shot chart; the overtime question while

@@ -2,29 +2,51 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QStringList>
+#include <QWidget>
 
 namespace forms {
 
 namespace {
 
-template <typename Item, typename Signal>
-void route(Item *item, Signal chosen, const CommandRegistry &commands)
+// The dynamic property that keeps a routed item's key.
+constexpr const char *RoutedCommandProperty = "routedCommand";
+
+bool holds(const QWidget &window, const QObject *item)
 {
-    const QString name = item->objectName();
-    item->setProperty(RoutedCommandProperty, name);
-    QObject::connect(item, chosen, item, [&commands, name] { commands.run(name); });
+    for (const QObject *o = item->parent(); o; o = o->parent())
+        if (o == &window)
+            return true;
+    return false;
+}
+
+template <typename Item, typename Signal>
+void route(Item *item, const QWidget &window, Signal chosen, const CommandRegistry &commands)
+{
+    Q_ASSERT_X(holds(window, item), "routeToCommand", "the item belongs to another window");
+    const CommandKey key{window.objectName(), item->objectName()};
+    item->setProperty(RoutedCommandProperty, QStringList{key.window, key.item});
+    QObject::connect(item, chosen, item, [&commands, key] { commands.run(key); });
 }
 
 } // namespace
 
-void routeToCommand(QAction *item, const CommandRegistry &commands)
+void routeToCommand(QAction *item, const QWidget &window, const CommandRegistry &commands)
 {
-    route(item, &QAction::triggered, commands);
+    route(item, window, &QAction::triggered, commands);
 }
 
-void routeToCommand(QAbstractButton *button, const CommandRegistry &commands)
+void routeToCommand(QAbstractButton *button, const QWidget &window, const CommandRegistry &commands)
 {
-    route(button, &QAbstractButton::clicked, commands);
+    route(button, window, &QAbstractButton::clicked, commands);
+}
+
+std::optional<CommandKey> routedCommand(const QObject *item)
+{
+    const QStringList key = item->property(RoutedCommandProperty).toStringList();
+    if (key.size() != 2)
+        return std::nullopt;
+    return CommandKey{key.at(0), key.at(1)};
 }
 
 } // namespace forms

@@ -27,11 +27,6 @@ void WindowRegistry::define(const QString &name, Factory factory)
     m_entries.push_back(Entry{name, std::move(factory), nullptr});
 }
 
-bool WindowRegistry::isDefined(const QString &name) const
-{
-    return entry(name) != nullptr;
-}
-
 QStringList WindowRegistry::startList() const
 {
     QStringList names;

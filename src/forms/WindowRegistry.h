@@ -38,7 +38,6 @@ public:
         define(QString::fromLatin1(T::Name),
                Factory([make] { return std::unique_ptr<FormWindow>(make()); }));
     }
-    bool isDefined(const QString &name) const;
     QStringList startList() const;
 
     // Creates, in the order of the start list, every window that does not

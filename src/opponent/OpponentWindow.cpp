@@ -372,7 +372,11 @@ void showOpponentWindow(forms::WindowRegistry &windows)
 
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
 {
-    commands.add(u"Command3"_s, [&windows] { showOpponentWindow(windows); });
+    // The main window's "Enter Opponent's Stat" (this window's own `Command3`
+    // is "View Shot Chart").
+    commands.window(sheet::Form::Stat).add(u"Command3"_s, [&windows] {
+        showOpponentWindow(windows);
+    });
 }
 
 } // namespace opponent

@@ -28,11 +28,12 @@ void showGameInformation(forms::WindowRegistry &windows, bool overtimeStep)
 
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
 {
-    commands.add(u"mnushowgame"_s, [&windows] { showGameInformation(windows, false); });
-    commands.add(u"mnushowhidden"_s, [&windows] { showMoreStats(windows); });
-    commands.add(u"mnuprintyourstats"_s, [&windows] { printYourStats(windows); });
-    commands.add(u"mnuprinthiddenstats"_s, [&windows] { printHiddenStats(windows); });
-    commands.add(u"mnuprintgameinfo"_s, [&windows] { printGameInfo(windows); });
+    auto stat = commands.window(sheet::Form::Stat);
+    stat.add(u"mnushowgame"_s, [&windows] { showGameInformation(windows, false); });
+    stat.add(u"mnushowhidden"_s, [&windows] { showMoreStats(windows); });
+    stat.add(u"mnuprintyourstats"_s, [&windows] { printYourStats(windows); });
+    stat.add(u"mnuprinthiddenstats"_s, [&windows] { printHiddenStats(windows); });
+    stat.add(u"mnuprintgameinfo"_s, [&windows] { printGameInfo(windows); });
 }
 
 } // namespace reports

@@ -99,9 +99,5 @@ inline constexpr int columnIndex(OppColumn c)
 {
     return int(c);
 }
-inline constexpr int periodIndex(Period p)
-{
-    return int(p);
-}
 
 } // namespace sheet

@@ -384,14 +384,15 @@ void printChartFromMainWindow(forms::WindowRegistry &windows)
 
 void registerCommands(forms::CommandRegistry &commands, forms::WindowRegistry &windows)
 {
+    auto stat = commands.window(sheet::Form::Stat);
     const auto show = [&windows] { showChart(windows); };
-    commands.add(u"cmdshotchart"_s, show);
-    commands.add(u"mnushotchart2"_s, show);
+    stat.add(u"cmdshotchart"_s, show);
+    stat.add(u"mnushotchart2"_s, show);
     // The main window's file dialog offers its last confirmed path again.
     auto dialogFile = std::make_shared<QString>();
-    commands.add(u"mnusaveshotchart"_s,
-                 [&windows, dialogFile] { saveChartFromMainWindow(windows, *dialogFile); });
-    commands.add(u"mnuprintshotchart"_s, [&windows] { printChartFromMainWindow(windows); });
+    stat.add(u"mnusaveshotchart"_s,
+             [&windows, dialogFile] { saveChartFromMainWindow(windows, *dialogFile); });
+    stat.add(u"mnuprintshotchart"_s, [&windows] { printChartFromMainWindow(windows); });
 }
 
 } // namespace shotchart

@@ -37,7 +37,9 @@ void takeBackAndTell(sheet::GameSheet &sheet, entry::TeamState &team)
 void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
                       entry::TeamState &own)
 {
-    commands.add(u"cmdtakeback"_s, [&sheet, &own] { takeBackAndTell(sheet, own); });
+    commands.window(sheet::Form::Stat).add(u"cmdtakeback"_s, [&sheet, &own] {
+        takeBackAndTell(sheet, own);
+    });
 }
 
 } // namespace takeback

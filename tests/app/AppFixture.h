@@ -207,7 +207,10 @@ protected:
     GameSheet &sheet() { return session->sheet(); }
     entry::TeamState &own() { return session->own(); }
     // Runs a main-window command as its menu item or button does.
-    void command(const QString &name) { QVERIFY2(session->commands().run(name), qPrintable(name)); }
+    void command(const QString &name)
+    {
+        QVERIFY2(session->commands().run({u"stat"_s, name}), qPrintable(name));
+    }
     QPushButton *button(const QString &name) { return stat->findChild<QPushButton *>(name); }
     // Clicks an enabled button of the main window, as the user would.
     void click(const QString &name)

@@ -1,7 +1,9 @@
-// The menu items and buttons that run a subsystem's command by their name:
-// on every window of a started session each one must find its command, and
-// choosing it must run that command and no other. A name that no subsystem
-// registered would otherwise leave a dead item in the user's hands.
+// The menu items and buttons that run a subsystem's command by their window
+// and name: on every window of a started session each one must find its
+// command, and choosing it must run that command and no other. A name that
+// no subsystem registered would otherwise leave a dead item in the user's
+// hands, and a command keyed by a name that several windows use (`Command1`
+// is a button on six of them) would run from another window's button.
 #include "AppFixture.h"
 
 #include "forms/Commands.h"
@@ -15,8 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Routed {
-    QString window;
-    QString name;
+    QString window; // the window the item was found on
+    forms::CommandKey key;
     QObject *item;
 };
 
@@ -29,13 +31,22 @@ std::vector<Routed> routedItems(const forms::WindowRegistry &windows)
             found.append(a);
         for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
             found.append(b);
-        for (QObject *o : found) {
-            const QVariant name = o->property(forms::RoutedCommandProperty);
-            if (name.isValid())
-                items.push_back({w->objectName(), name.toString(), o});
-        }
+        for (QObject *o : found)
+            if (const std::optional<forms::CommandKey> key = forms::routedCommand(o))
+                items.push_back({w->objectName(), *key, o});
     }
     return items;
+}
+
+void choose(QObject *item)
+{
+    if (auto *a = qobject_cast<QAction *>(item)) {
+        a->setEnabled(true);
+        a->trigger();
+    } else if (auto *b = qobject_cast<QAbstractButton *>(item)) {
+        b->setEnabled(true);
+        b->click();
+    }
 }
 
 } // namespace
@@ -44,6 +55,14 @@ class CommandsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<apptest::Desk> desk;
     std::unique_ptr<app::Session> session;
+
+    // Every command replaced by one that writes its key into `ran`.
+    void recordCommands(QString &ran)
+    {
+        forms::CommandRegistry &commands = session->commands();
+        for (const forms::CommandKey &key : commands.keys())
+            commands.add(key, [&ran, key] { ran = key.toString(); });
+    }
 
 private Q_SLOTS:
     void init()
@@ -63,37 +82,60 @@ private Q_SLOTS:
         const std::vector<Routed> items = routedItems(session->windows());
         // The walk finds the main window's menus, its About item and the
         // buttons of other subsystems.
-        QStringList names;
+        QStringList keys;
         for (const Routed &r : items)
-            names << r.name;
-        for (const QString &expected : {u"mnuFileOpen"_s, u"mnuAbout"_s, u"cmdtakeback"_s})
-            QVERIFY2(names.contains(expected), qPrintable(expected));
-        QStringList missing;
+            keys << r.key.toString();
+        for (const QString &expected :
+             {u"stat/mnuFileOpen"_s, u"stat/mnuAbout"_s, u"stat/cmdtakeback"_s, u"stat/Command1"_s})
+            QVERIFY2(keys.contains(expected), qPrintable(expected));
+        QStringList wrong;
         for (const Routed &r : items)
-            if (!session->commands().has(r.name))
-                missing << r.window + u'/' + r.name;
-        QVERIFY2(missing.isEmpty(), qPrintable(u"no command for: "_s + missing.join(u", "_s)));
+            if (r.key.window != r.window || !session->commands().has(r.key))
+                wrong << r.window + u": "_s + r.key.toString();
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(u"no command of its own for: "_s + wrong.join(u", "_s)));
     }
 
     void choosingAnItemRunsItsOwnCommand()
     {
-        // Every command replaced by one that says who ran; an item routed to a
-        // command by the wrong name would run another one.
+        // An item routed to a command by the wrong key would run another one.
         QString ran;
-        forms::CommandRegistry &commands = session->commands();
-        for (const QString &name : commands.names())
-            commands.add(name, [&ran, name] { ran = name; });
+        recordCommands(ran);
         for (const Routed &r : routedItems(session->windows())) {
             ran.clear();
-            if (auto *a = qobject_cast<QAction *>(r.item)) {
-                a->setEnabled(true);
-                a->trigger();
-            } else if (auto *b = qobject_cast<QAbstractButton *>(r.item)) {
-                b->setEnabled(true);
-                b->click();
-            }
-            QCOMPARE(ran, r.name);
+            choose(r.item);
+            QCOMPARE(ran, r.window + u'/' + r.key.item);
         }
+    }
+
+    // An item of one window routed to the registry runs only what is
+    // registered for that window: a command of another window under the same
+    // name stays out of its reach. Each window gets an item of every name
+    // registered for another window (its own `Command1` or `Command3` is such
+    // a name), as a plain button so that none of its own handlers runs.
+    void anItemNeverRunsAnotherWindowsCommand()
+    {
+        QString ran;
+        recordCommands(ran);
+        const QList<forms::CommandKey> keys = session->commands().keys();
+        int sameNamed = 0;
+        for (forms::FormWindow *w : session->windows().created()) {
+            for (const forms::CommandKey &key : keys) {
+                if (key.window == w->objectName())
+                    continue;
+                if (w->findChild<QAbstractButton *>(key.item))
+                    ++sameNamed;
+                const forms::CommandKey own{w->objectName(), key.item};
+                QPushButton item(w);
+                item.setObjectName(key.item);
+                forms::routeToCommand(&item, *w, session->commands());
+                ran.clear();
+                item.click();
+                QCOMPARE(ran, session->commands().has(own) ? own.toString() : QString());
+            }
+        }
+        // The design's own buttons share the main window's command names.
+        QVERIFY(sameNamed > 0);
     }
 };
 

@@ -324,7 +324,7 @@ private Q_SLOTS:
     // The menu's title is a menu only.
     void workbookMenuTitleDoesNothing()
     {
-        QVERIFY(!session->commands().has(u"mnuexcel"_s));
+        QVERIFY(!session->commands().has({u"stat"_s, u"mnuexcel"_s}));
         QAction *title = item(u"mnuexcel"_s);
         QCOMPARE(title->menu()->objectName(), u"mnuexcel"_s);
         title->trigger();

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using namespace apptest;
@@ -24,6 +26,24 @@ QStringList roster(const QString &first)
         names.append(QString());
     return names;
 }
+
+// An import can never be handed no clearing: no context is made without
+// one, and no clearing from nothing, a null pointer or a function that may be
+// empty. A lambda makes both, so the refusals are the type's own.
+template <typename... A>
+concept ContextFrom = requires(A &&...a)
+{
+    files::CommandContext{std::forward<A>(a)...};
+};
+using NoClearing = void (*)();
+static_assert(!ContextFrom<GameSheet &, gameclock::GameClock &, QString &, QWidget *>);
+static_assert(
+    ContextFrom<GameSheet &, gameclock::GameClock &, QString &, QWidget *, decltype([] {})>);
+static_assert(!std::is_default_constructible_v<files::Clearing>);
+static_assert(!std::is_constructible_v<files::Clearing, std::function<void()>>);
+static_assert(!std::is_constructible_v<files::Clearing, std::nullptr_t>);
+static_assert(!std::is_constructible_v<files::Clearing, NoClearing>);
+static_assert(std::is_constructible_v<files::Clearing, decltype([] {})>);
 
 } // namespace
 

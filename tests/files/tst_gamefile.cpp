@@ -360,7 +360,8 @@ private Q_SLOTS:
         const QHash<CellId, QString> cleared = clearedCells();
         for (auto it = cleared.cbegin(); it != cleared.cend(); ++it)
             expected.setText(it.key(), it.value());
-        files::importGame(expected, reading.records, {});
+        // The clearing is the cells written above.
+        files::importGame(expected, reading.records, [] {});
 
         const testing::SheetSnapshot before(sheet());
         QHash<CellId, int> announced;

@@ -57,7 +57,10 @@ class RosterTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     QString filename;
 
-    files::CommandContext context() { return {*sheet, *clock, filename, nullptr, {}}; }
+    files::CommandContext context()
+    {
+        return {*sheet, *clock, filename, nullptr, [] {}};
+    }
     QString path(const QString &name) const { return dir->filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes)
     {

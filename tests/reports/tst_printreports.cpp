@@ -339,7 +339,7 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, document);
         QVERIFY2(stat->findChild<QAction *>(item), qPrintable(item));
-        QVERIFY(session->commands().run(item));
+        QVERIFY(session->commands().run({u"stat"_s, item}));
         QCOMPARE(printer().jobs.size(), 1);
         QCOMPARE(printer().calls.first(), u"begin landscape "_s + document);
         QCOMPARE(printer().calls.last(), u"finish"_s);

@@ -4,8 +4,10 @@
 // plain Qt controls of the same kinds, places, fonts and texts (shown where
 // the program's window is shown), and can replay on them what an operation
 // changed on the program's controls: texts, enabled and checked states,
-// visibility and button faces. Reading the program's controls is done
-// outside the timed loops; the replay itself calls Qt only.
+// visibility and button faces. The program draws its buttons as solid faces
+// with raised edges; the copies' buttons are drawn so by Qt's own Windows
+// style. Reading the program's controls is done outside the timed loops; the
+// replay itself calls Qt only.
 #include "BenchSupport.h"
 #include "forms/FormWindow.h"
 
@@ -17,8 +19,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -217,8 +222,11 @@ public:
             return new QLineEdit(parent);
         case Kind::Label:
             return new QLabel(parent);
-        case Kind::Button:
-            return new QPushButton(parent);
+        case Kind::Button: {
+            auto *b = new QPushButton(parent);
+            b->setStyle(classicStyle());
+            return b;
+        }
         case Kind::Check:
             return new QCheckBox(parent);
         case Kind::Option:
@@ -234,6 +242,19 @@ public:
             break;
         }
         return new QWidget(parent);
+    }
+
+    // Qt's Windows style: a push button as a solid face in the palette's
+    // button colour with a raised edge, the same screen work as the
+    // program's buttons. One for every copy, gone with the application.
+    static QStyle *classicStyle()
+    {
+        static QPointer<QStyle> style;
+        if (!style) {
+            style = QStyleFactory::create(QStringLiteral("Windows"));
+            style->setParent(QCoreApplication::instance());
+        }
+        return style;
     }
 
 private:
@@ -290,6 +311,11 @@ private:
             copy->setFont(w->font());
             copy->setPalette(w->palette());
             copy->setAutoFillBackground(w->autoFillBackground());
+            if (auto *b = qobject_cast<forms::CaptionButton *>(w)) {
+                QPalette p = copy->palette();
+                p.setColor(QPalette::Button, b->face());
+                copy->setPalette(p);
+            }
             if (auto *b = qobject_cast<QAbstractButton *>(copy))
                 b->setCheckable(static_cast<QAbstractButton *>(w)->isCheckable());
             if (auto *e = qobject_cast<QLineEdit *>(copy)) {

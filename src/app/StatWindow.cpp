@@ -150,11 +150,6 @@ StatWindow::StatWindow(Session &session)
         });
     }
     m_takeback = control<QPushButton>(u"cmdtakeback"_s);
-    m_whiteLook = m_redLook = m_playerButtons[0]->palette();
-    m_whiteLook.setColor(QPalette::Button, White);
-    m_redLook.setColor(QPalette::Button, Red);
-    for (forms::CaptionButton *b : m_playerButtons)
-        b->setLook(&m_whiteLook);
 
     // Every other button runs the command of its subsystem, but for the
     // hidden old clock's Start: its frame is never shown and it runs nothing.
@@ -352,9 +347,9 @@ void StatWindow::showRedButton()
 {
     const int red = m_session.own().redSlot();
     if (m_shownRedSlot >= 1)
-        m_playerButtons[size_t(m_shownRedSlot - 1)]->setLook(&m_whiteLook);
+        m_playerButtons[size_t(m_shownRedSlot - 1)]->setFace(White);
     if (red >= 1 && red <= sheet::PlayerCount)
-        m_playerButtons[size_t(red - 1)]->setLook(&m_redLook);
+        m_playerButtons[size_t(red - 1)]->setFace(Red);
     m_shownRedSlot = red >= 1 && red <= sheet::PlayerCount ? red : 0;
 }
 

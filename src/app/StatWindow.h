@@ -7,7 +7,6 @@
 #include "entry/StatEntry.h"
 #include "forms/FormWindow.h"
 
-#include <QPalette>
 #include <QTimer>
 #include <array>
 
@@ -117,10 +116,6 @@ private:
     std::array<forms::CaptionButton *, sheet::PlayerCount> m_playerButtons{};
     QPushButton *m_takeback = nullptr;
     std::array<QRadioButton *, sheet::PeriodCount> m_options{};
-    // The player buttons' two looks, made once: every move of the red button
-    // draws with one of the same two palettes, so the style's picture cache
-    // reuses its pictures and memory stays flat.
-    QPalette m_whiteLook, m_redLook;
     int m_shownRedSlot = 0;
     // Variables of the design that its procedures above clear and nothing
     // reads.

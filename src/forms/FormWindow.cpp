@@ -22,9 +22,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -55,130 +53,6 @@ private:
 };
 
 } // namespace
-
-void CaptionButton::setLook(const QPalette *look)
-{
-    if (m_look == look)
-        return;
-    m_look = look;
-    update();
-}
-
-QColor CaptionButton::face() const
-{
-    return (m_look ? *m_look : palette()).color(QPalette::Button);
-}
-
-namespace {
-
-// Relative luminance and contrast ratio as the WCAG define them.
-double luminance(const QColor &c)
-{
-    const auto channel = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A disabled caption: the grey furthest from the enabled text that still
-// reads at 5:1 on the face (4.5:1 is the least for small text, the rest is
-// for the smoothing of thin strokes); the text colour itself where no grey
-// does.
-QColor disabledCaption(const QColor &face, const QColor &text)
-{
-    const bool darkText = luminance(text) < luminance(face);
-    for (int step = 0; step <= 40; ++step) {
-        const int level = darkText ? 160 - 4 * step : 96 + 4 * step;
-        const QColor grey(level, level, level);
-        if (contrast(grey, face) >= 5.0)
-            return grey;
-    }
-    return text;
-}
-
-// Where a button's caption is drawn: inside its frame.
-QRect captionArea(const QRect &button)
-{
-    return button.adjusted(3, 2, -3, -2);
-}
-
-} // namespace
-
-void CaptionButton::layOut()
-{
-    const qreal ratio = devicePixelRatioF();
-    if (m_drawn.ratio == ratio && m_drawn.size == size() && m_drawn.caption == text()
-        && m_drawn.font == font())
-        return;
-    m_drawn = Drawn();
-    m_drawn.caption = text();
-    m_drawn.font = font();
-    m_drawn.size = size();
-    m_drawn.ratio = ratio;
-    const QRect area = captionArea(rect());
-    int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    QFont face = font();
-    if (QFontMetrics(face).horizontalAdvance(m_drawn.caption) > area.width()) {
-        flags |= Qt::TextWordWrap;
-        // A caption too long even for its lines is drawn a little smaller.
-        while (face.pointSizeF() > 6.5
-               && QFontMetrics(face).boundingRect(area, flags, m_drawn.caption).height()
-                   > area.height())
-            face.setPointSizeF(face.pointSizeF() - 0.5);
-    }
-    m_drawn.face = face;
-    m_drawn.flags = flags;
-}
-
-QFont CaptionButton::captionFont()
-{
-    layOut();
-    return m_drawn.face;
-}
-
-void CaptionButton::paintEvent(QPaintEvent *)
-{
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    if (m_look)
-        option.palette = *m_look;
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
-
-    layOut();
-    const int state = isEnabled() ? 0 : 1;
-    const QColor text = option.palette.color(QPalette::Active, QPalette::ButtonText);
-    const QColor face = option.palette.color(QPalette::Active, QPalette::Button);
-    const std::pair<QRgb, QRgb> colours{text.rgba(), face.rgba()};
-    QPixmap &picture = m_drawn.picture[state];
-    if (picture.isNull() || m_drawn.colours[state] != colours) {
-        picture = QPixmap(size() * m_drawn.ratio);
-        picture.setDevicePixelRatio(m_drawn.ratio);
-        picture.fill(Qt::transparent);
-        QPainter caption(&picture);
-        caption.setFont(m_drawn.face);
-        const QRect area = captionArea(rect());
-        if (state == 1) {
-            // Etched, as disabled captions were drawn on Windows: on a face
-            // where only a near-black grey reads (red), the etching is what
-            // tells a disabled caption from an enabled one.
-            const bool darkText = luminance(text) < luminance(face);
-            caption.setPen(darkText ? Qt::white : Qt::black);
-            caption.drawText(area.translated(1, 1), m_drawn.flags, m_drawn.caption);
-        }
-        caption.setPen(state == 0 ? text : disabledCaption(face, text));
-        caption.drawText(area, m_drawn.flags, m_drawn.caption);
-        m_drawn.colours[state] = colours;
-    }
-    p.drawPixmap(0, 0, picture);
-}
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {

@@ -4,6 +4,7 @@
 // cell (and hand typing back to it), its close box only hides it, and "show"
 // brings it back in the normal state with the focus.
 
+#include "forms/CaptionButton.h"
 #include "forms/ControlRow.h"
 #include "sheet/GameSheet.h"
 
@@ -27,49 +28,6 @@ class QRadioButton;
 namespace forms {
 
 class WindowRegistry;
-
-// A button whose caption wraps onto a second line where it does not fit, as
-// the program's wide captions ("Enter Opponent's Stat") need, and is drawn a
-// little smaller where even its lines do not hold it. A window can
-// give it one of a few looks made once (the player buttons' white and red):
-// a look is drawn without touching the button's palette, whose every change
-// would give the style's picture cache a new key and so grow it without end.
-// A disabled caption is greyed only as far as it stays readable on its face.
-class CaptionButton : public QPushButton {
-    Q_OBJECT
-public:
-    using QPushButton::QPushButton;
-    // The look must outlive the button; null draws the button's palette.
-    void setLook(const QPalette *look);
-    // The face colour as drawn.
-    QColor face() const;
-    // The font the caption is drawn in: the button's, or smaller where the
-    // caption's lines do not hold it.
-    QFont captionFont();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    // The caption laid out and drawn once per text, font and size, as an
-    // entry repaints some forty buttons: a picture for each of the enabled
-    // and the disabled colour.
-    struct Drawn {
-        QString caption;
-        QFont font;
-        QSize size;
-        qreal ratio = 0;
-        QFont face;
-        int flags = 0;
-        QPixmap picture[2];
-        // The text and face colours each picture was drawn for.
-        std::pair<QRgb, QRgb> colours[2];
-    };
-    void layOut();
-
-    const QPalette *m_look = nullptr;
-    Drawn m_drawn;
-};
 
 // A picture box: a picture, or a short text in its place, that tells of the
 // presses on it (the shot chart's court and palette take their clicks here).

@@ -1,6 +1,7 @@
 // What the scorer must read at a glance, measured on the windows as drawn at
-// the faces the set-up installs: disabled stat buttons, percentages in
-// narrow cells, and every caption of every window whole.
+// the faces the set-up installs: every button's caption on its face, enabled
+// and disabled, percentages in narrow cells, and every caption of every
+// window whole.
 #include "app/Session.h"
 #include "app/SplashWindow.h"
 #include "app/StatWindow.h"
@@ -272,6 +273,59 @@ private Q_SLOTS:
                 }
             QVERIFY2(ink > 0 && changed >= ink / 3,
                      qPrintable(u"%1: %2 of %3 pixels change"_s.arg(name).arg(changed).arg(ink)));
+        }
+    }
+
+    // Every button's caption, enabled and disabled, on the face it is drawn
+    // on: the stat buttons' colours, the selected player's red and the
+    // other players' white, the yellow and silver buttons of every window.
+    void everyButtonCaptionReadsOnItsFace()
+    {
+        stat()->playerButton(1)->setText(u"4 Jones"_s);
+        stat()->playerButton(2)->setText(u"15 Smith"_s);
+        stat()->playerButton(1)->click();
+        QStringList faint;
+        for (forms::FormWindow *window : session->windows().created()) {
+            window->show();
+            for (auto *b : window->findChildren<forms::CaptionButton *>()) {
+                if (!b->isVisibleTo(window) || b->text().trimmed().isEmpty())
+                    continue;
+                const bool enabled = b->isEnabled();
+                for (const bool on : {true, false}) {
+                    b->setEnabled(on);
+                    const double ratio = captionContrast(b);
+                    if (ratio < 4.5)
+                        faint << u"%1/%2 %3 on %4: %5:1"_s.arg(
+                            window->objectName(), b->objectName(),
+                            on ? u"enabled"_s : u"disabled"_s, b->face().name(),
+                            QString::number(ratio, 'f', 2));
+                }
+                b->setEnabled(enabled);
+            }
+            if (window != stat())
+                window->hide();
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(u"\n"_s + faint.join(u'\n')));
+    }
+
+    // A caption colour that does not read on its face (white on red, 4:1)
+    // gives way to one that does.
+    void captionColourThatDoesNotReadGivesWay()
+    {
+        forms::CaptionButton b(u"P Foul"_s);
+        QFont font(u"Tahoma"_s);
+        font.setPointSizeF(8.25);
+        font.setBold(true);
+        b.setFont(font);
+        b.resize(81, 33);
+        QPalette white = b.palette();
+        white.setColor(QPalette::ButtonText, Qt::white);
+        b.setPalette(white);
+        b.setFace(QColor(0xFF, 0, 0));
+        for (const bool on : {true, false}) {
+            b.setEnabled(on);
+            const double ratio = captionContrast(&b);
+            QVERIFY2(ratio >= 4.5, qPrintable(u"%1: %2:1"_s.arg(on).arg(ratio)));
         }
     }
 

@@ -28,8 +28,7 @@ bool isWithinLargest(QStringView text);
 
 // The text itself when its number lies within LargestNumber; otherwise the
 // number it reads as, held at the largest ("1000000000000000 pts" gives
-// "999999999999999"). What a cell of such a text holds, in a text that
-// reads back within the range.
+// "999999999999999"): a text within the range that reads as the same.
 QString heldNumberText(const QString &text);
 
 // A number as a cell shows it: the shortest decimal text with at most 15

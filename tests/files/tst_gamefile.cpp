@@ -633,46 +633,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input"); // typed, or player 1's FGM in the file
         QTest::addColumn<QString>("shows"); // the cell before the save
         QTest::addColumn<QString>("comesBack");
-        const QString largest = u"999999999999999"_s;
-        QTest::newRow("clicked to 999999999") << ""
-                                              << "999999998"
-                                              << "999999999"
-                                              << "999999999";
-        QTest::newRow("clicked to 1000000000") << ""
-                                               << "999999999"
-                                               << "1000000000"
-                                               << "1000000000";
-        QTest::newRow("clicked to the largest") << ""
-                                                << "999999999999998" << largest << largest;
-        QTest::newRow("clicked at the largest, held") << "" << largest << largest << largest;
-        QTest::newRow("clicked to -999999999") << ""
-                                               << "-1000000000"
-                                               << "-999999999"
-                                               << "-999999999";
-        QTest::newRow("clicked to -1000000000") << ""
-                                                << "-1000000001"
-                                                << "-1000000000"
-                                                << "-1000000000";
-        QTest::newRow("clicked from the least") << ""
-                                                << "-999999999999999"
-                                                << "-999999999999998"
-                                                << "-999999999999998";
-        const char *const boxes[] = {"txthiddentotpoints", "txt1", "txt1234ot"};
-        for (const char *box : boxes)
-            QTest::addRow("1000000000 typed into %s", box) << box << "1000000000"
-                                                           << "1000000000"
-                                                           << "1000000000";
-        const char *const typed[] = {"999999999", "999999999999999", "-999999999", "-1000000000",
-                                     "-999999999999999"};
-        for (int k = 0; k < 5; ++k)
-            QTest::addRow("%s typed into %s", typed[k], boxes[k % 3])
-                << boxes[k % 3] << typed[k] << typed[k] << typed[k];
-        QTest::newRow("typed beyond the largest") << "txt1"
-                                                  << "1000000000000000"
-                                                  << "1000000000000000" << largest;
-        QTest::newRow("typed far below the least") << "txt1234ot"
-                                                   << "-99999999999999999999"
-                                                   << "-99999999999999999999" << u"-"_s + largest;
+        // Player 1's FGM in the file, and after one click; the largest is
+        // held.
+        const char *const clicked[][2] = {{"999999998", "999999999"},
+                                          {"999999999", "1000000000"},
+                                          {"999999999999998", "999999999999999"},
+                                          {"999999999999999", "999999999999999"},
+                                          {"-1000000000", "-999999999"},
+                                          {"-1000000001", "-1000000000"},
+                                          {"-999999999999999", "-999999999999998"}};
+        for (const auto &[from, to] : clicked)
+            QTest::addRow("clicked from %s to %s", from, to) << "" << from << to << to;
+        // More Stats' box, what is typed into it and what comes back: a
+        // count beyond the largest reads as the largest and is saved so.
+        const char *const typed[][3] = {{"txthiddentotpoints", "1000000000", "1000000000"},
+                                        {"txt1", "1000000000", "1000000000"},
+                                        {"txt1234ot", "1000000000", "1000000000"},
+                                        {"txthiddentotpoints", "999999999", "999999999"},
+                                        {"txt1", "999999999999999", "999999999999999"},
+                                        {"txt1234ot", "-999999999", "-999999999"},
+                                        {"txthiddentotpoints", "-1000000000", "-1000000000"},
+                                        {"txt1", "-999999999999999", "-999999999999999"},
+                                        {"txt1", "1000000000000000", "999999999999999"},
+                                        {"txt1234ot", "-99999999999999999999", "-999999999999999"}};
+        for (const auto &[box, text, back] : typed)
+            QTest::addRow("%s typed into %s", text, box) << box << text << text << back;
     }
     void countsUpToTheLargestComeBack()
     {

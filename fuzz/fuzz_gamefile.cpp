@@ -3,7 +3,8 @@
 // whole (the first period selected, the overtime count a number from 0 to 99
 // or unset, the names in their copies, the minutes in both columns and the
 // seconds agreeing); and a game so imported saves as a file that imports and
-// saves again as the same bytes.
+// saves again as the same bytes, and does so still with a count typed on past
+// the largest number or booked on at it, each count reading as it did.
 
 #include "Require.h"
 #include "app/Clearing.h"
@@ -102,5 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray first = save(s);
     require(files::importGameFile(sheet, first, clear).isEmpty());
     require(save(s) == first);
+
+    // A count typed on past the largest number or booked on at it: the game
+    // still saves as a file that imports, each count reading as it did.
+    const CellId typed = sheet.team().hiddenPoints;
+    sheet.setText(typed, sheet.text(typed) + u"999999999999999"_s);
+    const CellId booked = sheet.playerCell(1, StatColumn::Fgm);
+    sheet.add(booked, 3);
+    const double typedNumber = sheet.number(typed), bookedNumber = sheet.number(booked);
+    const QByteArray second = save(s);
+    require(files::importGameFile(sheet, second, clear).isEmpty());
+    require(sheet.number(typed) == typedNumber && sheet.number(booked) == bookedNumber);
+    require(save(s) == second);
     return 0;
 }

@@ -286,8 +286,8 @@ QString misfit(const GameField &layout, const Field &field)
         return unless(empty || (bare && wholeNumber(field.text)),
                       u"an overtime mark: a number without quotes"_s);
     case Kind::Text:
-        return unless(!layout.count || std::fabs(readNumber(field.text)) <= LargestImportedCount,
-                      u"a count from -999999999 to 999999999"_s);
+        return unless(!layout.count || isWithinLargest(field.text),
+                      u"a count from -%1 to %1"_s.arg(numberText(LargestNumber)));
     case Kind::Label:
     case Kind::PlayerName:
     case Kind::StatName:
@@ -316,6 +316,11 @@ Field savedField(const GameSheet &sheet, const GameField &field)
     case Kind::OvertimeMark:
         return Field::number(sheet.isChecked(field.cell) ? 1 : 0);
     case Kind::Text:
+        // A count typed beyond the largest number reads as the largest; it
+        // is saved so, as a count the import takes.
+        if (field.count)
+            return Field::quoted(heldNumberText(sheet.text(field.cell)));
+        break;
     case Kind::PlayerName:
     case Kind::StatName:
     case Kind::Minutes:

@@ -7,8 +7,8 @@
 // The file has no signature: it is a game data file because its fields stand
 // in this order. So an import reads and checks the whole file before it
 // touches the game: the 737 fields must be there, and every field that holds
-// a number, a time or a period mark must hold one, and every count one the
-// sheet can hold exactly. Only then does it clear
+// a number, a time or a period mark must hold one, and every count one within
+// the largest number a cell holds. Only then does it clear
 // the game and write the file's game in its place. A file that fails shows a
 // plain message and the game on screen stays as it was.
 
@@ -54,8 +54,8 @@ struct GameField {
     std::vector<sheet::CellId> into;
     // The player slot of a name, its minutes or its marks; 0 for the others.
     int slot = 0;
-    // A Text field that holds a count: its number must be one the sheet
-    // keeps exact when it books more (sheet::LargestImportedCount).
+    // A Text field that holds a count: Save writes its number held within
+    // sheet::LargestNumber, and Import takes no number beyond it.
     bool count = false;
 };
 using GameRecordLayout = std::vector<GameField>;

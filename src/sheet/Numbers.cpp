@@ -26,9 +26,9 @@ double held(double value)
     return std::clamp(value, -LargestNumber, LargestNumber);
 }
 
-} // namespace
-
-double readNumber(QStringView text)
+// The number a text begins with as it stands: infinite when too large for
+// a double, 0 when there is none.
+double unheldNumber(QStringView text)
 {
     // The sign, digits and point of the number, the blanks between them
     // left out ("1 0" reads 10).
@@ -60,8 +60,25 @@ double readNumber(QStringView text)
     // A number too large for a double reads as infinite and not ok; one too
     // small to tell from 0 reads as 0.
     if (std::isinf(value))
-        return held(value);
-    return ok ? held(value) : 0.0;
+        return value;
+    return ok ? value : 0.0;
+}
+
+} // namespace
+
+double readNumber(QStringView text)
+{
+    return held(unheldNumber(text));
+}
+
+bool isWithinLargest(QStringView text)
+{
+    return std::fabs(unheldNumber(text)) <= LargestNumber;
+}
+
+QString heldNumberText(const QString &text)
+{
+    return isWithinLargest(text) ? text : numberText(readNumber(text));
 }
 
 QString numberText(double value)

@@ -9,17 +9,27 @@ namespace sheet {
 
 // The largest number a cell holds either way: the largest whole number that
 // fifteen digits write exactly. A number read or written beyond it is held
-// at it, so that nothing the sheet computes is ever infinite.
+// at it, so that nothing the sheet computes is ever infinite. It lies far
+// below 2^53, so a count booked on at it (+3 at most) or a sum of the five
+// periods is exact before it is held, and held again it stays the largest.
+// It is the one range of the cells, of Save and of Import.
 inline constexpr double LargestNumber = 999'999'999'999'999.0;
-// The largest count a game file may bring in either way: far below
-// LargestNumber, so that every count booked from it stays exact.
-inline constexpr double LargestImportedCount = 999'999'999.0;
 
 // The number a cell's text begins with: blanks anywhere in it are skipped
 // ("1 0" reads 10), a sign and a fraction are read ("-1.5"), anything after
 // the number is ignored ("50.00%" reads 50, "1e5" reads 1). Empty, blank or
 // non-numeric text reads 0.
 double readNumber(QStringView text);
+
+// Whether the number a text begins with lies within LargestNumber either
+// way as the text stands, before it is held: "999999999999999" does,
+// "1000000000000000" does not. Text that reads 0 (empty, no number) does.
+bool isWithinLargest(QStringView text);
+
+// The text itself when its number lies within LargestNumber; otherwise the
+// number it reads as, held at the largest ("1000000000000000 pts" gives
+// "999999999999999"): a text within the range that reads as the same.
+QString heldNumberText(const QString &text);
 
 // A number as a cell shows it: the shortest decimal text with at most 15
 // significant digits, whole numbers without a decimal point, never with an

@@ -11,6 +11,7 @@
 #include "entry/StatEntry.h"
 #include "files/GameFile.h"
 #include "forms/FormWindow.h"
+#include "reports/MoreStatsWindow.h"
 #include "support/SheetSnapshot.h"
 
 #include <QAction>
@@ -548,19 +549,22 @@ private Q_SLOTS:
         QTest::newRow("a picture")
             << "file" << QByteArray("BM\x36\x04\0\0\0\0\0\0\x36\0\0\0", 14) + game
             << "it is no text file";
-        // A count the sheet cannot hold exactly once it books more.
-        const char *const count = "should hold a count from -999999999 to 999999999";
-        QTest::newRow("a count of a thousand million")
-            << "file" << replaced("\"r2f3\"", "\"1000000000\"")
+        // A count beyond the largest number a cell holds.
+        const char *const count = "should hold a count from -999999999999999 to 999999999999999";
+        QTest::newRow("a count one beyond the largest")
+            << "file" << replaced("\"r2f3\"", "\"1000000000000000\"")
             << u"field 3 of record 2 "_s + count;
         QTest::newRow("a count of 308 digits")
             << "file" << replaced("\"r24f5\"", "\"" + QByteArray(308, '9') + "\"")
             << u"field 5 of record 24 "_s + count;
         QTest::newRow("blanks inside a count")
-            << "file" << replaced("\"r17f3\"", "\"1 000 000 000\"")
+            << "file" << replaced("\"r17f3\"", "\"1 000 000 000 000 000\"")
             << u"field 3 of record 17 "_s + count;
+        QTest::newRow("half beyond the largest")
+            << "file" << replaced("\"r22f3\"", "\"999999999999999.5\"")
+            << u"field 3 of record 22 "_s + count;
         QTest::newRow("a running score below the least")
-            << "file" << replaced("\"r41f2\"", "\"-1000000000\"")
+            << "file" << replaced("\"r41f2\"", "\"-1000000000000000\"")
             << u"field 2 of record 41 "_s + count;
         // A FIFO once blocked the open for ever.
         QTest::newRow("a FIFO") << "fifo" << QByteArray() << "it is not a regular file";
@@ -602,8 +606,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("count");
         QTest::addColumn<double>("value");
         QTest::newRow("minus one") << QByteArray("-1") << -1.0;
-        QTest::newRow("the largest") << QByteArray("999999999") << 999999999.0;
-        QTest::newRow("the least") << QByteArray("-999999999") << -999999999.0;
+        QTest::newRow("999999999") << QByteArray("999999999") << 999999999.0;
+        QTest::newRow("a thousand million") << QByteArray("1000000000") << 1e9;
+        QTest::newRow("the largest") << QByteArray("999999999999999") << 999999999999999.0;
+        QTest::newRow("the least") << QByteArray("-999999999999999") << -999999999999999.0;
         QTest::newRow("blank between digits") << QByteArray("1 0") << 10.0;
     }
     void importedCounts()
@@ -616,6 +622,102 @@ private Q_SLOTS:
         const CellId fgm = sheet().player(1).stat[size_t(StatColumn::Fgm)];
         QCOMPARE(sheet().text(fgm), QString::fromLatin1(count));
         QCOMPARE(sheet().number(fgm), value);
+    }
+
+    // A cell holds a count up to the largest number either way, whether a
+    // click booked it onto an imported count or it was typed into More
+    // Stats; Save writes it and the file imports back into the same cells.
+    // A typed count beyond the largest reads as the largest and is saved so.
+    void countsUpToTheLargestComeBack_data()
+    {
+        QTest::addColumn<QString>("box");   // empty: player 1's FGM clicked
+        QTest::addColumn<QString>("input"); // typed, or player 1's FGM in the file
+        QTest::addColumn<QString>("shows"); // the cell before the save
+        QTest::addColumn<QString>("comesBack");
+        // Player 1's FGM in the file, and after one click; the largest is
+        // held.
+        const char *const clicked[][2] = {{"999999998", "999999999"},
+                                          {"999999999", "1000000000"},
+                                          {"999999999999998", "999999999999999"},
+                                          {"999999999999999", "999999999999999"},
+                                          {"-1000000000", "-999999999"},
+                                          {"-1000000001", "-1000000000"},
+                                          {"-999999999999999", "-999999999999998"}};
+        for (const auto &[from, to] : clicked)
+            QTest::addRow("clicked from %s to %s", from, to) << "" << from << to << to;
+        // More Stats' box, what is typed into it and what comes back: a
+        // count beyond the largest reads as the largest and is saved so.
+        const char *const typed[][3] = {{"txthiddentotpoints", "1000000000", "1000000000"},
+                                        {"txt1", "1000000000", "1000000000"},
+                                        {"txt1234ot", "1000000000", "1000000000"},
+                                        {"txthiddentotpoints", "999999999", "999999999"},
+                                        {"txt1", "999999999999999", "999999999999999"},
+                                        {"txt1234ot", "-999999999", "-999999999"},
+                                        {"txthiddentotpoints", "-1000000000", "-1000000000"},
+                                        {"txt1", "-999999999999999", "-999999999999999"},
+                                        {"txt1", "1000000000000000", "999999999999999"},
+                                        {"txt1234ot", "-99999999999999999999", "-999999999999999"}};
+        for (const auto &[box, text, back] : typed)
+            QTest::addRow("%s typed into %s", text, box) << box << text << text << back;
+    }
+    void countsUpToTheLargestComeBack()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, input);
+        QFETCH(QString, shows);
+        QFETCH(QString, comesBack);
+        // A name without quotes, which the format would change.
+        QByteArray game =
+            gametest::handWrittenGame().replace("\"10 Dwayne \"Rock\" J\"", "\"10 Dwayne J\"");
+        if (box.isEmpty())
+            game.replace("\"r2f3\"", '"' + input.toLatin1() + '"');
+        import(writeFile(u"game.txt"_s, game));
+        QCOMPARE(desk->fake.messages.texts().join(u'\n'), QString());
+
+        CellId id = sheet().player(1).stat[size_t(StatColumn::Fgm)];
+        if (box.isEmpty()) {
+            entry(1, u"cmdfgm"_s);
+        } else {
+            auto *more = session->windows().get<reports::MoreStatsWindow>();
+            auto *edit = more->control<QLineEdit>(box);
+            QVERIFY(edit);
+            id = sheet().find(Form::HiddenStats, box);
+            // Typed as the user types: into the shown window, the box in focus.
+            more->show();
+            QVERIFY(QTest::qWaitForWindowActive(more));
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, input);
+            more->hide();
+        }
+        QCOMPARE(sheet().text(id), shows);
+        const double number = sheet().number(id);
+
+        save(u"saved.txt"_s);
+        QCOMPARE(boxes().last().text, u"Your game data file has been saved."_s);
+        // The cell as it comes back; Game Information's score table shows
+        // the running scores, as an import fills it.
+        std::vector<QString> expected;
+        for (CellId c = 0; c < sheet().cellCount(); ++c)
+            expected.push_back(sheet().text(c));
+        expected[size_t(id)] = comesBack;
+        const auto copy = [&expected](CellId to, CellId from) {
+            expected[size_t(to)] = expected[size_t(from)];
+        };
+        for (Period q : AllPeriods) {
+            copy(sheet().period(q).scoreOwn, sheet().period(q).ownRunning);
+            copy(sheet().period(q).scoreOpp, sheet().period(q).oppRunning);
+        }
+        copy(sheet().team().scoreTotal, sheet().team().hiddenPoints);
+        copy(sheet().opponent().scoreTotal, sheet().oppCell(OppColumn::Points));
+        desk->fake.messages.shown.clear();
+
+        import(path(u"saved.txt"_s));
+
+        QCOMPARE(desk->fake.messages.texts().join(u'\n'), QString());
+        QString difference;
+        QVERIFY2(sheetEquals(sheet(), expected, &difference), qPrintable(difference));
+        QCOMPARE(sheet().number(id), number);
     }
 
     void importDialogs()

@@ -81,8 +81,40 @@ private Q_SLOTS:
         QCOMPARE(numberText(readNumber(text)), text);
     }
 
+    // The one range of the cells, Save and Import: a text within the largest
+    // either way as it stands keeps its text; one beyond is held.
+    void range_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("within");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("a thousand million") << "1000000000" << true << "1000000000";
+        QTest::newRow("the largest") << "999999999999999" << true << "999999999999999";
+        QTest::newRow("the least") << "-999999999999999" << true << "-999999999999999";
+        QTest::newRow("the largest with blanks and words")
+            << " 999 999 999 999 999 pts" << true << " 999 999 999 999 999 pts";
+        QTest::newRow("one beyond") << "1000000000000000" << false << "999999999999999";
+        QTest::newRow("one below") << "-1000000000000000" << false << "-999999999999999";
+        QTest::newRow("half beyond") << "999999999999999.5" << false << "999999999999999";
+        QTest::newRow("beyond, with words") << "1000000000000000 pts" << false << "999999999999999";
+        QTest::newRow("beyond a double") << QString(400, u'9') << false << "999999999999999";
+        QTest::newRow("no number") << "Opponent" << true << "Opponent";
+        QTest::newRow("empty") << "" << true << "";
+        QTest::newRow("exponent not read") << "1E+20" << true << "1E+20";
+    }
+    void range()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, within);
+        QFETCH(QString, held);
+        QCOMPARE(isWithinLargest(text), within);
+        QCOMPARE(heldNumberText(text), held);
+        QVERIFY(isWithinLargest(heldNumberText(text)));
+        QCOMPARE(readNumber(heldNumberText(text)), readNumber(text));
+    }
+
     // Every whole number the sheet holds is written so that it reads back
-    // exactly, and one more stays exact (a count booked once more).
+    // exactly, and a count booked on (+1 to +3) stays exact or is held.
     void wholeNumbersComeBack_data()
     {
         QTest::addColumn<double>("value");
@@ -94,8 +126,9 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         QCOMPARE(readNumber(numberText(value)), value);
-        QCOMPARE(readNumber(numberText(readNumber(numberText(value)) + 1)),
-                 std::min(value + 1, LargestNumber));
+        for (double booked : {1.0, 2.0, 3.0})
+            QCOMPARE(readNumber(numberText(readNumber(numberText(value)) + booked)),
+                     std::min(value + booked, LargestNumber));
     }
 
     void percentages_data()

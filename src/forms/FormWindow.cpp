@@ -87,7 +87,16 @@ FormWindow::FormWindow(const QString &name, std::optional<sheet::Form> form,
     }
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow()
+{
+    // ~QWidget hides the window and deletes its controls only after the
+    // members of this window and of its subclass are gone, and the hiding
+    // takes the focus from a cell, which then ends its editing. The controls'
+    // handlers reach those members (a narrow cell refits its text from
+    // m_cellFits), so from here on no control of the window signals anyone.
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
+}
 
 void FormWindow::applyChrome(const Chrome &chrome)
 {

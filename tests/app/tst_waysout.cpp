@@ -12,7 +12,9 @@
 #include "support/SheetSnapshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +93,48 @@ private Q_SLOTS:
         QVERIFY(desk->fake.files.saveRequests.isEmpty());
         QVERIFY(desk->fake.desktop.helpRequests.isEmpty());
         QCOMPARE(before.changedCells(testing::SheetSnapshot(sheet())), QStringList());
+    }
+
+    // The program ends while a narrow cell has the focus in the active
+    // window: the window's teardown takes the focus from the cell, whose
+    // text is then fitted again, and nothing that runs may reach what the
+    // window has let go already (the ordinary build crashes on it, the
+    // sanitizer build names it). The last row is the user's way there: More
+    // Stats active, the main window's close box, the question answered Yes.
+    void endsWithNarrowCellFocused_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("main window") << u"stat"_s << u"txtfgper(0)"_s << false;
+        QTest::newRow("opponent") << u"frmOpponentsStats"_s << u"txtoppfgper"_s << false;
+        QTest::newRow("More Stats") << u"frmHiddenStats"_s << u"txt1stfgper"_s << false;
+        QTest::newRow("More Stats, main window's close box")
+            << u"frmHiddenStats"_s << u"txt1stfgper"_s << true;
+    }
+    void endsWithNarrowCellFocused()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, cell);
+        QFETCH(bool, closeBox);
+        forms::FormWindow *w = this->window(window);
+        QVERIFY2(w, qPrintable(window));
+        auto *edit = w->findChild<QLineEdit *>(cell);
+        QVERIFY2(edit, qPrintable(cell));
+        w->showNormalAndFocus();
+        QApplication::setActiveWindow(w);
+        edit->setFocus();
+        QCOMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        if (closeBox) {
+            desk->fake.messages.answers = {Answer::Yes};
+            QVERIFY(stat->close());
+            QCOMPARE(ended, 1);
+            QCOMPARE(QApplication::activeWindow(), w);
+            QCOMPARE(QApplication::focusWidget(), edit);
+        }
+        session.reset();
     }
 
     // Each Help item opens the help at its topic.

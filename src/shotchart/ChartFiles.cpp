@@ -12,6 +12,7 @@
 #include <QtNumeric>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -144,6 +145,29 @@ std::optional<QImage> readBmp(const QString &path)
     return image;
 }
 
+// Where a file not there yet would be made: its real folder and its name.
+QString placeOf(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
+}
+
+// Whether two paths name one file: where both exist, the same file on the
+// same device, whatever links lead there (hard ones too); where neither does,
+// the same name in the same folder. Names that differ in case only are two
+// files on this system.
+bool isSameFile(const QString &a, const QString &b)
+{
+    struct stat aFile { };
+    struct stat bFile { };
+    const bool hasA = ::stat(QFile::encodeName(a).constData(), &aFile) == 0;
+    const bool hasB = ::stat(QFile::encodeName(b).constData(), &bFile) == 0;
+    if (hasA || hasB)
+        return hasA && hasB && aFile.st_dev == bFile.st_dev && aFile.st_ino == bFile.st_ino;
+    return placeOf(a) == placeOf(b);
+}
+
 void tell(const QString &text)
 {
     platform::message(text);
@@ -272,10 +296,8 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
         return u"The scene name cannot name a file."_s;
     const QFileInfo data(dataPath);
     const QString picturePath = data.dir().filePath(pictureFileName(text.sceneName));
-    // One file cannot be both.
-    if (data.absoluteFilePath().compare(QFileInfo(picturePath).absoluteFilePath(),
-                                        Qt::CaseInsensitive)
-        == 0)
+    // One file cannot be both, under one name or through a link.
+    if (isSameFile(dataPath, picturePath))
         return u"The data file would replace the picture."_s;
     const QByteArray picture = bmpBytes(chart.court());
     if (picture.isEmpty())

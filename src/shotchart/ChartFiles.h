@@ -55,8 +55,9 @@ QString pictureNameOnly(const QString &pictureLine);
 // Writes the picture beside `dataPath` under the scene's name and the data
 // file as one save (files::writeWholeFiles): both names checked and both
 // files written and synced before either replaces its earlier file, so a
-// failure leaves the earlier pair as it was. Empty when written, otherwise
-// why not.
+// failure leaves the earlier pair as it was. A data file that would be the
+// picture itself (its name, or a link of either to the other) is refused.
+// Empty when written, otherwise why not.
 QString writeChart(const ShotChart &chart, const QString &dataPath);
 
 // Reads a data file and its picture (by its file name alone, from the data

@@ -9,11 +9,13 @@
 
 #include <QDir>
 #include <QHash>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace charttest;
@@ -733,6 +735,72 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.texts(), QStringList());
         QCOMPARE(fileBytes(path(u"chart3.txt"_s)).left(7), QByteArray("Game3\r\n"));
         QCOMPARE(rgb(QImage(path(u"Game3.bmp"_s), "BMP")), court());
+    }
+
+    // A data file that would be the picture under another name is refused
+    // as one under the picture's own name is, and every file stays as it
+    // was: a link to the picture, or the picture a link to the data file. A
+    // name that differs from the picture's in case only is another file here.
+    void dataFileThatIsThePicture_data()
+    {
+        QTest::addColumn<QString>("link"); // made after a first save, if any
+        QTest::addColumn<QString>("linkTo");
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a symbolic link to the picture")
+            << "link.txt"
+            << "Game1.bmp" << false << "link.txt" << true;
+        QTest::newRow("a hard link to the picture") << "link.txt"
+                                                    << "Game1.bmp" << true << "link.txt" << true;
+        QTest::newRow("the picture a symbolic link to the data file")
+            << "Game1.bmp"
+            << "chart1.txt" << false << "chart1.txt" << true;
+        QTest::newRow("the picture's name in capitals") << ""
+                                                        << "" << false << "GAME1.BMP" << false;
+    }
+    void dataFileThatIsThePicture()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, linkTo);
+        QFETCH(bool, hard);
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        stampTwice();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnusave");
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        if (!link.isEmpty()) {
+            QFile::remove(path(link));
+            if (hard)
+                QCOMPARE(::link(QFile::encodeName(path(linkTo)).constData(),
+                                QFile::encodeName(path(link)).constData()),
+                         0);
+            else
+                QVERIFY(QFile::link(linkTo, path(link)));
+        }
+        QMap<QString, QByteArray> before;
+        for (const QString &name : entries(dir->path()))
+            before.insert(name, fileBytes(path(name)));
+
+        clickCourt(QPoint(600, 300));
+        setBoxes({u"Game1"_s, u"1/1"_s, u"9-9"_s});
+        dialogs().savePaths = {path(target)};
+        chartMenu("mnusave");
+        if (refused) {
+            QCOMPARE(desk->fake.messages.texts(), QStringList{u"Error saving file"_s});
+            QCOMPARE(entries(dir->path()), before.keys());
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                QCOMPARE(fileBytes(path(file.key())), file.value());
+            QCOMPARE(QFileInfo(path(link)).isSymLink(), !hard);
+        } else {
+            QCOMPARE(desk->fake.messages.texts(), QStringList());
+            QCOMPARE(entries(dir->path()),
+                     QStringList({u"GAME1.BMP"_s, u"Game1.bmp"_s, u"chart1.txt"_s}));
+            QCOMPARE(fileBytes(path(target)).left(7), QByteArray("Game1\r\n"));
+            QCOMPARE(rgb(QImage(path(u"Game1.bmp"_s), "BMP")), court());
+        }
     }
 
     // The chart prints as the picture of its window on one landscape page:

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtNumeric>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -75,8 +77,9 @@ quint32 littleEndian(const QByteArray &bytes, qsizetype at, int size)
     return value;
 }
 
-// Whether a BMP holds all the pixels its header promises. Qt's reader fills
-// what a cut file lacks with black and reports nothing.
+// Whether a BMP holds all the pixels its header promises. Qt's reader leaves
+// what a cut file lacks unset and reports nothing. The sizes are worked out
+// in checked 64-bit arithmetic, whatever values the header holds.
 bool isWholeBmp(const QByteArray &bytes)
 {
     constexpr qsizetype FileHeader = 14;
@@ -84,7 +87,7 @@ bool isWholeBmp(const QByteArray &bytes)
         return false;
     const qint64 pixelsAt = littleEndian(bytes, 10, 4);
     const quint32 infoSize = littleEndian(bytes, FileHeader, 4);
-    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0, imageSize = 0;
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0;
     if (infoSize == 12) { // the old OS/2 header
         width = littleEndian(bytes, FileHeader + 4, 2);
         height = littleEndian(bytes, FileHeader + 6, 2);
@@ -96,14 +99,28 @@ bool isWholeBmp(const QByteArray &bytes)
         height = qint32(littleEndian(bytes, FileHeader + 8, 4));
         bitsPerPixel = littleEndian(bytes, FileHeader + 14, 2);
         compression = littleEndian(bytes, FileHeader + 16, 4);
-        imageSize = littleEndian(bytes, FileHeader + 20, 4);
     }
-    // Rows are padded to whole 32-bit words; a negative height runs top down.
-    const qint64 rowBytes = (std::abs(width) * bitsPerPixel + 31) / 32 * 4;
-    const qint64 pixelBytes = compression == 1 || compression == 2 // run-length coded
-        ? imageSize
-        : rowBytes * std::abs(height);
-    return pixelBytes > 0 && pixelsAt + pixelBytes <= bytes.size();
+    // A negative height runs top down.
+    width = std::abs(width);
+    height = std::abs(height);
+    if (width == 0 || height == 0 || pixelsAt >= bytes.size())
+        return false;
+    // Run-length coded pixels: their size field may be 0, so the coding
+    // itself must reach the end of the picture within the file.
+    constexpr qint64 Rle8 = 1, Rle4 = 2;
+    if (compression == Rle8 || compression == Rle4) {
+        if (bitsPerPixel != (compression == Rle8 ? 8 : 4))
+            return false;
+        return runLengthSetsEveryPixel(QByteArrayView(bytes).sliced(pixelsAt), int(bitsPerPixel),
+                                       width, height);
+    }
+    // Rows are padded to whole 32-bit words.
+    qint64 rowBits = 0, rowBytes = 0, pixelBytes = 0, end = 0;
+    if (qMulOverflow(width, bitsPerPixel, &rowBits) || qAddOverflow(rowBits, qint64(31), &rowBits)
+        || qMulOverflow(rowBits / 32, qint64(4), &rowBytes)
+        || qMulOverflow(rowBytes, height, &pixelBytes) || qAddOverflow(pixelsAt, pixelBytes, &end))
+        return false;
+    return pixelBytes > 0 && end <= bytes.size();
 }
 
 // The picture, read as BMP whatever its name or content says, and only when
@@ -128,12 +145,84 @@ std::optional<QImage> readBmp(const QString &path)
     return image;
 }
 
+// Where a file not there yet would be made: its real folder and its name.
+QString placeOf(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
+}
+
+// Whether two paths name one file: where both exist, the same file on the
+// same device, whatever links lead there (hard ones too); where neither does,
+// the same name in the same folder. Names that differ in case only are two
+// files on this system.
+bool isSameFile(const QString &a, const QString &b)
+{
+    struct stat aFile { };
+    struct stat bFile { };
+    const bool hasA = ::stat(QFile::encodeName(a).constData(), &aFile) == 0;
+    const bool hasB = ::stat(QFile::encodeName(b).constData(), &bFile) == 0;
+    if (hasA || hasB)
+        return hasA && hasB && aFile.st_dev == bFile.st_dev && aFile.st_ino == bFile.st_ino;
+    return placeOf(a) == placeOf(b);
+}
+
 void tell(const QString &text)
 {
     platform::message(text);
 }
 
 } // namespace
+
+bool runLengthSetsEveryPixel(QByteArrayView pixels, int bitsPerPixel, qint64 width, qint64 rows)
+{
+    qsizetype at = 0;
+    const auto take = [&](qsizetype count) {
+        if (pixels.size() - at < count)
+            return false;
+        at += count;
+        return true;
+    };
+    // The pixels set in the row being coded, and the rows done.
+    qint64 x = 0, y = 0;
+    if (width < 1 || rows < 1)
+        return false;
+    while (y < rows) {
+        if (!take(2))
+            return false;
+        const uchar count = uchar(pixels[at - 2]), code = uchar(pixels[at - 1]);
+        if (count > 0) { // a run of `count` pixels; the reader clips it at the row's end
+            x += count;
+            continue;
+        }
+        switch (code) {
+        case 0: // end of line
+            if (x < width)
+                return false;
+            x = 0;
+            ++y;
+            break;
+        case 1: // end of bitmap
+            return y == rows - 1 && x >= width;
+        case 2: { // delta: the pixels it moves past stay unset
+            if (!take(2))
+                return false;
+            const uchar right = uchar(pixels[at - 2]), down = uchar(pixels[at - 1]);
+            if (down > 0 || (right > 0 && x < width))
+                return false;
+            break;
+        }
+        default: { // `code` pixels as they are, their bytes padded to 16 bits
+            const qsizetype bytes = bitsPerPixel == 4 ? (code + 1) / 2 : code;
+            if (!take(bytes + bytes % 2))
+                return false;
+            x += code;
+        }
+        }
+    }
+    return true;
+}
 
 ChartText chartText(const ShotChart &chart)
 {
@@ -207,10 +296,8 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
         return u"The scene name cannot name a file."_s;
     const QFileInfo data(dataPath);
     const QString picturePath = data.dir().filePath(pictureFileName(text.sceneName));
-    // One file cannot be both.
-    if (data.absoluteFilePath().compare(QFileInfo(picturePath).absoluteFilePath(),
-                                        Qt::CaseInsensitive)
-        == 0)
+    // One file cannot be both, under one name or through a link.
+    if (isSameFile(dataPath, picturePath))
         return u"The data file would replace the picture."_s;
     const QByteArray picture = bmpBytes(chart.court());
     if (picture.isEmpty())

@@ -10,6 +10,7 @@
 // named after the scene and always lies in the data file's folder.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -54,15 +55,25 @@ QString pictureNameOnly(const QString &pictureLine);
 // Writes the picture beside `dataPath` under the scene's name and the data
 // file as one save (files::writeWholeFiles): both names checked and both
 // files written and synced before either replaces its earlier file, so a
-// failure leaves the earlier pair as it was. Empty when written, otherwise
-// why not.
+// failure leaves the earlier pair as it was. A data file that would be the
+// picture itself (its name, or a link of either to the other) is refused.
+// Empty when written, otherwise why not.
 QString writeChart(const ShotChart &chart, const QString &dataPath);
 
 // Reads a data file and its picture (by its file name alone, from the data
 // file's folder, as BMP only), then shows the picture as the court and sets
 // the five boxes. False, with nothing changed, when either cannot be read or
-// the picture holds fewer pixels than its header promises (a cut file).
+// the picture holds fewer pixels than its header promises (a cut file; a
+// run-length coded one whose coding does not set every pixel).
 bool importChart(ShotChart &chart, const QString &dataPath);
+
+// Whether a BMP's run-length coded pixels (RLE8 at 8 bits a pixel, RLE4 at
+// 4) set every pixel of its `width` by `rows` before the bytes end: each row
+// filled before its end of line, the last one ended by its end of line or by
+// the end of the bitmap. Qt's reader leaves the pixels a coding skips unset,
+// so an end that comes early or a delta that moves past pixels is refused,
+// and so is a picture without pixels.
+bool runLengthSetsEveryPixel(QByteArrayView pixels, int bitsPerPixel, qint64 width, qint64 rows);
 
 // ---- the commands
 // Where a save is asked from: the chart's own File menu, or the main

@@ -5,12 +5,17 @@
 #include "ChartFixture.h"
 
 #include "platform/PrintCommand.h"
+#include "shotchart/ChartFiles.h"
 
 #include <QDir>
+#include <QHash>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdio>
+#include <limits>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace charttest;
@@ -57,6 +62,68 @@ QImage solid(QColor colour, QSize size = QSize(CourtWidth, CourtHeight))
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
+}
+
+void putLittleEndian(QByteArray &bytes, quint32 value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(value >> (8 * i)));
+}
+
+// A BMP file written out field by field: the file header, the 40-byte
+// information header with these values, a palette of the one colour
+// (0, 0, 200) and the pixel bytes.
+QByteArray handMadeBmp(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression,
+                       quint32 imageSize, const QByteArray &pixels)
+{
+    constexpr quint32 PixelsAt = 14 + 40 + 4;
+    QByteArray bmp("BM");
+    putLittleEndian(bmp, PixelsAt + quint32(pixels.size()), 4); // file size
+    putLittleEndian(bmp, 0, 4);                                 // reserved
+    putLittleEndian(bmp, PixelsAt, 4);
+    putLittleEndian(bmp, 40, 4);
+    putLittleEndian(bmp, quint32(width), 4);
+    putLittleEndian(bmp, quint32(height), 4);
+    putLittleEndian(bmp, 1, 2); // planes
+    putLittleEndian(bmp, bitsPerPixel, 2);
+    putLittleEndian(bmp, compression, 4);
+    putLittleEndian(bmp, imageSize, 4);
+    putLittleEndian(bmp, 2835, 4); // pixels a metre, twice
+    putLittleEndian(bmp, 2835, 4);
+    putLittleEndian(bmp, 1, 4); // colours in the palette
+    putLittleEndian(bmp, 0, 4);
+    bmp.append("\xC8\x00\x00\x00", 4); // blue, green, red, unused
+    return bmp + pixels;
+}
+
+// A court-sized picture of palette colour 0, coded RLE8: in each row three
+// runs of 255 pixels and one of 10, then an end of line; at the end, the
+// end of the bitmap.
+QByteArray courtInRle8()
+{
+    QByteArray coded;
+    for (int row = 0; row < CourtHeight; ++row)
+        coded.append("\xFF\x00\xFF\x00\xFF\x00\x0A\x00\x00\x00", 10);
+    return coded.append("\x00\x01", 2);
+}
+
+// The pictures of the import table that are written byte by byte.
+QByteArray handMadePicture(const QString &name)
+{
+    const QByteArray rle8 = handMadeBmp(CourtWidth, CourtHeight, 8, 1, 0, courtInRle8());
+    const qint32 intMax = std::numeric_limits<qint32>::max();
+    const QHash<QString, QByteArray> pictures{
+        // An image size of 0 is allowed in a run-length coded BMP.
+        {u"rle8.bmp"_s, rle8},
+        {u"rle8 cut.bmp"_s,
+         handMadeBmp(CourtWidth, CourtHeight, 8, 1, 4, courtInRle8()).left(rle8.size() / 2)},
+        // Its pixels' size overflows 64 bits.
+        {u"huge.bmp"_s, handMadeBmp(intMax, intMax, 0xFFFF, 0, 4, QByteArray(8, 0))},
+        // Rows of 775 bytes padded to 776, the first row at the top.
+        {u"top down.bmp"_s,
+         handMadeBmp(CourtWidth, -CourtHeight, 8, 0, 0, QByteArray(776 * CourtHeight, 0))},
+    };
+    return pictures.value(name);
 }
 
 QStringList entries(const QString &folder)
@@ -280,6 +347,18 @@ private Q_SLOTS:
         QTest::newRow("a BMP without its last byte")
             << QByteArray("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\ncut1.bmp\r\n")
             << QStringList{u"cut1.bmp"_s} << none << none;
+        // Written byte by byte (handMadePicture).
+        const QByteArray lines("Game1\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n");
+        QTest::newRow("a whole RLE8 BMP, image size 0") << lines + "rle8.bmp\r\n"
+                                                        << QStringList{u"rle8.bmp"_s} << none << g1;
+        QTest::newRow("an RLE8 BMP cut in half, image size 4")
+            << lines + "rle8 cut.bmp\r\n"
+            << QStringList{u"rle8 cut.bmp"_s} << none << none;
+        QTest::newRow("a header whose pixels overflow 64 bits")
+            << lines + "huge.bmp\r\n"
+            << QStringList{u"huge.bmp"_s} << none << none;
+        QTest::newRow("a top-down BMP") << lines + "top down.bmp\r\n"
+                                        << QStringList{u"top down.bmp"_s} << none << g1;
     }
     void importReadsTheFileAsWritten()
     {
@@ -291,6 +370,10 @@ private Q_SLOTS:
         QVERIFY(QDir(dir->path()).mkpath(u"data"_s));
         QVERIFY(QDir(dir->path()).mkpath(u"abs"_s));
         for (const QString &name : beside) {
+            if (const QByteArray made = handMadePicture(name); !made.isEmpty()) {
+                writeBytes(path(u"data/"_s + name), made);
+                continue;
+            }
             // "x.png.bmp" holds a PNG, whatever its name says.
             const char *format = name.contains(u".png"_s) ? "PNG" : "BMP";
             QVERIFY(solid(besideColour).save(path(u"data/"_s + name), format));
@@ -328,6 +411,57 @@ private Q_SLOTS:
             QCOMPARE(court(), solid(besideColour));
         }
         QCOMPARE(count(), u"2"_s);
+    }
+
+    // Run-length coded pixels are whole when they set every pixel before
+    // the bytes end: rows filled before their ends of line, no pixel passed
+    // by a delta, the last row ended by its end of line or by the end of
+    // the bitmap. Absolute runs are padded to 16 bits.
+    void runLengthCoding_data()
+    {
+        QTest::addColumn<int>("bitsPerPixel");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QByteArray>("coded");
+        QTest::addColumn<bool>("whole");
+        const auto rle8 = [](const char *name, const char *coded, int size, bool whole) {
+            QTest::newRow(name) << 8 << 4 << 2 << QByteArray(coded, size) << whole;
+        };
+        rle8("RLE8: runs, ends of line, end of bitmap", "\4\1\0\0\4\2\0\0\0\1", 10, true);
+        rle8("RLE8: the last row's end of line, no end of bitmap", "\4\1\0\0\4\2\0\0", 8, true);
+        rle8("RLE8: the end of bitmap ends the last row", "\4\1\0\0\4\2\0\1", 8, true);
+        rle8("RLE8: two runs in a row", "\1\1\3\2\0\0\4\2\0\1", 10, true);
+        rle8("RLE8: a run past the row's end", "\6\1\0\0\4\2\0\1", 8, true);
+        rle8("RLE8: an absolute run and its pad byte", "\0\3\1\2\3\0\1\1\0\0\4\2\0\1", 14, true);
+        rle8("RLE8: an absolute run without its pad byte", "\0\3\1\2\3\1\1\0\0\4\2\0\1", 13, false);
+        rle8("RLE8: no bytes", "", 0, false);
+        rle8("RLE8: cut after the first row", "\4\1\0\0", 4, false);
+        rle8("RLE8: cut inside a pair", "\4\1\0\0\4", 5, false);
+        rle8("RLE8: cut inside an absolute run", "\4\1\0\0\0\4\1\2", 8, false);
+        rle8("RLE8: the end of bitmap before the last row", "\4\1\0\1", 4, false);
+        rle8("RLE8: the end of bitmap inside the last row", "\4\1\0\0\2\2\0\1", 8, false);
+        rle8("RLE8: a row short of the width", "\3\1\0\0\4\2\0\1", 8, false);
+        rle8("RLE8: a delta down a row", "\4\1\0\2\0\1\0\1", 8, false);
+        rle8("RLE8: a delta along the row", "\2\1\0\2\2\0\0\0\4\2\0\1", 12, false);
+        // Two pixels a byte: an absolute run of 5 takes 3 bytes and a pad,
+        // one of 3 takes 2 bytes and none.
+        QTest::newRow("RLE4: an absolute run of 5 and its pad byte")
+            << 4 << 5 << 2 << QByteArray("\0\5\x12\x34\x50\0\0\0\5\x12\0\1", 12) << true;
+        QTest::newRow("RLE4: an absolute run of 3, no pad byte")
+            << 4 << 5 << 2 << QByteArray("\0\3\x12\x30\2\x45\0\0\5\x12\0\1", 12) << true;
+        QTest::newRow("RLE4: cut inside an absolute run")
+            << 4 << 5 << 2 << QByteArray("\0\5\x12\x34", 4) << false;
+        QTest::newRow("RLE8 reading RLE4's absolute run of 3")
+            << 8 << 5 << 2 << QByteArray("\0\3\x12\x30\2\x45\0\0\5\x12\0\1", 12) << false;
+    }
+    void runLengthCoding()
+    {
+        QFETCH(int, bitsPerPixel);
+        QFETCH(int, width);
+        QFETCH(int, rows);
+        QFETCH(QByteArray, coded);
+        QFETCH(bool, whole);
+        QCOMPARE(runLengthSetsEveryPixel(coded, bitsPerPixel, width, rows), whole);
     }
 
     // A picture of another size sits at the court's top left, on white.
@@ -601,6 +735,72 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.texts(), QStringList());
         QCOMPARE(fileBytes(path(u"chart3.txt"_s)).left(7), QByteArray("Game3\r\n"));
         QCOMPARE(rgb(QImage(path(u"Game3.bmp"_s), "BMP")), court());
+    }
+
+    // A data file that would be the picture under another name is refused
+    // as one under the picture's own name is, and every file stays as it
+    // was: a link to the picture, or the picture a link to the data file. A
+    // name that differs from the picture's in case only is another file here.
+    void dataFileThatIsThePicture_data()
+    {
+        QTest::addColumn<QString>("link"); // made after a first save, if any
+        QTest::addColumn<QString>("linkTo");
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a symbolic link to the picture")
+            << "link.txt"
+            << "Game1.bmp" << false << "link.txt" << true;
+        QTest::newRow("a hard link to the picture") << "link.txt"
+                                                    << "Game1.bmp" << true << "link.txt" << true;
+        QTest::newRow("the picture a symbolic link to the data file")
+            << "Game1.bmp"
+            << "chart1.txt" << false << "chart1.txt" << true;
+        QTest::newRow("the picture's name in capitals") << ""
+                                                        << "" << false << "GAME1.BMP" << false;
+    }
+    void dataFileThatIsThePicture()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, linkTo);
+        QFETCH(bool, hard);
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        stampTwice();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnusave");
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        if (!link.isEmpty()) {
+            QFile::remove(path(link));
+            if (hard)
+                QCOMPARE(::link(QFile::encodeName(path(linkTo)).constData(),
+                                QFile::encodeName(path(link)).constData()),
+                         0);
+            else
+                QVERIFY(QFile::link(linkTo, path(link)));
+        }
+        QMap<QString, QByteArray> before;
+        for (const QString &name : entries(dir->path()))
+            before.insert(name, fileBytes(path(name)));
+
+        clickCourt(QPoint(600, 300));
+        setBoxes({u"Game1"_s, u"1/1"_s, u"9-9"_s});
+        dialogs().savePaths = {path(target)};
+        chartMenu("mnusave");
+        if (refused) {
+            QCOMPARE(desk->fake.messages.texts(), QStringList{u"Error saving file"_s});
+            QCOMPARE(entries(dir->path()), before.keys());
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                QCOMPARE(fileBytes(path(file.key())), file.value());
+            QCOMPARE(QFileInfo(path(link)).isSymLink(), !hard);
+        } else {
+            QCOMPARE(desk->fake.messages.texts(), QStringList());
+            QCOMPARE(entries(dir->path()),
+                     QStringList({u"GAME1.BMP"_s, u"Game1.bmp"_s, u"chart1.txt"_s}));
+            QCOMPARE(fileBytes(path(target)).left(7), QByteArray("Game1\r\n"));
+            QCOMPARE(rgb(QImage(path(u"Game1.bmp"_s), "BMP")), court());
+        }
     }
 
     // The chart prints as the picture of its window on one landscape page:

@@ -60,8 +60,10 @@ QString writeChart(const ShotChart &chart, const QString &dataPath);
 
 // Reads a data file and its picture (by its file name alone, from the data
 // file's folder, as BMP only), then shows the picture as the court and sets
-// the five boxes. False, with nothing changed, when either cannot be read or
-// the picture holds fewer pixels than its header promises (a cut file).
+// the five boxes. Both are read through files::readRegularFile, so a FIFO
+// under either name is refused rather than waited on. False, with nothing
+// changed, when either cannot be read or the picture holds fewer pixels
+// than its header promises (a cut file).
 bool importChart(ShotChart &chart, const QString &dataPath);
 
 // ---- the commands

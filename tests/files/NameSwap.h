@@ -48,14 +48,18 @@ public:
             m_names.append(name);
         }
         m_thread = std::thread([this] {
+            quint32 jitter = 1;
             for (bool fifo = true; !m_stop; fifo = !fifo) {
                 for (const Name &name : std::as_const(m_names)) {
                     ::link((fifo ? name.fifo : name.regular).constData(), name.next.constData());
                     std::rename(name.next.constData(), name.path.constData());
                     ::unlink(name.next.constData()); // left where the name had it already
                 }
-                // Each state held a moment, so that a reader meets either.
-                std::this_thread::sleep_for(std::chrono::microseconds(10));
+                // A pause of a varying few cycles, so that the swaps never
+                // fall into step with a reader's runs.
+                jitter = jitter * 1664525u + 1013904223u;
+                for (volatile quint32 spin = jitter >> 22; spin > 0;)
+                    spin = spin - 1;
             }
         });
     }

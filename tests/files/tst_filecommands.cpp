@@ -112,7 +112,7 @@ private Q_SLOTS:
         const filetest::NameSwap swap({{path, gametest::handWrittenGame()}});
         int imported = 0;
         int refused = 0;
-        filetest::readWhileSwapped(swap, 300, [&] {
+        filetest::readWhileSwapped(swap, 2000, [&] {
             desk->fake.messages.shown.clear();
             desk->fake.files.openPaths = {path};
             command(u"mnuFileOpen"_s);

@@ -378,7 +378,7 @@ private Q_SLOTS:
         const filetest::NameSwap swap({{path(swapped), files.value(swapped)}});
         int imported = 0;
         int refused = 0;
-        filetest::readWhileSwapped(swap, 300, [&] {
+        filetest::readWhileSwapped(swap, 2000, [&] {
             desk->fake.messages.shown.clear();
             setBoxes({u"Before"_s});
             dialogs().openPaths = {data};

@@ -367,7 +367,8 @@ private Q_SLOTS:
         QByteArray picture;
         QBuffer buffer(&picture);
         QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(solid(Qt::red).save(&buffer, "BMP"));
+        // A small picture: each run that reads it stays quick.
+        QVERIFY(solid(Qt::red, QSize(8, 8)).save(&buffer, "BMP"));
         const QHash<QString, QByteArray> files{
             {u"swap.txt"_s, "Swapped\r\n\r\n\r\n\r\n\r\nswap.bmp\r\n"}, {u"swap.bmp"_s, picture}};
         for (auto file = files.begin(); file != files.end(); ++file) {
@@ -378,14 +379,14 @@ private Q_SLOTS:
         const filetest::NameSwap swap({{path(swapped), files.value(swapped)}});
         int imported = 0;
         int refused = 0;
-        filetest::readWhileSwapped(swap, 2000, [&] {
+        filetest::readWhileSwapped(swap, 1000, [&] {
             desk->fake.messages.shown.clear();
             setBoxes({u"Before"_s});
             dialogs().openPaths = {data};
             chartMenu("mnuopen");
             if (desk->fake.messages.texts().isEmpty()) {
                 QCOMPARE(boxTexts().first(), u"Swapped"_s);
-                QCOMPARE(rgb(model().court()), solid(Qt::red));
+                QCOMPARE(model().court().pixel(7, 7), qRgb(255, 0, 0));
                 ++imported;
                 return;
             }

@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 
 #include "files/GameFile.h"
+#include "files/RecordFile.h"
 #include "files/Roster.h"
 #include "forms/Commands.h"
 #include "forms/FormWindow.h"
@@ -8,8 +9,6 @@
 #include "platform/Platform.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -48,19 +47,13 @@ std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 l
     // Kept also when the file is refused, so that the dialog offers it again.
     context.filename = *path;
 
-    // A FIFO or a device would block the open or the read for ever.
-    const QFileInfo info(*path);
-    if (info.exists() && !info.isFile()) {
-        platform::message(cannotRead.arg(shownPath(*path), u"it is not a regular file"_s));
+    QString why;
+    const std::optional<QByteArray> bytes = readRegularFile(*path, limit, &why);
+    if (!bytes) {
+        platform::message(cannotRead.arg(shownPath(*path), why));
         return std::nullopt;
     }
-    QFile file(*path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(limit + 1) : QByteArray();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        platform::message(cannotRead.arg(shownPath(*path), file.errorString()));
-        return std::nullopt;
-    }
-    return SourceFile{*path, bytes};
+    return SourceFile{*path, *bytes};
 }
 
 void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,

@@ -80,11 +80,10 @@ struct SourceFile {
     QByteArray bytes;
 };
 // The open dialog "Select the source file", offering `filename`, which then
-// keeps the chosen path; then the file's bytes, at most `limit` + 1 of them
-// (so that a file too large for its kind tells itself, also where the size
-// is not known beforehand). nullopt when the dialog is cancelled, or when
-// the file cannot be read: a plain box then says `cannotRead`, with the
-// path for %1 and the reason for %2.
+// keeps the chosen path; then the file's bytes, at most `limit` + 1 of them,
+// read by files::readRegularFile (RecordFile.h). nullopt when the dialog is
+// cancelled, or when the file cannot be read or is no regular file: a plain
+// box then says `cannotRead`, with the path for %1 and the reason for %2.
 std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 limit,
                                          const QString &cannotRead);
 

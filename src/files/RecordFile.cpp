@@ -6,11 +6,13 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,6 +98,11 @@ class PendingFile {
 public:
     explicit PendingFile(const QString &path)
     {
+        // Refused by prepare(); the system would read the name only up to it.
+        if (path.contains(QChar(0))) {
+            m_target = QFile::encodeName(path);
+            return;
+        }
         // Through a link to the file it names, as an editor saves.
         const QFileInfo info(path);
         const QFileInfo real(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
@@ -108,6 +115,7 @@ public:
           m_temp(std::exchange(other.m_temp, {})),
           m_earlier(std::exchange(other.m_earlier, {})),
           m_hadEarlier(other.m_hadEarlier),
+          m_earlierMode(other.m_earlierMode),
           m_replaced(other.m_replaced)
     { }
     PendingFile(const PendingFile &) = delete;
@@ -125,30 +133,13 @@ public:
     // the bytes beside it. Empty when done, otherwise why not.
     QString prepare(const QByteArray &bytes)
     {
-        struct stat earlier { };
-        m_hadEarlier = ::stat(m_target.constData(), &earlier) == 0;
-        if (m_hadEarlier && S_ISDIR(earlier.st_mode))
-            return qt_error_string(EISDIR);
-        if (m_hadEarlier && ::access(m_target.constData(), W_OK) != 0)
-            return qt_error_string(errno);
-        if (!m_hadEarlier) {
-            // A name the file system refuses (too long, say) shows here,
-            // before any file is replaced.
-            const int probe =
-                ::open(m_target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (probe < 0)
-                return qt_error_string(errno);
-            ::close(probe);
-            ::unlink(m_target.constData());
-        }
+        if (QString why = checkName(); !why.isEmpty())
+            return why;
         int fd = -1;
         if (QString why = makeBeside(m_temp, fd); !why.isEmpty())
             return why;
         // The new file gets the earlier one's permissions, or the usual ones.
-        mode_t mode = 0666 & ~currentUmask();
-        if (m_hadEarlier)
-            mode = earlier.st_mode & 07777;
-        ::fchmod(fd, mode);
+        ::fchmod(fd, m_hadEarlier ? m_earlierMode : 0666 & ~currentUmask());
         qsizetype done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -226,6 +217,43 @@ public:
     }
 
 private:
+    // Whether the target's name can take the new file, found out without
+    // making anything under it: a save killed before its rename must leave
+    // no file there, not even an empty one. A name the file system refuses
+    // (too long, say) fails here, before any file of a save is replaced;
+    // the temporary file beside it then shows that the folder takes files.
+    QString checkName()
+    {
+        // The name as the system reads it would end at a NUL.
+        if (m_target.contains('\0'))
+            return qt_error_string(EINVAL);
+        struct stat earlier { };
+        m_hadEarlier = ::stat(m_target.constData(), &earlier) == 0;
+        if (m_hadEarlier) {
+            if (S_ISDIR(earlier.st_mode))
+                return qt_error_string(EISDIR);
+            if (::access(m_target.constData(), W_OK) != 0)
+                return qt_error_string(errno);
+            m_earlierMode = earlier.st_mode & 07777;
+            return QString();
+        }
+        // A name too long, a folder that is a file: the look-up says so.
+        if (errno != ENOENT)
+            return qt_error_string(errno);
+        // A link that names no file: the rename would put the file in the
+        // link's place rather than where it points.
+        struct stat link { };
+        if (::lstat(m_target.constData(), &link) == 0)
+            return qt_error_string(EEXIST);
+        // Not every file system says that a name is too long before asked
+        // to make it.
+        const qsizetype nameLength = m_target.size() - m_target.lastIndexOf('/') - 1;
+        const long nameMax = ::pathconf(m_folder.constData(), _PC_NAME_MAX);
+        if ((nameMax > 0 && nameLength > nameMax) || m_target.size() >= PATH_MAX)
+            return qt_error_string(ENAMETOOLONG);
+        return QString();
+    }
+
     static mode_t currentUmask()
     {
         const mode_t mask = ::umask(0);
@@ -251,6 +279,7 @@ private:
     QByteArray m_temp;    // the new file until it is renamed
     QByteArray m_earlier; // the earlier file kept aside, until done
     bool m_hadEarlier = false;
+    mode_t m_earlierMode = 0;
     bool m_replaced = false;
 };
 
@@ -331,6 +360,66 @@ QString writeWholeFiles(const QList<WholeFile> &files)
     for (PendingFile &file : pending)
         file.syncFolder();
     return QString();
+}
+
+// ------------------------------------------------------- reading a file
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit, QString *why)
+{
+    const auto refuse = [why](const QString &reason) -> std::optional<QByteArray> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || name.contains('\0'))
+        return refuse(qt_error_string(ENOENT));
+    // A FIFO opened so does not wait for a writer; what was opened is then
+    // checked, so no other file can be put under the name in between.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(qt_error_string(errno));
+    struct stat opened { };
+    if (::fstat(fd, &opened) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuse(qt_error_string(error));
+    }
+    if (!S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return refuse(NotARegularFile);
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    // Room for the file as large as it is now and one more byte to see its
+    // end; more should it grow meanwhile, up to the limit.
+    const qint64 wanted = limit + 1;
+    QByteArray bytes(qsizetype(std::clamp<qint64>(qint64(opened.st_size) + 1, 1, wanted)),
+                     Qt::Uninitialized);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have >= wanted)
+                break;
+            bytes.resize(qsizetype(std::min<qint64>(wanted, qint64(have) * 2)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return refuse(qt_error_string(error));
+        }
+        if (n == 0)
+            break;
+        have += n;
+    }
+    bytes.truncate(have);
+    ::close(fd);
+    return bytes;
 }
 
 // ------------------------------------------------------------------ reading

@@ -62,13 +62,29 @@ struct WholeFile {
     QString path;
     QByteArray bytes;
 };
-// Writes files that belong together as one save: every name is checked (a
-// name the file system refuses fails here) and every file written out and
-// synced before the first replaces its earlier file; then they are renamed
-// into place back to back, in the order given. Should a rename fail, the
-// files already replaced get their earlier versions back. So any failure
-// leaves every earlier file as it was. Empty when written, otherwise why not.
+// Writes files that belong together as one save: every name is checked
+// without making anything under it (a name too long for its folder, a
+// folder, a read-only file fail here) and every file written out and synced
+// before the first replaces its earlier file; then they are renamed into
+// place back to back, in the order given. Should a rename fail (a character
+// the file system refuses, say), the files already replaced get their
+// earlier versions back. So any failure leaves every earlier file as it was,
+// and a save killed before a rename leaves no file under that name. Only a
+// kill between two renames leaves the first file new and the next one as it
+// was. Empty when written, otherwise why not.
 QString writeWholeFiles(const QList<WholeFile> &files);
+
+// ------------------------------------------------------- reading a file
+// Why readRegularFile refuses anything but a regular file.
+inline const QString NotARegularFile = QStringLiteral("it is not a regular file");
+// The bytes of the regular file at `path`, at most `limit` + 1 of them (so
+// that a file too large for its kind tells itself, also where the size is
+// not known beforehand). The file is opened without waiting and checked to
+// be a regular file before anything is read: a FIFO or a device, even one
+// put under the name at the last moment, is refused and never waited on.
+// nullopt when it cannot be read, with the reason in `why` if given.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit,
+                                          QString *why = nullptr);
 
 // ------------------------------------------------------------------ reading
 class RecordReader {

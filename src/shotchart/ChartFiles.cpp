@@ -6,7 +6,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtNumeric>
@@ -57,13 +56,13 @@ QByteArray bmpBytes(const QImage &image)
     return bytes;
 }
 
-std::optional<QByteArray> readSmallFile(const QString &path)
+// A regular file's bytes, none when it holds more than `limit`.
+std::optional<QByteArray> readFileUpTo(const QString &path, qint64 limit)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)
-        || file.size() > MaxDataFileSize)
+    std::optional<QByteArray> bytes = files::readRegularFile(path, limit);
+    if (bytes && bytes->size() > limit)
         return std::nullopt;
-    return file.readAll();
+    return bytes;
 }
 
 // A chart's picture is a few megabytes; a file larger than this is none.
@@ -127,15 +126,10 @@ bool isWholeBmp(const QByteArray &bytes)
 // it decodes whole.
 std::optional<QImage> readBmp(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    std::optional<QByteArray> bytes = readFileUpTo(path, MaxPictureFileSize);
+    if (!bytes || !isWholeBmp(*bytes))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureFileSize)
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || !isWholeBmp(bytes))
-        return std::nullopt;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
@@ -307,7 +301,7 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
 
 bool importChart(ShotChart &chart, const QString &dataPath)
 {
-    const std::optional<QByteArray> bytes = readSmallFile(dataPath);
+    const std::optional<QByteArray> bytes = readFileUpTo(dataPath, MaxDataFileSize);
     if (!bytes)
         return false;
     const std::optional<ChartDataFile> file = readChartDataFile(*bytes);

@@ -62,9 +62,11 @@ QString writeChart(const ShotChart &chart, const QString &dataPath);
 
 // Reads a data file and its picture (by its file name alone, from the data
 // file's folder, as BMP only), then shows the picture as the court and sets
-// the five boxes. False, with nothing changed, when either cannot be read or
-// the picture holds fewer pixels than its header promises (a cut file; a
-// run-length coded one whose coding does not set every pixel).
+// the five boxes. Both are read through files::readRegularFile, so a FIFO
+// under either name is refused rather than waited on. False, with nothing
+// changed, when either cannot be read or the picture holds fewer pixels than
+// its header promises (a cut file; a run-length coded one whose coding does
+// not set every pixel).
 bool importChart(ShotChart &chart, const QString &dataPath);
 
 // Whether a BMP's run-length coded pixels (RLE8 at 8 bits a pixel, RLE4 at

@@ -3,6 +3,8 @@
 // the editor owned by the main window.
 #include "../app/AppFixture.h"
 #include "FileChecks.h"
+#include "HandWrittenGame.h"
+#include "NameSwap.h"
 #include "files/Roster.h"
 #include "files/RosterEditor.h"
 #include "forms/Modal.h"
@@ -119,6 +121,36 @@ private Q_SLOTS:
         QCOMPARE(session->filename(), remembersPath ? path : QString());
         QCOMPARE(editorOwner.data(), editor ? static_cast<QWidget *>(stat) : nullptr);
         QVERIFY(boxes().isEmpty());
+    }
+
+    // A name that turns into a FIFO between the check that it is a regular
+    // file and the open once kept Import waiting in the open for ever. Each
+    // import reads the game or refuses the FIFO; none waits.
+    void importNeverWaitsOnAFifo()
+    {
+        const QString path = dir.filePath(u"game.txt"_s);
+        const filetest::NameSwap swap({{path, gametest::handWrittenGame()}});
+        int imported = 0;
+        int refused = 0;
+        filetest::readWhileSwapped(swap, 2000, [&] {
+            desk->fake.messages.shown.clear();
+            desk->fake.files.openPaths = {path};
+            command(u"mnuFileOpen"_s);
+            if (boxes().isEmpty()) {
+                QCOMPARE(sheet().text(sheet().player(1).stat[size_t(StatColumn::Fgm)]), u"r2f3"_s);
+                ++imported;
+                return;
+            }
+            QCOMPARE(boxes().size(), 1);
+            QVERIFY2(boxes().first().text.contains(u"it is not a regular file"_s),
+                     qPrintable(boxes().first().text));
+            ++refused;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        // A refused import is quicker than one that reads, so most runs meet
+        // the FIFO; what counts is that some did.
+        QVERIFY2(refused > 0, qPrintable(u"all %1 imported"_s.arg(imported)));
     }
 };
 

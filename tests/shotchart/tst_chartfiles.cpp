@@ -2,11 +2,13 @@
 // of the main window: the data file and the picture written and read back,
 // the dialogs' cancels, the boxes a save needs, the scene names that cannot
 // name a file, what a failed save leaves, and the landscape page.
+#include "../files/NameSwap.h"
 #include "ChartFixture.h"
 
 #include "platform/PrintCommand.h"
 #include "shotchart/ChartFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
 #include <QMap>
@@ -482,6 +484,55 @@ private Q_SLOTS:
         chartMenu("mnuopen");
         QCOMPARE(court(), solid(Qt::blue));
         QCOMPARE(desk->fake.messages.texts(), QStringList());
+    }
+
+    // The data file or the picture turns into a FIFO now and then while
+    // charts are imported: each import shows the chart or says it could not
+    // load it; none waits on a FIFO.
+    void importNeverWaitsOnAFifo_data()
+    {
+        QTest::addColumn<QString>("swapped");
+        QTest::newRow("the data file") << "swap.txt";
+        QTest::newRow("the picture") << "swap.bmp";
+    }
+    void importNeverWaitsOnAFifo()
+    {
+        QFETCH(QString, swapped);
+        QByteArray picture;
+        QBuffer buffer(&picture);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        // A small picture: each run that reads it stays quick.
+        QVERIFY(solid(Qt::red, QSize(8, 8)).save(&buffer, "BMP"));
+        const QHash<QString, QByteArray> files{
+            {u"swap.txt"_s, "Swapped\r\n\r\n\r\n\r\n\r\nswap.bmp\r\n"}, {u"swap.bmp"_s, picture}};
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            if (file.key() != swapped)
+                writeBytes(path(file.key()), file.value());
+        }
+        const QString data = path(u"swap.txt"_s);
+        const filetest::NameSwap swap({{path(swapped), files.value(swapped)}});
+        int imported = 0;
+        int refused = 0;
+        filetest::readWhileSwapped(swap, 1000, [&] {
+            desk->fake.messages.shown.clear();
+            setBoxes({u"Before"_s});
+            dialogs().openPaths = {data};
+            chartMenu("mnuopen");
+            if (desk->fake.messages.texts().isEmpty()) {
+                QCOMPARE(boxTexts().first(), u"Swapped"_s);
+                QCOMPARE(model().court().pixel(7, 7), qRgb(255, 0, 0));
+                ++imported;
+                return;
+            }
+            QCOMPARE(desk->fake.messages.texts(), QStringList{u"Error loading file"_s});
+            QCOMPARE(boxTexts().first(), u"Before"_s);
+            ++refused;
+        });
+        if (QTest::currentTestFailed())
+            return;
+        // A refused import is quicker than one that reads, so most runs meet
+        // the FIFO; what counts is that some did.
+        QVERIFY2(refused > 0, qPrintable(u"all %1 imported"_s.arg(imported)));
     }
 
     // A cancelled dialog writes and changes nothing; only the main window's

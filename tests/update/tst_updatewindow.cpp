@@ -355,6 +355,8 @@ private Q_SLOTS:
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<?xml version=\"1.0\"?>");
         QTest::newRow("redirected to plain http elsewhere") << LoopbackServer::response(
             302, "", true, "Location: http://updates.example.org/x.xml\r\n");
+        QTest::newRow("redirected in a loop") << LoopbackServer::response(
+            302, "", true, "Location: " + DescriptionTarget.toLatin1() + "\r\n");
     }
     void descriptionNotFetched()
     {
@@ -367,6 +369,25 @@ private Q_SLOTS:
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(filesWritten().isEmpty());
         QCOMPARE(fake->http.requests.size(), 1);
+    }
+
+    // A description two redirects away is fetched and read, each address
+    // asked once.
+    void descriptionBehindTwoRedirects()
+    {
+        const auto redirect = [](const char *to) {
+            return LoopbackServer::response(302, "", true, "Location: "_ba + to + "\r\n");
+        };
+        server->serve(DescriptionTarget, redirect("/moved/once.xml"));
+        server->serve(u"/moved/once.xml"_s, redirect("/moved/twice.xml"));
+        const QByteArray xml = description("");
+        server->serve(u"/moved/twice.xml"_s, LoopbackServer::response(200, xml));
+        checkUntilClosed();
+        QCOMPARE(fake->messages.texts(), QStringList{NoUpdates});
+        QCOMPARE(readFile(folder() + DescriptionTarget), xml);
+        QTest::qWait(200); // time for a repeated request to arrive
+        QCOMPARE(server->requests,
+                 (QStringList{DescriptionTarget, u"/moved/once.xml"_s, u"/moved/twice.xml"_s}));
     }
 
     // The maker's host is asked over https (the tests' client refuses it

@@ -50,6 +50,7 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
     m_taken = 0;
     m_peakUnread = 0;
     m_url = url;
+    m_redirects = 0;
     m_status = 0;
     m_headersAnnounced = false;
     m_bodyAnnounced = false;
@@ -71,10 +72,24 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
         return;
     }
 
-    QNetworkRequest get(url);
+    send();
+    QMetaObject::invokeMethod(
+        this,
+        [this, request] {
+            if (m_request == request && !m_done)
+                Q_EMIT stateChanged(Resolving);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtHttpClient::send()
+{
+    QNetworkRequest get(m_url);
+    // Each hop of a redirect is a request of this client's own: Qt 6.4,
+    // following user-verified redirects itself, sends the request after a
+    // second hop more than once and reports a status 100 it never received.
     get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                     QNetworkRequest::UserVerifiedRedirectPolicy);
-    get.setMaximumRedirectsAllowed(MaxRedirects);
+                     QNetworkRequest::ManualRedirectPolicy);
     get.setTransferTimeout(StallTimeoutSeconds * 1000);
     // The announced length must be the length of the body as read.
     get.setRawHeader("Accept-Encoding", "identity");
@@ -83,23 +98,16 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
     QNetworkReply *reply = m_network->get(get);
     reply->setReadBufferSize(ReadBufferBytes);
     m_reply = reply;
+    m_done = false;
     connect(reply, &QNetworkReply::socketStartedConnecting, this,
             [this] { Q_EMIT stateChanged(Connecting); });
     connect(reply, &QNetworkReply::encrypted, this, [this] { Q_EMIT stateChanged(Connected); });
     connect(reply, &QNetworkReply::requestSent, this, [this] { Q_EMIT stateChanged(RequestSent); });
-    connect(reply, &QNetworkReply::redirected, this, &QtHttpClient::onRedirected);
     connect(reply, &QNetworkReply::metaDataChanged, this, &QtHttpClient::onMetaData);
     // readyRead, not downloadProgress: Qt holds the latter back for a while
     // after the headers, and the body stays unread in the reply until the end.
     connect(reply, &QNetworkReply::readyRead, this, &QtHttpClient::onProgress);
     connect(reply, &QNetworkReply::finished, this, &QtHttpClient::onFinished);
-    QMetaObject::invokeMethod(
-        this,
-        [this, request] {
-            if (m_request == request && !m_done)
-                Q_EMIT stateChanged(Resolving);
-        },
-        Qt::QueuedConnection);
 }
 
 void QtHttpClient::cancel()
@@ -153,26 +161,36 @@ QString QtHttpClient::errorText() const
     return m_error;
 }
 
-void QtHttpClient::onRedirected(const QUrl &to)
+void QtHttpClient::follow(const QByteArray &location)
 {
-    const QUrl target = m_url.resolved(to);
+    const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(location)));
     if (!isPermittedRedirect(m_url, target)) {
         fail(translated("The server redirected the request to an address that is not secure: %1")
                  .arg(target.toDisplayString()));
         return;
     }
+    if (m_redirects == MaxRedirects) {
+        fail(translated("The server redirected the request more than %1 times.").arg(MaxRedirects));
+        return;
+    }
+    ++m_redirects;
     m_url = target;
-    Q_EMIT m_reply->redirectAllowed();
+    // The redirect's own body is not wanted.
+    dropReply();
+    send();
 }
 
 void QtHttpClient::onMetaData()
 {
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
+    // An interim answer (1xx) comes before the response, never in its place.
+    if (!status.isValid() || status.toInt() < 200)
         return;
-    // A redirect being followed is not the response.
-    if (isRedirectStatus(status.toInt()) && m_reply->hasRawHeader("Location"))
+    const QByteArray location = m_reply->rawHeader("Location").trimmed();
+    if (isRedirectStatus(status.toInt()) && !location.isEmpty()) {
+        follow(location);
         return;
+    }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_maxBody) {
         fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
@@ -217,12 +235,20 @@ void QtHttpClient::onFinished()
         return;
     }
     m_done = true;
-    const quint64 request = m_request;
-    announceHeaders();
-    // The headers' handler may have cancelled the request (a 404 closes the
-    // update window).
-    if (m_request == request)
-        Q_EMIT stateChanged(ResponseCompleted);
+    if (!m_headersAnnounced) {
+        // Headers that came with the end are judged as they would have
+        // been on their own: a redirect is followed, an oversize refused.
+        onMetaData();
+        // Followed, failed, or cancelled by the headers' handler (a 404
+        // closes the update window).
+        if (m_reply != reply)
+            return;
+        if (!m_headersAnnounced) {
+            fail(translated("The server's answer ended without a final status."));
+            return;
+        }
+    }
+    Q_EMIT stateChanged(ResponseCompleted);
 }
 
 void QtHttpClient::fail(const QString &why)

@@ -15,6 +15,7 @@ class QtHttpClient : public HttpClient {
 public:
     // Seconds without a byte moving after which a request is given up.
     static constexpr int StallTimeoutSeconds = 30;
+    // Redirects followed for one request; a further one ends it in Error.
     static constexpr int MaxRedirects = 5;
     // The most body bytes held for the reader while the connection lasts;
     // beyond it the network waits.
@@ -36,7 +37,11 @@ public:
     qint64 peakUnreadBytes() const { return m_peakUnread; }
 
 private:
-    void onRedirected(const QUrl &to);
+    // Sends the GET of m_url.
+    void send();
+    // Goes on to a redirect's target, or ends in Error when the target
+    // breaks the transport rule or the chain is too long.
+    void follow(const QByteArray &location);
     void onMetaData();
     void onProgress();
     void onFinished();
@@ -47,9 +52,9 @@ private:
 
     QNetworkAccessManager *m_network;
     QPointer<QNetworkReply> m_reply;
-    // The address being fetched, moved on by each redirect followed: inside
-    // redirected() the reply already names the redirect's target.
+    // The address being fetched, moved on by each redirect followed.
     QUrl m_url;
+    int m_redirects = 0;   // followed for this request
     quint64 m_request = 0; // counts requests and cancels, so a late event can tell it is stale
     qint64 m_maxBody = 0;
     qint64 m_taken = 0; // body bytes handed out by getChunk()

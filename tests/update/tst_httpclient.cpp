@@ -262,6 +262,114 @@ private Q_SLOTS:
         }
     }
 
+    // An interim answer before the response is never taken for it. Qt
+    // passes over a 100 itself but ends the reply at any other 1xx, so the
+    // response after a 103 cannot be read and the transfer fails.
+    void interimAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("interim");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("100 Continue") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << true;
+        QTest::newRow("103 Early Hints")
+            << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n")
+            << false;
+    }
+    void interimAnswer()
+    {
+        QFETCH(QByteArray, interim);
+        QFETCH(bool, read);
+        server.serve(u"/interim"_s,
+                     interim
+                         + fakes::LoopbackServer::response(200, "final", true, "X-Test: yes\r\n"));
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(server.url(u"/interim"_s)), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        if (!read) {
+            QCOMPARE(states(spy).last(), int(HttpClient::Error));
+            QVERIFY(!states(spy).contains(HttpClient::ResponseReceived));
+            QVERIFY2(client.errorText().contains(u"final status"_s),
+                     qPrintable(client.errorText()));
+            QCOMPARE(client.statusCode(), 0);
+            return;
+        }
+        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+        QCOMPARE(states(spy).count(HttpClient::ResponseReceived), 1);
+        QCOMPARE(client.statusCode(), 200);
+        QCOMPARE(client.header("X-Test"), u"yes"_s);
+        QCOMPARE(readBody(client), QByteArray("final"));
+    }
+
+    // A chain of two hops ends in the last address's response, and each
+    // address of it is asked once.
+    void redirectChains_data()
+    {
+        QTest::addColumn<QStringList>("schemes"); // of the first address, then each hop's
+        QTest::newRow("https, https, https") << QStringList{u"https"_s, u"https"_s, u"https"_s};
+        QTest::newRow("http, https, https") << QStringList{u"http"_s, u"https"_s, u"https"_s};
+        QTest::newRow("http, http, http") << QStringList{u"http"_s, u"http"_s, u"http"_s};
+    }
+    void redirectChains()
+    {
+        QFETCH(QStringList, schemes);
+        using fakes::LoopbackServer;
+        const auto at = [&](int hop) {
+            return schemes.at(hop) == u"https"_s ? tlsServer.get() : &server;
+        };
+        const QStringList targets{u"/chain-0"_s, u"/chain-1"_s, u"/chain-2"_s};
+        for (int hop = 0; hop < 2; ++hop) {
+            at(hop)->serve(
+                targets.at(hop),
+                LoopbackServer::response(
+                    302, "", true,
+                    "Location: " + at(hop + 1)->url(targets.at(hop + 1)).toLatin1() + "\r\n"));
+        }
+        at(2)->serve(targets.at(2), LoopbackServer::response(200, "two hops on"));
+        server.requests.clear();
+        tlsServer->requests.clear();
+
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(at(0)->url(targets.at(0))), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        QVERIFY2(!states(spy).contains(HttpClient::Error), qPrintable(client.errorText()));
+        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+        QCOMPARE(states(spy).count(HttpClient::ResponseReceived), 1);
+        QCOMPARE(client.statusCode(), 200);
+        QCOMPARE(readBody(client), QByteArray("two hops on"));
+        // Give a second request of the last address the time to arrive.
+        QTest::qWait(200);
+        QStringList asked = server.requests + tlsServer->requests;
+        asked.sort();
+        QCOMPARE(asked, targets);
+    }
+
+    // A loop is followed as far as the client follows redirects, then ends
+    // in an error that says so.
+    void redirectLoopEndsInError_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("https") << true;
+        QTest::newRow("http") << false;
+    }
+    void redirectLoopEndsInError()
+    {
+        QFETCH(bool, secure);
+        fakes::LoopbackServer &s = secure ? *tlsServer : server;
+        s.serve(u"/loop"_s, fakes::LoopbackServer::response(302, "", true, "Location: /loop\r\n"));
+        s.requests.clear();
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(s.url(u"/loop"_s)), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        QCOMPARE(states(spy).last(), int(HttpClient::Error));
+        QVERIFY(!states(spy).contains(HttpClient::ResponseReceived));
+        QVERIFY2(client.errorText().contains(u"redirect"_s, Qt::CaseInsensitive),
+                 qPrintable(client.errorText()));
+        QCOMPARE(client.statusCode(), 0);
+        QCOMPARE(s.requests, QStringList(platform::QtHttpClient::MaxRedirects + 1, u"/loop"_s));
+    }
+
     // A body of tens of megabytes flows through a reader that takes it as
     // it arrives, while the client holds little of it; one without a length
     // is refused as it crosses the cap.

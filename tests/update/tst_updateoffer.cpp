@@ -3,6 +3,7 @@
 // opened or downloaded, and the report on a description that cannot be used.
 
 #include "support/FakePlatform.h"
+#include "update/BuildVersion.h"
 #include "update/UpdateOffer.h"
 #include "update/UpdateText.h"
 
@@ -32,6 +33,8 @@ struct RecordingWindow : OfferHost {
     void closeWindow() override { ++closes; }
 };
 
+const QByteArray Running = updatetests::runningVersion();
+
 const QByteArray Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 const QString Hash =
     QString::fromLatin1(QCryptographicHash::hash("update", QCryptographicHash::Sha256).toHex());
@@ -54,7 +57,7 @@ QByteArray payEntry(const QByteArray &forVersion,
 
 QByteArray freeEntry(const QByteArray &uri, const QByteArray &sha256)
 {
-    return entry("3.1.5",
+    return entry(Running,
                  "<type>free</type><uri>" + uri + "</uri><version>3.1.6</version>"
                      + (sha256.isNull() ? QByteArray() : "<sha256>" + sha256 + "</sha256>"));
 }
@@ -109,50 +112,51 @@ private Q_SLOTS:
         const QByteArray https = "https://updates.example/dl/setup.exe";
 
         QTest::newRow("only another version")
-            << document(payEntry("3.1.4")) << none << QStringList{NoUpdates} << QStringList{}
-            << QStringList{} << false << true;
-        QTest::newRow("a list without updates")
-            << document("<other for=\"3.1.5\"/>text<!-- note -->") << none << QStringList{NoUpdates}
+            << document(payEntry(updatetests::otherVersion())) << none << QStringList{NoUpdates}
             << QStringList{} << QStringList{} << false << true;
+        QTest::newRow("a list without updates")
+            << document("<other for=\"" + Running + "\"/>text<!-- note -->") << none
+            << QStringList{NoUpdates} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("a comment as the second node")
-            << Declaration + "<!-- updates -->" + "<updates>" + payEntry("3.1.5") + "</updates>"
+            << Declaration + "<!-- updates -->" + "<updates>" + payEntry(Running) + "</updates>"
             << none << QStringList{NoUpdates} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("a document type as the second node")
-            << Declaration + "<!DOCTYPE updates>" + "<updates>" + payEntry("3.1.5") + "</updates>"
+            << Declaration + "<!DOCTYPE updates>" + "<updates>" + payEntry(Running) + "</updates>"
             << none << QStringList{NoUpdates} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("an element named update elsewhere")
-            << document("<group>" + payEntry("3.1.5")
+            << document("<group>" + payEntry(Running)
                         + "</group><x:update xmlns:x=\"u\" "
-                          "for=\"3.1.5\"/>")
+                          "for=\""
+                        + Running + "\"/>")
             << none << QStringList{NoUpdates} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("the first of two entries counts")
-            << document(payEntry("3.1.5") + freeEntry(https, Hash.toLatin1())) << yes
+            << document(payEntry(Running) + freeEntry(https, Hash.toLatin1())) << yes
             << QStringList{payQuestion} << QStringList{u"https://shop.example/buy"_s}
             << QStringList{u"Launching browser..."_s} << false << true;
         QTest::newRow("an entry without for after the match")
-            << document(payEntry("3.1.5") + "<update><type>free</type></update>") << no
+            << document(payEntry(Running) + "<update><type>free</type></update>") << no
             << QStringList{payQuestion} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("the last child of a name counts")
-            << document(entry("3.1.5",
+            << document(entry(Running,
                               "<type>free</type><type>pay</type><uri>https://a.example/"
                               "</uri>"))
             << yes << QStringList{payQuestion} << QStringList{u"https://a.example/"_s}
             << QStringList{u"Launching browser..."_s} << false << true;
         QTest::newRow("Free in other letters")
-            << document(entry("3.1.5", "<type>Free</type>")) << none << QStringList{}
+            << document(entry(Running, "<type>Free</type>")) << none << QStringList{}
             << QStringList{} << QStringList{} << false << false;
-        QTest::newRow("no type") << document(entry("3.1.5", "<version>4</version>")) << none
+        QTest::newRow("no type") << document(entry(Running, "<version>4</version>")) << none
                                  << QStringList{} << QStringList{} << QStringList{} << false
                                  << false;
         QTest::newRow("paid, declined")
-            << document(payEntry("3.1.5")) << no << QStringList{payQuestion} << QStringList{}
+            << document(payEntry(Running)) << no << QStringList{payQuestion} << QStringList{}
             << QStringList{} << false << true;
         QTest::newRow("paid, not a web page")
-            << document(payEntry("3.1.5", "file:///etc/passwd")) << yes
+            << document(payEntry(Running, "file:///etc/passwd")) << yes
             << QStringList{payQuestion, u"The update's web page"_s} << QStringList{}
             << QStringList{u"Launching browser..."_s} << false << true;
         QTest::newRow("paid, a plain http page")
-            << document(payEntry("3.1.5", "http://shop.example/buy")) << yes
+            << document(payEntry(Running, "http://shop.example/buy")) << yes
             << QStringList{payQuestion} << QStringList{u"http://shop.example/buy"_s}
             << QStringList{u"Launching browser..."_s} << false << true;
         QTest::newRow("free, declined")
@@ -183,27 +187,27 @@ private Q_SLOTS:
             << QStringList{freeQuestion, ReportStart} << QStringList{} << QStringList{} << false
             << true;
         QTest::newRow("an entry without for before the match")
-            << document("<update><type>pay</type></update>" + payEntry("3.1.5")) << none
+            << document("<update><type>pay</type></update>" + payEntry(Running)) << none
             << QStringList{ReportStart} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("no declaration")
-            << QByteArray("<updates>" + payEntry("3.1.5") + "</updates>") << none
+            << QByteArray("<updates>" + payEntry(Running) + "</updates>") << none
             << QStringList{ReportStart} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("zero bytes") << QByteArray() << none << QStringList{ReportStart}
                                     << QStringList{} << QStringList{} << false << true;
         QTest::newRow("an external entity")
             << Declaration + "<!DOCTYPE updates [<!ENTITY e SYSTEM \"file:///etc/hostname\">]>"
-                + "<updates>" + payEntry("3.1.5", "https://a.example/&e;") + "</updates>"
+                + "<updates>" + payEntry(Running, "https://a.example/&e;") + "</updates>"
             << none << QStringList{ReportStart} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("an undeclared entity under an outside document type")
             << "<!DOCTYPE updates SYSTEM \"https://a.example/u.dtd\"><updates>"
-                + payEntry("3.1.5", "https://a.example/&e;") + "</updates>"
+                + payEntry(Running, "https://a.example/&e;") + "</updates>"
             << none << QStringList{ReportStart} << QStringList{} << QStringList{} << false << true;
         QTest::newRow("an entity that grows without end")
             << Declaration + "<!DOCTYPE updates [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
                 + "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
                 + "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
                 + "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>" + "<updates>"
-                + payEntry("3.1.5", "https://a.example/&d;") + "</updates>"
+                + payEntry(Running, "https://a.example/&d;") + "</updates>"
             << none << QStringList{ReportStart} << QStringList{} << QStringList{} << false << true;
     }
     void offers()
@@ -236,7 +240,7 @@ private Q_SLOTS:
     void questionsAsAsked()
     {
         fake->messages.answers = {Answer::No};
-        offer(document(entry("3.1.5", "<type>free</type>")));
+        offer(document(entry(Running, "<type>free</type>")));
         QCOMPARE(fake->messages.shown.size(), 1);
         const platform::Message &box = fake->messages.shown.at(0);
         QCOMPARE(box.text, freeUpdateQuestion(QString()));
@@ -262,7 +266,7 @@ private Q_SLOTS:
     // The report: the parser's account of the error and ours, line by line.
     void reportOnAMalformedDescription()
     {
-        offer(Declaration + "<updates>\n  <update for=\"3.1.5\">\n</updates>\n");
+        offer(Declaration + "<updates>\n  <update for=\"" + Running + "\">\n</updates>\n");
         QCOMPARE(fake->messages.shown.size(), 1);
         const platform::Message &box = fake->messages.shown.at(0);
         QCOMPARE(box.buttons, platform::Buttons::Ok);
@@ -325,7 +329,7 @@ private Q_SLOTS:
     void reportOnAnOversizedFile()
     {
         const QByteArray padding(MaxDescriptionBytes, ' ');
-        offer(document(payEntry("3.1.5")) + padding);
+        offer(document(payEntry(Running)) + padding);
         QVERIFY(fake->messages.texts().value(0).contains(
             u"XML Error Details        : The file is larger than 1048576 bytes."_s));
         QVERIFY(fake->desktop.openedUrls.isEmpty());
@@ -342,7 +346,7 @@ private Q_SLOTS:
         file.close();
         offer(Declaration + "<!DOCTYPE updates [<!ENTITY e SYSTEM \""
               + QUrl::fromLocalFile(secret).toEncoded() + "\">]>\n<updates>"
-              + entry("3.1.5", "<type>pay</type><uri>https://a.example/&e;</uri>") + "</updates>");
+              + entry(Running, "<type>pay</type><uri>https://a.example/&e;</uri>") + "</updates>");
         const QString text = fake->messages.texts().value(0);
         QVERIFY(text.startsWith(ReportStart));
         QVERIFY(text.contains(u"external entities are never fetched"_s));

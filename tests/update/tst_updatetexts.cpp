@@ -2,6 +2,7 @@
 // the state texts, the path and address helpers, the local file name rule
 // and the texts of its messages.
 
+#include "update/BuildVersion.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateText.h"
 
@@ -275,7 +276,7 @@ private Q_SLOTS:
                      + u"Version: HoopLedger "_s + u"\r\n\r\n"_s
                      + u"Do you wish to go to our website to view information on how you can "
                        "obtain this update?"_s);
-        QCOMPARE(runningVersionText(), u"3.1.5"_s);
+        QCOMPARE(runningVersionText(), QString::fromLatin1(updatetests::runningVersion()));
     }
 };
 

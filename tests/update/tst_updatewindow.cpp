@@ -7,6 +7,7 @@
 #include "platform/Http.h"
 #include "support/FakePlatform.h"
 #include "support/LoopbackServer.h"
+#include "update/BuildVersion.h"
 #include "update/UpdateText.h"
 #include "update/UpdateWindow.h"
 
@@ -42,9 +43,9 @@ QByteArray description(const QByteArray &entries)
 
 QByteArray freeUpdate(const QString &uri, const QByteArray &sha256)
 {
-    return "<update for=\"3.1.5\"><type>free</type><version>3.1.6</version><uri>" + uri.toUtf8()
-        + "</uri>" + (sha256.isNull() ? QByteArray() : "<sha256>" + sha256 + "</sha256>")
-        + "</update>\n";
+    return "<update for=\"" + updatetests::runningVersion()
+        + "\"><type>free</type><version>3.1.6</version><uri>" + uri.toUtf8() + "</uri>"
+        + (sha256.isNull() ? QByteArray() : "<sha256>" + sha256 + "</sha256>") + "</update>\n";
 }
 
 // The update's bytes: 3000 of them, the last one 0.
@@ -165,8 +166,9 @@ private Q_SLOTS:
 
     void noUpdateForThisVersion()
     {
-        const QByteArray xml = description(
-            "<update for=\"3.1.4\"><type>free</type><uri>https://a.example/x.exe</uri></update>");
+        const QByteArray xml =
+            description("<update for=\"" + updatetests::otherVersion()
+                        + "\"><type>free</type><uri>https://a.example/x.exe</uri></update>");
         describe(xml);
         window->show();
         QCOMPARE(text("lblTitle"), u"Checking for Updates..."_s);
@@ -355,6 +357,8 @@ private Q_SLOTS:
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n<?xml version=\"1.0\"?>");
         QTest::newRow("redirected to plain http elsewhere") << LoopbackServer::response(
             302, "", true, "Location: http://updates.example.org/x.xml\r\n");
+        QTest::newRow("redirected in a loop") << LoopbackServer::response(
+            302, "", true, "Location: " + DescriptionTarget.toLatin1() + "\r\n");
     }
     void descriptionNotFetched()
     {
@@ -367,6 +371,25 @@ private Q_SLOTS:
         QVERIFY(fake->messages.shown.isEmpty());
         QVERIFY(filesWritten().isEmpty());
         QCOMPARE(fake->http.requests.size(), 1);
+    }
+
+    // A description two redirects away is fetched and read, each address
+    // asked once.
+    void descriptionBehindTwoRedirects()
+    {
+        const auto redirect = [](const char *to) {
+            return LoopbackServer::response(302, "", true, "Location: "_ba + to + "\r\n");
+        };
+        server->serve(DescriptionTarget, redirect("/moved/once.xml"));
+        server->serve(u"/moved/once.xml"_s, redirect("/moved/twice.xml"));
+        const QByteArray xml = description("");
+        server->serve(u"/moved/twice.xml"_s, LoopbackServer::response(200, xml));
+        checkUntilClosed();
+        QCOMPARE(fake->messages.texts(), QStringList{NoUpdates});
+        QCOMPARE(readFile(folder() + DescriptionTarget), xml);
+        QTest::qWait(200); // time for a repeated request to arrive
+        QCOMPARE(server->requests,
+                 (QStringList{DescriptionTarget, u"/moved/once.xml"_s, u"/moved/twice.xml"_s}));
     }
 
     // The maker's host is asked over https (the tests' client refuses it
@@ -383,7 +406,8 @@ private Q_SLOTS:
 
     void malformedDescriptionIsReported()
     {
-        describe("<?xml version=\"1.0\"?>\n<updates>\n<update for=\"3.1.5\">\n");
+        describe("<?xml version=\"1.0\"?>\n<updates>\n<update for=\""
+                 + updatetests::runningVersion() + "\">\n");
         checkUntilClosed();
         QCOMPARE(fake->messages.shown.size(), 1);
         const QStringList lines = fake->messages.shown.at(0).text.split(u"\r\n"_s);
@@ -401,8 +425,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QByteArray>("xml");
-        const QByteArray xml = description(
-            "<update for=\"3.1.4\"><type>free</type><uri>https://a.example/x.exe</uri></update>");
+        const QByteArray xml =
+            description("<update for=\"" + updatetests::otherVersion()
+                        + "\"><type>free</type><uri>https://a.example/x.exe</uri></update>");
         QTest::newRow("announced length") << LoopbackServer::response(200, xml) << xml;
         QTest::newRow("chunked") << LoopbackServer::chunkedResponse(xml, 16) << xml;
         QTest::newRow("ended by closing") << LoopbackServer::response(200, xml, false) << xml;

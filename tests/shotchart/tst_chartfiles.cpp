@@ -185,6 +185,16 @@ class ChartFilesTest : public ChartTest {
         pick(MarkerColour::Yellow, 2);
         clickCourt(QPoint(300, 200));
     }
+    // Two stamps saved from the chart's own menu as chart1.txt, with
+    // Game1.bmp beside it; the boxes the save showed.
+    QStringList saveFirstChart()
+    {
+        stampTwice();
+        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnusave");
+        return desk->fake.messages.texts();
+    }
     bool mainMaximised() { return stat->windowState().testFlag(Qt::WindowMaximized); }
 
 private Q_SLOTS:
@@ -740,11 +750,7 @@ private Q_SLOTS:
         QFETCH(QString, blocked);
         QFETCH(QString, target);
         QFETCH(bool, renameRefused);
-        stampTwice();
-        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
-        dialogs().savePaths = {path(u"chart1.txt"_s)};
-        chartMenu("mnusave");
-        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        QCOMPARE(saveFirstChart(), QStringList());
         const QByteArray earlierData = fileBytes(path(u"chart1.txt"_s));
         const QByteArray earlierPicture = fileBytes(path(u"Game1.bmp"_s));
         if (!blocked.isEmpty())
@@ -817,11 +823,7 @@ private Q_SLOTS:
         QFETCH(bool, hard);
         QFETCH(QString, target);
         QFETCH(bool, refused);
-        stampTwice();
-        setBoxes({u"Game1"_s, u"12/01"_s, u"54-50"_s, u"Hawks"_s, u"Lions"_s});
-        dialogs().savePaths = {path(u"chart1.txt"_s)};
-        chartMenu("mnusave");
-        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        QCOMPARE(saveFirstChart(), QStringList());
         if (!link.isEmpty()) {
             QFile::remove(path(link));
             if (hard)

@@ -40,6 +40,15 @@ const QString EmptyFileName = u"Empty filename"_s;
 const QString SaveFailed = u"Error saving file"_s;
 const QString NotSaved = u"Your file was not saved due to selecting 'cancel' or error."_s;
 const QString LoadFailed = u"Error loading file"_s;
+const QString ReplaceTitle = u"Replace Picture?"_s;
+
+// Asked before a save replaces a picture that its data file does not name.
+QString replaceQuestion(const QString &picture)
+{
+    return u"There is already a picture named %1 in this folder, and the file you chose does not "
+           "name it: it may be the picture of another shot chart. Do you want to replace it "
+           "with this chart?"_s.arg(picture);
+}
 
 bool isLineEnd(QChar c)
 {
@@ -160,6 +169,12 @@ bool isSameFile(const QString &a, const QString &b)
     if (hasA || hasB)
         return hasA && hasB && aFile.st_dev == bFile.st_dev && aFile.st_ino == bFile.st_ino;
     return placeOf(a) == placeOf(b);
+}
+
+// A file of the data file's folder, as the chart's files name it.
+QString besideDataFile(const QString &dataPath, const QString &name)
+{
+    return QFileInfo(dataPath).dir().filePath(name);
 }
 
 void tell(const QString &text)
@@ -288,8 +303,7 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
     const ChartText text = chartText(chart);
     if (!isUsableSceneName(text.sceneName))
         return u"The scene name cannot name a file."_s;
-    const QFileInfo data(dataPath);
-    const QString picturePath = data.dir().filePath(pictureFileName(text.sceneName));
+    const QString picturePath = besideDataFile(dataPath, pictureFileName(text.sceneName));
     // One file cannot be both, under one name or through a link.
     if (isSameFile(dataPath, picturePath))
         return u"The data file would replace the picture."_s;
@@ -297,6 +311,22 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
     if (picture.isEmpty())
         return u"The picture could not be made."_s;
     return files::writeWholeFiles({{picturePath, picture}, {dataPath, chartDataFile(text)}});
+}
+
+bool replacesAnotherPicture(const QString &sceneName, const QString &dataPath)
+{
+    const QString picturePath = besideDataFile(dataPath, pictureFileName(sceneName));
+    // A folder cannot be replaced, and writeChart refuses a data file that
+    // is the picture: those saves fail whatever the answer.
+    const QFileInfo picture(picturePath);
+    if (!picture.exists() || picture.isDir() || isSameFile(dataPath, picturePath))
+        return false;
+    const std::optional<QByteArray> bytes = readFileUpTo(dataPath, MaxDataFileSize);
+    const std::optional<ChartDataFile> file = bytes ? readChartDataFile(*bytes) : std::nullopt;
+    if (!file)
+        return true;
+    const QString named = pictureNameOnly(file->picture);
+    return named.isEmpty() || !isSameFile(besideDataFile(dataPath, named), picturePath);
 }
 
 bool importChart(ShotChart &chart, const QString &dataPath)
@@ -310,7 +340,7 @@ bool importChart(ShotChart &chart, const QString &dataPath)
     const QString name = pictureNameOnly(file->picture);
     if (name.isEmpty())
         return false;
-    const std::optional<QImage> picture = readBmp(QFileInfo(dataPath).dir().filePath(name));
+    const std::optional<QImage> picture = readBmp(besideDataFile(dataPath, name));
     if (!picture)
         return false;
 
@@ -354,6 +384,12 @@ SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dia
         tell(EmptyFileName);
         return SaveOutcome::NoFileName;
     }
+    if (replacesAnotherPicture(text.sceneName, *path)
+        && platform::message(replaceQuestion(pictureFileName(text.sceneName)),
+                             platform::Buttons::YesNo, platform::Icon::None, ReplaceTitle,
+                             platform::Answer::No)
+            != platform::Answer::Yes)
+        return SaveOutcome::Declined;
     dialogFile = *path;
 
     const QString why = writeChart(chart, *path);

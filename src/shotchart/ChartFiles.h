@@ -60,6 +60,12 @@ QString pictureNameOnly(const QString &pictureLine);
 // Empty when written, otherwise why not.
 QString writeChart(const ShotChart &chart, const QString &dataPath);
 
+// Whether saving the chart of `sceneName` as `dataPath` would replace a
+// picture there that the data file does not name already (as a new data
+// file names none), which may be another chart's. A re-save over the data
+// file that names it is none, nor is a save that writeChart refuses anyway.
+bool replacesAnotherPicture(const QString &sceneName, const QString &dataPath);
+
 // Reads a data file and its picture (by its file name alone, from the data
 // file's folder, as BMP only), then shows the picture as the court and sets
 // the five boxes. Both are read through files::readRegularFile, so a FIFO
@@ -81,12 +87,14 @@ bool runLengthSetsEveryPixel(QByteArrayView pixels, int bitsPerPixel, qint64 wid
 // Where a save is asked from: the chart's own File menu, or the main
 // window's, which also needs the date and the score and says more.
 enum class SaveFrom { ChartWindow, MainWindow };
-enum class SaveOutcome { Saved, BoxMissing, NameRefused, Cancelled, NoFileName, Failed };
+enum class SaveOutcome { Saved, BoxMissing, NameRefused, Cancelled, NoFileName, Declined, Failed };
 
 // "Save Shot Chart": checks the boxes, asks for the data file (offering
-// `dialogFile`, which keeps the confirmed path) and writes both files,
-// showing the messages of the window it is asked from. What the window does
-// after is the caller's.
+// `dialogFile`, which keeps the confirmed path), asks before it replaces a
+// picture the data file does not name (No, the default, is Declined: nothing
+// written, nothing kept, nothing more shown) and writes both files, showing
+// the messages of the window it is asked from. What the window does after is
+// the caller's.
 SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dialogFile);
 
 // "Import Shot Chart": asks for a data file (offering `dialogFile`, which

@@ -1,7 +1,8 @@
 // The shot chart's files and print-out, through the menus of the chart and
 // of the main window: the data file and the picture written and read back,
 // the dialogs' cancels, the boxes a save needs, the scene names that cannot
-// name a file, what a failed save leaves, and the landscape page.
+// name a file, what a failed save leaves, the question before a save replaces
+// a picture its data file does not name, and the landscape page.
 #include "../files/NameSwap.h"
 #include "ChartFixture.h"
 
@@ -699,49 +700,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("blocked"); // a folder in this file's place
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("renameRefused"); // the rename into the target fails
+        // The save asks first, as it would replace Game1.bmp, which the data
+        // file does not name; the answer is Yes.
+        QTest::addColumn<bool>("asked");
         QTest::newRow("picture cannot be written") << "mnusave"
                                                    << "Game2"
                                                    << "Game2.bmp"
-                                                   << "chart1.txt" << false;
+                                                   << "chart1.txt" << false << false;
         QTest::newRow("data file cannot be written, picture replaced first")
             << "mnusave"
             << "Game1"
             << "chart2.txt"
-            << "chart2.txt" << false;
+            << "chart2.txt" << false << true;
         QTest::newRow("main window: data file cannot be written") << "mnusaveshotchart"
                                                                   << "Game1"
                                                                   << "chart2.txt"
-                                                                  << "chart2.txt" << false;
+                                                                  << "chart2.txt" << false << true;
         QTest::newRow("data file in the picture's place") << "mnusave"
                                                           << "Game1"
                                                           << ""
-                                                          << "Game1.bmp" << false;
+                                                          << "Game1.bmp" << false << false;
         QTest::newRow("main window: folder missing") << "mnusaveshotchart"
                                                      << "Game1"
                                                      << ""
-                                                     << "none/chart1.txt" << false;
+                                                     << "none/chart1.txt" << false << false;
         // The picture was once replaced before the data file's name failed.
         QTest::newRow("a data-file name too long for the file system")
             << "mnusave"
             << "Game1"
-            << "" << QString(300, u'c') + u".txt"_s << false;
-        QTest::newRow("data file's rename refused, both files had one") << "mnusave"
-                                                                        << "Game1"
-                                                                        << ""
-                                                                        << "chart1.txt" << true;
+            << "" << QString(300, u'c') + u".txt"_s << false << true;
+        QTest::newRow("data file's rename refused, both files had one")
+            << "mnusave"
+            << "Game1"
+            << ""
+            << "chart1.txt" << true << false;
         QTest::newRow("main window: data file's rename refused") << "mnusaveshotchart"
                                                                  << "Game1"
                                                                  << ""
-                                                                 << "chart1.txt" << true;
+                                                                 << "chart1.txt" << true << false;
         QTest::newRow("data file's rename refused, only the picture had one")
             << "mnusave"
             << "Game1"
             << ""
-            << "chart2.txt" << true;
-        QTest::newRow("data file's rename refused, both files new") << "mnusave"
-                                                                    << "Game2"
-                                                                    << ""
-                                                                    << "chart2.txt" << true;
+            << "chart2.txt" << true << true;
+        QTest::newRow("data file's rename refused, both files new")
+            << "mnusave"
+            << "Game2"
+            << ""
+            << "chart2.txt" << true << false;
     }
     void failedSaveLeavesTheEarlierFiles()
     {
@@ -750,6 +756,7 @@ private Q_SLOTS:
         QFETCH(QString, blocked);
         QFETCH(QString, target);
         QFETCH(bool, renameRefused);
+        QFETCH(bool, asked);
         QCOMPARE(saveFirstChart(), QStringList());
         const QByteArray earlierData = fileBytes(path(u"chart1.txt"_s));
         const QByteArray earlierPicture = fileBytes(path(u"Game1.bmp"_s));
@@ -778,6 +785,8 @@ private Q_SLOTS:
         if (renameRefused)
             QCOMPARE(renamedOver.mid(0, 2), QStringList({scene + u".bmp"_s, target}));
         const bool main = item == u"mnusaveshotchart"_s;
+        if (asked)
+            QCOMPARE(desk->fake.messages.shown.takeFirst().buttons, platform::Buttons::YesNo);
         QCOMPARE(desk->fake.messages.texts(),
                  QStringList{main ? NotSaved : u"Error saving file"_s});
         QCOMPARE(mainMaximised(), main);
@@ -848,12 +857,133 @@ private Q_SLOTS:
                 QCOMPARE(fileBytes(path(file.key())), file.value());
             QCOMPARE(QFileInfo(path(link)).isSymLink(), !hard);
         } else {
-            QCOMPARE(desk->fake.messages.texts(), QStringList());
+            // GAME1.BMP is a new data file, so the save asks before it
+            // replaces Game1.bmp; the answer is Yes.
+            QCOMPARE(desk->fake.messages.shown.size(), 1);
+            QCOMPARE(desk->fake.messages.shown[0].buttons, platform::Buttons::YesNo);
             QCOMPARE(entries(dir->path()),
                      QStringList({u"GAME1.BMP"_s, u"Game1.bmp"_s, u"chart1.txt"_s}));
             QCOMPARE(fileBytes(path(target)).left(7), QByteArray("Game1\r\n"));
             QCOMPARE(rgb(QImage(path(u"Game1.bmp"_s), "BMP")), court());
         }
+    }
+
+    // A save asks before it replaces a picture that the chosen data file
+    // does not name already (a new data file names none): it may be another
+    // chart's. No, the default, writes nothing, says nothing more and leaves
+    // the windows and the dialog's name as they were. Yes, and a re-save over the data file that
+    // names the picture (by its name beside the data file, as an import
+    // reads it), save as ever; so does a save whose picture is new.
+    void replacingAnotherChartsPicture_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("answer"); // "Yes", "No", or none: not asked
+        QTest::newRow("new data file, No") << "mnusave"
+                                           << "Game1"
+                                           << "chart3.txt"
+                                           << "No";
+        QTest::newRow("new data file, Yes") << "mnusave"
+                                            << "Game1"
+                                            << "chart3.txt"
+                                            << "Yes";
+        QTest::newRow("main window: new data file, No") << "mnusaveshotchart"
+                                                        << "Game1"
+                                                        << "chart3.txt"
+                                                        << "No";
+        QTest::newRow("main window: new data file, Yes") << "mnusaveshotchart"
+                                                         << "Game1"
+                                                         << "chart3.txt"
+                                                         << "Yes";
+        QTest::newRow("data file of another picture, No") << "mnusave"
+                                                          << "Game1"
+                                                          << "chart2.txt"
+                                                          << "No";
+        QTest::newRow("data file naming it in capitals, another file here, No")
+            << "mnusaveshotchart"
+            << "Game1"
+            << "capitals.txt"
+            << "No";
+        QTest::newRow("a file not a chart's data file, No") << "mnusave"
+                                                            << "Game1"
+                                                            << "notes.txt"
+                                                            << "No";
+        QTest::newRow("re-save of the chart") << "mnusave"
+                                              << "Game1"
+                                              << "chart1.txt" << QString();
+        QTest::newRow("main window: re-save of the chart") << "mnusaveshotchart"
+                                                           << "Game1"
+                                                           << "chart1.txt" << QString();
+        QTest::newRow("re-save of a data file naming it behind a folder")
+            << "mnusave"
+            << "Game1"
+            << "elsewhere.txt" << QString();
+        QTest::newRow("new data file, new picture") << "mnusave"
+                                                    << "Game3"
+                                                    << "chart3.txt" << QString();
+        QTest::newRow("main window: new data file, new picture") << "mnusaveshotchart"
+                                                                 << "Game3"
+                                                                 << "chart3.txt" << QString();
+    }
+    void replacingAnotherChartsPicture()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, scene);
+        QFETCH(QString, target);
+        QFETCH(QString, answer);
+        const auto dataFile = [](const QByteArray &scene, const QByteArray &picture) {
+            return scene + "\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n" + picture + "\r\n";
+        };
+        const QMap<QString, QByteArray> before{
+            {u"Game1.bmp"_s, handMadeBmp(2, 1, 8, 0, 0, QByteArray(4, 0))},
+            {u"chart1.txt"_s, dataFile("Game1", "Game1.bmp")},
+            {u"chart2.txt"_s, dataFile("Game2", "Game2.bmp")},
+            {u"capitals.txt"_s, dataFile("Game1", "GAME1.BMP")},
+            {u"elsewhere.txt"_s, dataFile("Game1", "C:\\charts\\Game1.bmp")},
+            {u"notes.txt"_s, "Game1.bmp\r\n"},
+        };
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            writeBytes(path(file.key()), file.value());
+        stampTwice();
+        setBoxes({scene, u"1/1"_s, u"9-9"_s, u"Hawks"_s, u"Lions"_s});
+        const testing::SheetSnapshot sheetBefore(sheet());
+        const QImage courtBefore = court();
+        dialogs().savePaths = {path(target)};
+        if (!answer.isEmpty())
+            desk->fake.messages.answers = {answer == u"Yes"_s ? platform::Answer::Yes
+                                                              : platform::Answer::No};
+        run(item);
+
+        const QString picture = scene + u".bmp"_s;
+        QCOMPARE(desk->fake.messages.shown.size(), answer.isEmpty() ? 0 : 1);
+        if (!answer.isEmpty()) {
+            const platform::Message &question = desk->fake.messages.shown[0];
+            QVERIFY2(question.text.contains(picture), qPrintable(question.text));
+            QCOMPARE(question.buttons, platform::Buttons::YesNo);
+            QCOMPARE(question.defaultButton, platform::Answer::No);
+            QCOMPARE(question.icon, platform::Icon::None);
+        }
+        QVERIFY(!mainMaximised());
+        QVERIFY(chart()->isVisible());
+        if (answer == u"No"_s) {
+            QCOMPARE(entries(dir->path()), before.keys());
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                QCOMPARE(fileBytes(path(file.key())), file.value());
+            QCOMPARE(sheetBefore.changedCells(testing::SheetSnapshot(sheet())), QStringList());
+            QCOMPARE(court(), courtBefore);
+            // Nor does the dialog keep the name declined.
+            run(item);
+            QCOMPARE(dialogs().saveRequests.value(1).initialName, QString());
+            return;
+        }
+        QCOMPARE(fileBytes(path(target)),
+                 scene.toLatin1() + "\r\n1/1\r\n9-9\r\nHawks\r\nLions\r\n" + picture.toLatin1()
+                     + "\r\n");
+        QCOMPARE(rgb(QImage(path(picture), "BMP")), court());
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            if (file.key() != target && file.key() != picture)
+                QCOMPARE(fileBytes(path(file.key())), file.value());
     }
 
     // The chart prints as the picture of its window on one landscape page:

@@ -150,6 +150,22 @@ bool samePixels(const QImage &a, const QImage &b)
     return true;
 }
 
+// Whether every pixel of a picture with a palette names one of its colours:
+// the file gives an index past the palette no colour, and drawing one reads
+// past it.
+bool everyIndexInPalette(const QImage &image)
+{
+    if (image.depth() > 8 || image.colorCount() >= 1 << image.depth())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelIndex(x, y) >= image.colorCount())
+                return false;
+        }
+    }
+    return true;
+}
+
 // The picture, read as BMP whatever its name or content says, and only when
 // it decodes whole.
 std::optional<QImage> readBmp(const QString &path)
@@ -214,7 +230,7 @@ std::optional<QImage> readWholeBmp(const QByteArray &bytes)
         if (!decodeBmp(fileAndOneByte, canvas) || canvas.constBits() != filled)
             return std::nullopt;
     }
-    if (!samePixels(canvases[0], canvases[1]))
+    if (!samePixels(canvases[0], canvases[1]) || !everyIndexInPalette(canvases[0]))
         return std::nullopt;
     return canvases[0];
 }

@@ -72,8 +72,9 @@ bool importChart(ShotChart &chart, const QString &dataPath);
 // every pixel of it from the file: nullopt when the header promises more
 // pixels than the file can hold, or when the reader fails, leaves a pixel
 // unset (a coding that ends early, runs it clips at a row's end, a delta
-// past pixels, pixels said to start before where it starts them) or reads
-// past the file's end (a cut file).
+// past pixels, pixels said to start before where it starts them), reads
+// past the file's end (a cut file) or sets a pixel to an index past the
+// palette.
 std::optional<QImage> readWholeBmp(const QByteArray &bytes);
 
 // ---- the commands

@@ -149,6 +149,9 @@ QByteArray handMadePicture(const QString &name)
         {u"4-bit cut short.bmp"_s,
          handMadeBmp(4, 2, 4, 0, 0, QByteArray(4, 0), QByteArray("\xC8\0\0\0", 4), 54)},
         {u"24-bit cut short.bmp"_s, handMadeBmp(2, 2, 24, 0, 0, QByteArray(8, 0), {}, 0)},
+        // The second pixel is colour 1 of a palette of one.
+        {u"8-bit past the palette.bmp"_s, handMadeBmp(4, 1, 8, 0, 0, QByteArray("\0\1\0\0", 4))},
+        {u"1-bit past the palette.bmp"_s, handMadeBmp(4, 1, 1, 0, 0, QByteArray("\x40\0\0\0", 4))},
     };
     return pictures.value(name);
 }
@@ -398,7 +401,8 @@ private Q_SLOTS:
                                         << QStringList{u"top down.bmp"_s} << none << g1;
         for (const char *refused :
              {"rle8 overrun.bmp", "rle4 overrun.bmp", "offset into the palette.bmp",
-              "8-bit cut short.bmp", "4-bit cut short.bmp", "24-bit cut short.bmp"})
+              "8-bit cut short.bmp", "4-bit cut short.bmp", "24-bit cut short.bmp",
+              "8-bit past the palette.bmp", "1-bit past the palette.bmp"})
             QTest::newRow(refused) << lines + refused + "\r\n"
                                    << QStringList{QString::fromLatin1(refused)} << none << none;
     }
@@ -503,8 +507,10 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(QByteArray, coded);
         QFETCH(bool, whole);
-        const QByteArray bmp =
-            handMadeBmp(width, rows, quint16(bitsPerPixel), bitsPerPixel == 8 ? 1 : 2, 0, coded);
+        // A whole palette, so that every index the codings set names a colour.
+        const QByteArray palette((1 << bitsPerPixel) * 4, '\0');
+        const QByteArray bmp = handMadeBmp(width, rows, quint16(bitsPerPixel),
+                                           bitsPerPixel == 8 ? 1 : 2, 0, coded, palette);
         QCOMPARE(readWholeBmp(bmp).has_value(), whole);
     }
 

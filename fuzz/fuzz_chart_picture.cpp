@@ -6,6 +6,7 @@
 // pattern too, so a pixel the reader leaves unset, or sets from a value it
 // never read, comes out differently in at least one of them.
 
+#include "GuiApplication.h"
 #include "Require.h"
 #include "sheet/GameSheet.h"
 #include "shotchart/ChartFiles.h"
@@ -13,7 +14,6 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <cstddef>
 #include <cstdint>
@@ -84,10 +84,7 @@ bool samePixels(const QImage &a, const QImage &b)
 
 shotchart::ShotChart &chart()
 {
-    static int argc = 1;
-    static char name[] = "fuzz_chart_picture";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    makeGuiApplication("fuzz_chart_picture");
     static sheet::GameSheet sheet;
     static shotchart::ShotChart chart(sheet);
     return chart;

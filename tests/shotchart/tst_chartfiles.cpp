@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -74,16 +75,19 @@ void putLittleEndian(QByteArray &bytes, quint32 value, int size)
 }
 
 // A BMP file written out field by field: the file header, the 40-byte
-// information header with these values, a palette of the one colour
-// (0, 0, 200) and the pixel bytes.
+// information header with these values, a palette (by default the one colour
+// (0, 0, 200)) and the pixel bytes. The pixels are said to start after the
+// palette unless `pixelsAt` says otherwise.
 QByteArray handMadeBmp(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression,
-                       quint32 imageSize, const QByteArray &pixels)
+                       quint32 imageSize, const QByteArray &pixels,
+                       const QByteArray &palette = QByteArray("\xC8\x00\x00\x00", 4),
+                       std::optional<quint32> pixelsAt = std::nullopt)
 {
-    constexpr quint32 PixelsAt = 14 + 40 + 4;
+    const quint32 afterPalette = 14 + 40 + quint32(palette.size());
     QByteArray bmp("BM");
-    putLittleEndian(bmp, PixelsAt + quint32(pixels.size()), 4); // file size
-    putLittleEndian(bmp, 0, 4);                                 // reserved
-    putLittleEndian(bmp, PixelsAt, 4);
+    putLittleEndian(bmp, afterPalette + quint32(pixels.size()), 4); // file size
+    putLittleEndian(bmp, 0, 4);                                     // reserved
+    putLittleEndian(bmp, pixelsAt.value_or(afterPalette), 4);
     putLittleEndian(bmp, 40, 4);
     putLittleEndian(bmp, quint32(width), 4);
     putLittleEndian(bmp, quint32(height), 4);
@@ -93,10 +97,9 @@ QByteArray handMadeBmp(qint32 width, qint32 height, quint16 bitsPerPixel, quint3
     putLittleEndian(bmp, imageSize, 4);
     putLittleEndian(bmp, 2835, 4); // pixels a metre, twice
     putLittleEndian(bmp, 2835, 4);
-    putLittleEndian(bmp, 1, 4); // colours in the palette
+    putLittleEndian(bmp, quint32(palette.size() / 4), 4); // colours in the palette
     putLittleEndian(bmp, 0, 4);
-    bmp.append("\xC8\x00\x00\x00", 4); // blue, green, red, unused
-    return bmp + pixels;
+    return bmp + palette + pixels; // each colour blue, green, red, unused
 }
 
 // A court-sized picture of palette colour 0, coded RLE8: in each row three
@@ -125,6 +128,31 @@ QByteArray handMadePicture(const QString &name)
         // Rows of 775 bytes padded to 776, the first row at the top.
         {u"top down.bmp"_s,
          handMadeBmp(CourtWidth, -CourtHeight, 8, 0, 0, QByteArray(776 * CourtHeight, 0))},
+        // 4 by 2 pictures whose first row in the file is an absolute run of
+        // 6: the reader stops at the row's end and takes the surplus 00 01 as
+        // the end of the bitmap, so the top row is never set.
+        {u"rle8 overrun.bmp"_s,
+         handMadeBmp(4, 2, 8, 1, 0, QByteArray("\0\6\0\0\0\0\0\1\0\0\4\0\0\1", 14))},
+        {u"rle4 overrun.bmp"_s,
+         handMadeBmp(4, 2, 4, 2, 0, QByteArray("\0\6\0\0\0\1\0\0\4\0\0\1", 12))},
+        // The coding of its one row stands in the palette, where the file
+        // header says the pixels start; the reader starts after the palette
+        // and finds the end of the bitmap.
+        {u"offset into the palette.bmp"_s,
+         handMadeBmp(4, 1, 8, 1, 0, QByteArray("\0\1", 2), QByteArray("\4\0\0\1", 4), 54)},
+        // One row of two, the start said to be at the palette (8-bit) or at
+        // the file's first byte (24-bit, no palette): the reader starts after
+        // the headers and the palette all the same and finds a row missing.
+        // It fills a 4-bit picture with zeros first, so that one's missing
+        // row is no unset pixel, only a cut picture.
+        {u"8-bit cut short.bmp"_s,
+         handMadeBmp(4, 2, 8, 0, 0, QByteArray(4, 0), QByteArray("\xC8\0\0\0", 4), 54)},
+        {u"4-bit cut short.bmp"_s,
+         handMadeBmp(4, 2, 4, 0, 0, QByteArray(4, 0), QByteArray("\xC8\0\0\0", 4), 54)},
+        {u"24-bit cut short.bmp"_s, handMadeBmp(2, 2, 24, 0, 0, QByteArray(8, 0), {}, 0)},
+        // The second pixel is colour 1 of a palette of one.
+        {u"8-bit past the palette.bmp"_s, handMadeBmp(4, 1, 8, 0, 0, QByteArray("\0\1\0\0", 4))},
+        {u"1-bit past the palette.bmp"_s, handMadeBmp(4, 1, 1, 0, 0, QByteArray("\x40\0\0\0", 4))},
     };
     return pictures.value(name);
 }
@@ -372,6 +400,12 @@ private Q_SLOTS:
             << QStringList{u"huge.bmp"_s} << none << none;
         QTest::newRow("a top-down BMP") << lines + "top down.bmp\r\n"
                                         << QStringList{u"top down.bmp"_s} << none << g1;
+        for (const char *refused :
+             {"rle8 overrun.bmp", "rle4 overrun.bmp", "offset into the palette.bmp",
+              "8-bit cut short.bmp", "4-bit cut short.bmp", "24-bit cut short.bmp",
+              "8-bit past the palette.bmp", "1-bit past the palette.bmp"})
+            QTest::newRow(refused) << lines + refused + "\r\n"
+                                   << QStringList{QString::fromLatin1(refused)} << none << none;
     }
     void importReadsTheFileAsWritten()
     {
@@ -426,10 +460,10 @@ private Q_SLOTS:
         QCOMPARE(count(), u"2"_s);
     }
 
-    // Run-length coded pixels are whole when they set every pixel before
-    // the bytes end: rows filled before their ends of line, no pixel passed
-    // by a delta, the last row ended by its end of line or by the end of
-    // the bitmap. Absolute runs are padded to 16 bits.
+    // A run-length coded picture is whole when its coding sets every pixel
+    // before the bytes end: rows filled before their ends of line, no pixel
+    // passed by a delta, the last row ended by its end of line or by the end
+    // of the bitmap. Absolute runs are padded to 16 bits.
     void runLengthCoding_data()
     {
         QTest::addColumn<int>("bitsPerPixel");
@@ -474,7 +508,11 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(QByteArray, coded);
         QFETCH(bool, whole);
-        QCOMPARE(runLengthSetsEveryPixel(coded, bitsPerPixel, width, rows), whole);
+        // A whole palette, so that every index the codings set names a colour.
+        const QByteArray palette((1 << bitsPerPixel) * 4, '\0');
+        const QByteArray bmp = handMadeBmp(width, rows, quint16(bitsPerPixel),
+                                           bitsPerPixel == 8 ? 1 : 2, 0, coded, palette);
+        QCOMPARE(readWholeBmp(bmp).has_value(), whole);
     }
 
     // A picture of another size sits at the court's top left, on white.

@@ -43,7 +43,8 @@ struct Report {
 
 // -------------------------------------------------------------- the graphs
 
-// A node's links, each by the node's name ("entry", "Qt6::Widgets").
+// A node's links by name: folders ("entry") in the drawn graph, targets
+// ("hoopledger_entry") in the build's, outside libraries ("Qt6::Widgets").
 struct Links {
     std::set<QString> publicLinks;
     std::set<QString> privateLinks;

@@ -2,7 +2,9 @@
 // file, through the program's own windows: File > "Save" and File > "Import
 // Game File" as the menu runs them (the desktop's boxes and dialogs answered
 // by the fakes), each timed by turns with its floor:
-// - Save: the same bytes written with QSaveFile into the same path;
+// - Save: the same bytes written into the same path with the same steps
+//   that make the program's save last (a new file beside it, synced,
+//   renamed over the path, the folder synced), in plain POSIX;
 // - Import: two games imported in turn, each onto the other (a played game,
 //   and the same game played on a second time), the floor the same screen changes written into
 //   plain Qt copies of the windows (PlainCopy.h), then repainted.
@@ -23,12 +25,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +75,29 @@ double besideFloor(const char *name, int rounds, const std::function<void(int)> 
     }
     bench::printBeside(name, r, f);
     return bench::median(r) / bench::median(f);
+}
+
+// The floor's save: the bytes into a new file in `folder`, synced, renamed
+// over `path`, then the folder synced so that the rename lasts too. False
+// when any step failed.
+bool plainSave(const QByteArray &path, const QByteArray &folder, const QByteArray &bytes)
+{
+    QByteArray temp = folder + "/.plain-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool done =
+        ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
+    done = ::close(fd) == 0 && done;
+    if (!done || ::rename(temp.constData(), path.constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    done = ::fsync(dir) == 0;
+    return ::close(dir) == 0 && done;
 }
 
 QByteArray readAll(const QString &path)
@@ -142,6 +169,9 @@ int main(int argc, char *argv[])
     }
 
     const QString saved = folder.filePath(u"game.txt"_s);
+    const QByteArray savedName = QFile::encodeName(saved);
+    const QByteArray folderName = QFile::encodeName(folder.path());
+    bool floorSaved = true;
     const double saveRatio = besideFloor(
         "Save (the command)", rounds,
         [&](int) {
@@ -149,13 +179,13 @@ int main(int argc, char *argv[])
             commands.run({u"stat"_s, u"mnufilesave"_s});
         },
         [&](int) {
-            QSaveFile file(saved);
-            if (file.open(QIODevice::WriteOnly)) {
-                file.write(bytes);
-                file.commit();
-            }
+            floorSaved = plainSave(savedName, folderName, bytes) && floorSaved;
             session.stat()->setWindowTitle(session.stat()->windowTitle());
         });
+    if (!floorSaved) {
+        std::fprintf(stderr, "the floor's save failed\n");
+        return 1;
+    }
     // The import of one game onto the other and back, turn about
     // with the same screen changes on the copy.
     const double importRatio = besideFloor(

@@ -6,7 +6,9 @@
 // floor: the same page (the texts in their fonts at their places and the
 // lines, as the program's first print of the report drew them, written down
 // untimed) drawn with QPainter into a QPdfWriter of the same page layout
-// and resolution in the same folder.
+// and resolution in the same folder, written through a QSaveFile as the
+// program writes its PDFs (synced, then given its name), so that both pay
+// the same disk work.
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_reports [folder] [rounds]
 #include "PlainCopy.h"
@@ -29,6 +31,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -266,10 +269,14 @@ PlainPage plainPage(const PageRecorder &recorded)
 }
 
 // The floor of a report: the same page, its texts in their fonts at their
-// places and its lines with the same pen, drawn with plain Qt into a PDF.
-void plainPdf(const QString &path, const PlainPage &page)
+// places and its lines with the same pen, drawn with plain Qt into a PDF
+// file that is synced and then takes its name. False when it was not written.
+bool plainPdf(const QString &path, const PlainPage &page)
 {
-    QPdfWriter pdf(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter pdf(&file);
     pdf.setPageLayout(page.layout);
     pdf.setResolution(page.resolution);
     pdf.setTitle(page.title);
@@ -290,6 +297,15 @@ void plainPdf(const QString &path, const PlainPage &page)
         font = step.font;
         p.drawText(step.from, step.text);
     }
+    return p.end() && file.commit();
+}
+
+// Whether a PDF came out; when not, says so.
+bool cameOut(bool written, const char *file, const char *why)
+{
+    if (!written)
+        std::fprintf(stderr, "%s: %s\n", file, why);
+    return written;
 }
 
 } // namespace
@@ -344,22 +360,23 @@ int main(int argc, char *argv[])
         const bool printed = report.print(session.windows());
         services.printer = &printer;
         platform::install(services);
-        if (!printed) {
-            std::fprintf(stderr, "%s: printing failed\n", report.file);
+        if (!cameOut(printed, report.file, "printing failed"))
             return 1;
-        }
         const PlainPage page = plainPage(recorder);
+        // The floor's first PDF, untimed too, so that every timed round of
+        // both replaces a file of its own.
+        if (!cameOut(plainPdf(floorPdf, page), report.file, "the floor's PDF was not written"))
+            return 1;
         std::vector<double> times, floors;
         for (int r = 0; r < rounds; ++r) {
             QElapsedTimer timer;
             timer.start();
-            if (!report.print(session.windows())) {
-                std::fprintf(stderr, "%s: printing failed\n", report.file);
+            if (!cameOut(report.print(session.windows()), report.file, "printing failed"))
                 return 1;
-            }
             times.push_back(timer.nsecsElapsed() / 1e6);
             timer.start();
-            plainPdf(floorPdf, page);
+            if (!cameOut(plainPdf(floorPdf, page), report.file, "the floor's PDF was not written"))
+                return 1;
             floors.push_back(timer.nsecsElapsed() / 1e6);
         }
         std::printf("%-18s median %7.2f ms  min %7.2f ms  max %7.2f ms  (%d rounds, %lld bytes)"

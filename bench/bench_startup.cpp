@@ -9,8 +9,9 @@
 // shown first, its bar (drawn in blocks, as the program's) and status line
 // set as each copy is made, then hidden with its native window given back,
 // and the main window's copy shown). Each child reports the time from its main() to the
-// painted window and its peak resident memory (VmHWM); the floor's reading
-// of its census is not timed.
+// painted window and its peak resident memory (VmHWM). The floor reads its
+// census a control at a time as it makes them, so that its peak holds the
+// screen work and not the census, and the reading is not timed.
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_startup [rounds]
 #include "PlainCopy.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
@@ -53,6 +55,8 @@ struct CensusControl {
     bool checked = false;
 };
 
+// A window of the census; its controls follow it in the file, after their
+// count.
 struct CensusWindow {
     QString title;
     QFont font;
@@ -62,7 +66,6 @@ struct CensusWindow {
     bool shown = false;
     QStringList menus;
     QList<QStringList> items;
-    QList<CensusControl> controls;
 };
 
 QDataStream &operator<<(QDataStream &s, const CensusControl &c)
@@ -78,13 +81,37 @@ QDataStream &operator>>(QDataStream &s, CensusControl &c)
 QDataStream &operator<<(QDataStream &s, const CensusWindow &w)
 {
     return s << w.title << w.font << w.client << w.clientColours << w.clientFills << w.shown
-             << w.menus << w.items << w.controls;
+             << w.menus << w.items;
 }
 QDataStream &operator>>(QDataStream &s, CensusWindow &w)
 {
     return s >> w.title >> w.font >> w.client >> w.clientColours >> w.clientFills >> w.shown
-        >> w.menus >> w.items >> w.controls;
+        >> w.menus >> w.items;
 }
+
+// The floor's census, read one piece at a time as the floor needs it: the
+// floor never holds more of it than the window and the control it is
+// making, and the time the reading takes is kept apart, to be left out.
+class CensusReader {
+public:
+    explicit CensusReader(QIODevice *file) : m_in(file) { }
+
+    template <typename T> T next()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        T value{};
+        m_in >> value;
+        m_untimed += timer.nsecsElapsed();
+        return value;
+    }
+    bool ok() const { return m_in.status() == QDataStream::Ok; }
+    qint64 untimed() const { return m_untimed; }
+
+private:
+    QDataStream m_in;
+    qint64 m_untimed = 0;
+};
 
 using bench::PlainCopy;
 
@@ -166,7 +193,9 @@ void takeCensus(QWidget *from, qint32 parent, QList<CensusControl> &controls)
     }
 }
 
-CensusWindow censusOf(forms::FormWindow *w)
+// Writes the census of a window, then the count of its controls and each
+// control. Returns the count.
+qsizetype writeCensus(QDataStream &out, forms::FormWindow *w, long &colours, long &coloured)
 {
     CensusWindow c{w->windowTitle(),
                    w->font(),
@@ -174,7 +203,6 @@ CensusWindow censusOf(forms::FormWindow *w)
                    coloursOf(w->client()->palette()),
                    w->client()->autoFillBackground(),
                    w->isVisible(),
-                   {},
                    {},
                    {}};
     for (QAction *menu : w->menuBar()->actions()) {
@@ -185,13 +213,22 @@ CensusWindow censusOf(forms::FormWindow *w)
                 items.append(a->isSeparator() ? QString() : a->text());
         c.items.append(items);
     }
-    takeCensus(w->client(), -1, c.controls);
-    return c;
+    QList<CensusControl> controls;
+    takeCensus(w->client(), -1, controls);
+    out << c << qint32(controls.size());
+    for (const CensusControl &x : controls) {
+        out << x;
+        colours += x.colours.size() / 3;
+        coloured += !x.colours.isEmpty();
+    }
+    return controls.size();
 }
 
 // One of the floor's windows, made as a plain Qt program would make it,
-// hidden. `named` collects its controls by name.
-std::unique_ptr<PlainWindow> plainWindow(const CensusWindow &c, QHash<QString, QWidget *> *named)
+// hidden, its controls read from the census as they are made. `named`
+// collects its controls by name.
+std::unique_ptr<PlainWindow> plainWindow(const CensusWindow &c, CensusReader &census,
+                                         QHash<QString, QWidget *> *named)
 {
     auto w = std::make_unique<PlainWindow>();
     w->setWindowTitle(c.title);
@@ -206,9 +243,11 @@ std::unique_ptr<PlainWindow> plainWindow(const CensusWindow &c, QHash<QString, Q
     client->setAutoFillBackground(c.clientFills);
     client->setFixedSize(c.client);
     w->setCentralWidget(client);
+    const auto count = census.next<qint32>();
     std::vector<QWidget *> made;
-    made.reserve(size_t(c.controls.size()));
-    for (const CensusControl &control : c.controls) {
+    made.reserve(size_t(std::max(0, count)));
+    for (qint32 i = 0; i < count && census.ok(); ++i) {
+        const auto control = census.next<CensusControl>();
         QWidget *parent = control.parent < 0 ? client : made[size_t(control.parent)];
         const auto kind = PlainCopy::Kind(control.kind);
         QWidget *x = kind == PlainCopy::Kind::Progress ? new PlainBlockBar(parent)
@@ -231,23 +270,29 @@ std::unique_ptr<PlainWindow> plainWindow(const CensusWindow &c, QHash<QString, Q
     return w;
 }
 
-// The floor's start: the splash's copy (the census's last window) shown;
+// The floor's start: the splash's copy (the census's first window) shown;
 // each other window's copy made in the program's order, the splash's bar and
 // status line set and the pending events run after each; then the splash
 // hidden, its native window and buffer given back, and the copies of the
-// windows the program shows shown.
-std::vector<std::unique_ptr<PlainWindow>> plainStart(const QList<CensusWindow> &census)
+// windows the program shows shown. Nothing when the census cannot be read.
+std::vector<std::unique_ptr<PlainWindow>> plainStart(CensusReader &census)
 {
     std::vector<std::unique_ptr<PlainWindow>> windows;
+    const auto total = census.next<qint32>();
+    if (!census.ok() || total < 1)
+        return windows;
     QHash<QString, QWidget *> splashControls;
-    auto splash = plainWindow(census.last(), &splashControls);
+    auto splash = plainWindow(census.next<CensusWindow>(), census, &splashControls);
     auto *bar = qobject_cast<QProgressBar *>(splashControls.value(u"pbLoad"_s));
     auto *status = qobject_cast<QLabel *>(splashControls.value(u"lblStatus"_s));
     splash->show();
     bench::settle();
-    const qsizetype count = census.size() - 1;
-    for (qsizetype i = 0; i < count; ++i) {
-        windows.push_back(plainWindow(census[i], nullptr));
+    const qint32 count = total - 1;
+    std::vector<bool> shown;
+    for (qint32 i = 0; i < count && census.ok(); ++i) {
+        const auto window = census.next<CensusWindow>();
+        shown.push_back(window.shown);
+        windows.push_back(plainWindow(window, census, nullptr));
         bench::settle();
         const int percent = int((i + 1) * 100 / count);
         if (bar)
@@ -255,12 +300,14 @@ std::vector<std::unique_ptr<PlainWindow>> plainStart(const QList<CensusWindow> &
         if (status)
             status->setText(u"Loading ("_s + QString::number(percent) + u"%)..."_s);
     }
+    if (!census.ok())
+        return {};
     bench::settle();
     splash->hide();
     splash->destroy();
-    for (qsizetype i = 0; i < count; ++i)
-        if (census[i].shown)
-            windows[size_t(i)]->show();
+    for (size_t i = 0; i < windows.size(); ++i)
+        if (shown[i])
+            windows[i]->show();
     windows.push_back(std::move(splash));
     return windows;
 }
@@ -301,44 +348,36 @@ int runChild(const QByteArray &mode, const QString &censusPath, int argc, char *
         QFont::insertSubstitutions(u"Tahoma"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
         // The census is the benchmark's, not the floor's: its reading is
         // not timed.
-        const qint64 readFrom = clock.nsecsElapsed();
+        const qint64 openFrom = clock.nsecsElapsed();
         QFile file(censusPath);
         if (!file.open(QIODevice::ReadOnly))
             return 1;
-        QDataStream in(&file);
-        QList<CensusWindow> census;
-        in >> census;
-        const qint64 readTime = clock.nsecsElapsed() - readFrom;
+        CensusReader census(&file);
+        const qint64 openTime = clock.nsecsElapsed() - openFrom;
         const auto windows = plainStart(census);
-        return settleAndReport(clock, readTime);
+        if (windows.empty())
+            return 1;
+        return settleAndReport(clock, openTime + census.untimed());
     }
     app::setUpLookAndFeel(application);
     ProgramStart start;
     if (mode == "--program")
         return settleAndReport(clock);
-    // The census: every window the start made, in its order, the splash last.
+    // The census: the splash first, then every window the start made, in its
+    // order.
     bench::settle();
-    QList<CensusWindow> census;
-    int controls = 0;
-    for (forms::FormWindow *w : start.session.windows().created()) {
-        census.append(censusOf(w));
-        controls += int(census.last().controls.size());
-    }
-    census.append(censusOf(&start.splash));
-    controls += int(census.last().controls.size());
+    const std::vector<forms::FormWindow *> &made = start.session.windows().created();
     QFile file(censusPath);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
     QDataStream out(&file);
-    out << census;
+    out << qint32(made.size() + 1);
     long colours = 0, coloured = 0;
-    for (const CensusWindow &c : census)
-        for (const CensusControl &x : c.controls) {
-            colours += x.colours.size() / 3;
-            coloured += !x.colours.isEmpty();
-        }
+    qsizetype controls = writeCensus(out, &start.splash, colours, coloured);
+    for (forms::FormWindow *w : made)
+        controls += writeCensus(out, w, colours, coloured);
     std::fprintf(stderr, "colours %ld in %ld controls\n", colours, coloured);
-    std::printf("%d %d\n", int(census.size()), controls);
+    std::printf("%d %d\n", int(made.size() + 1), int(controls));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 // saves again as the same bytes, and does so still with a count typed on past
 // the largest number or booked on at it, each count reading as it did.
 
+#include "GuiApplication.h"
 #include "Require.h"
 #include "app/Clearing.h"
 #include "app/Session.h"
@@ -14,7 +15,6 @@
 #include "sheet/GameSheet.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,10 +28,7 @@ namespace {
 // made); each input starts from the same game.
 app::Session &session()
 {
-    static int argc = 1;
-    static char name[] = "fuzz_gamefile";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    makeGuiApplication("fuzz_gamefile");
     static app::Session s;
     return s;
 }

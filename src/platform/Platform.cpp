@@ -39,7 +39,8 @@ Answer unattendedAnswer(Buttons buttons)
 
 } // namespace
 
-Answer message(const QString &text, Buttons buttons, Icon icon, std::optional<QString> title)
+Answer message(const QString &text, Buttons buttons, Icon icon, std::optional<QString> title,
+               std::optional<Answer> defaultButton)
 {
     MessageBoxes *boxes = services().messages;
     if (!boxes) {
@@ -51,6 +52,7 @@ Answer message(const QString &text, Buttons buttons, Icon icon, std::optional<QS
     box.buttons = buttons;
     box.icon = icon;
     box.title = std::move(title);
+    box.defaultButton = defaultButton;
     return boxes->show(box);
 }
 

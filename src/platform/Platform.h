@@ -34,6 +34,8 @@ struct Message {
     Icon icon = Icon::None;
     // A box without a title of its own shows the program's name.
     std::optional<QString> title;
+    // The button that Enter presses; without one, the box's first (Ok, Yes).
+    std::optional<Answer> defaultButton;
 };
 
 class MessageBoxes {
@@ -209,7 +211,8 @@ void install(const Services &services);
 
 // Shortcuts for the common calls.
 Answer message(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-               std::optional<QString> title = std::nullopt);
+               std::optional<QString> title = std::nullopt,
+               std::optional<Answer> defaultButton = std::nullopt);
 
 // The program's name, shown as the title of a box without a title of its own.
 QString applicationTitle();

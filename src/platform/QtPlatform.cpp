@@ -176,6 +176,21 @@ BoxButtons qtButtons(Buttons buttons)
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
+QMessageBox::StandardButton buttonFor(Answer answer)
+{
+    switch (answer) {
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    case Answer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 Answer answerFor(QMessageBox::StandardButton button)
 {
     switch (button) {
@@ -511,7 +526,10 @@ QString helpViewerArgument(const QString &programFolder, const QString &helpFile
 
 Answer QtMessageBoxes::show(const Message &message)
 {
-    const BoxButtons buttons = qtButtons(message.buttons);
+    BoxButtons buttons = qtButtons(message.buttons);
+    // A default the box does not have leaves the box's own.
+    if (message.defaultButton && buttons.all.testFlag(buttonFor(*message.defaultButton)))
+        buttons.defaultButton = buttonFor(*message.defaultButton);
     QMessageBox box(dialogParent());
     box.setWindowTitle(message.title && !message.title->isEmpty() ? *message.title
                                                                   : applicationTitle());

@@ -10,7 +10,9 @@
 #include <QImageReader>
 #include <QtNumeric>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,15 @@ const QString EmptyFileName = u"Empty filename"_s;
 const QString SaveFailed = u"Error saving file"_s;
 const QString NotSaved = u"Your file was not saved due to selecting 'cancel' or error."_s;
 const QString LoadFailed = u"Error loading file"_s;
+const QString ReplaceTitle = u"Replace Picture?"_s;
+
+// Asked before a save replaces a picture that its data file does not name.
+QString replaceQuestion(const QString &picture)
+{
+    return u"There is already a picture named %1 in this folder, and the file you chose does not "
+           "name it: it may be the picture of another shot chart. Do you want to replace it "
+           "with this chart?"_s.arg(picture);
+}
 
 bool isLineEnd(QChar c)
 {
@@ -76,10 +87,11 @@ quint32 littleEndian(const QByteArray &bytes, qsizetype at, int size)
     return value;
 }
 
-// Whether a BMP holds all the pixels its header promises. Qt's reader leaves
-// what a cut file lacks unset and reports nothing. The sizes are worked out
-// in checked 64-bit arithmetic, whatever values the header holds.
-bool isWholeBmp(const QByteArray &bytes)
+// Whether a BMP's file can hold the pixels its header promises, so that a
+// picture larger than its file is refused before it is decoded. The sizes
+// are worked out in checked 64-bit arithmetic, whatever values the header
+// holds.
+bool fileCanHoldPixels(const QByteArray &bytes)
 {
     constexpr qsizetype FileHeader = 14;
     if (bytes.size() < FileHeader + 12)
@@ -104,15 +116,10 @@ bool isWholeBmp(const QByteArray &bytes)
     height = std::abs(height);
     if (width == 0 || height == 0 || pixelsAt >= bytes.size())
         return false;
-    // Run-length coded pixels: their size field may be 0, so the coding
-    // itself must reach the end of the picture within the file.
+    // A run-length code sets at most 255 pixels for each two of its bytes.
     constexpr qint64 Rle8 = 1, Rle4 = 2;
-    if (compression == Rle8 || compression == Rle4) {
-        if (bitsPerPixel != (compression == Rle8 ? 8 : 4))
-            return false;
-        return runLengthSetsEveryPixel(QByteArrayView(bytes).sliced(pixelsAt), int(bitsPerPixel),
-                                       width, height);
-    }
+    if (compression == Rle8 || compression == Rle4)
+        return width * height <= (bytes.size() - pixelsAt) * 128;
     // Rows are padded to whole 32-bit words.
     qint64 rowBits = 0, rowBytes = 0, pixelBytes = 0, end = 0;
     if (qMulOverflow(width, bitsPerPixel, &rowBits) || qAddOverflow(rowBits, qint64(31), &rowBits)
@@ -122,21 +129,60 @@ bool isWholeBmp(const QByteArray &bytes)
     return pixelBytes > 0 && end <= bytes.size();
 }
 
+// Decodes a BMP given with one byte more than its file into `image`, which
+// Qt's reader reuses when its size and format are the picture's. A reader
+// that reads that byte ran past the file's end, where its reads fail and it
+// takes what it did not get (a run's colour, a delta's step) as read: false.
+bool decodeBmp(const QByteArray &fileAndOneByte, QImage &image)
+{
+    QBuffer buffer;
+    buffer.setData(fileAndOneByte);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read(&image) && buffer.pos() < fileAndOneByte.size();
+}
+
+// Whether two images of one size and format hold the same pixels; the bytes
+// that pad each row out hold none.
+bool samePixels(const QImage &a, const QImage &b)
+{
+    const qsizetype bits = qsizetype(a.width()) * a.depth();
+    const qsizetype whole = bits / 8;
+    const int left = int(bits % 8); // the first pixels of a last byte, high bits first
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
+        if (std::memcmp(p, q, size_t(whole)) != 0
+            || (left > 0 && ((p[whole] ^ q[whole]) >> (8 - left)) != 0))
+            return false;
+    }
+    return true;
+}
+
+// Whether every pixel of a picture with a palette names one of its colours:
+// the file gives an index past the palette no colour, and drawing one reads
+// past it.
+bool everyIndexInPalette(const QImage &image)
+{
+    if (image.depth() > 8 || image.colorCount() >= 1 << image.depth())
+        return true;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelIndex(x, y) >= image.colorCount())
+                return false;
+        }
+    }
+    return true;
+}
+
 // The picture, read as BMP whatever its name or content says, and only when
 // it decodes whole.
 std::optional<QImage> readBmp(const QString &path)
 {
     std::optional<QByteArray> bytes = readFileUpTo(path, MaxPictureFileSize);
-    if (!bytes || !isWholeBmp(*bytes))
+    if (!bytes)
         return std::nullopt;
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image;
+    return readWholeBmp(*bytes);
 }
 
 // Where a file not there yet would be made: its real folder and its name.
@@ -162,6 +208,12 @@ bool isSameFile(const QString &a, const QString &b)
     return placeOf(a) == placeOf(b);
 }
 
+// A file of the data file's folder, as the chart's files name it.
+QString besideDataFile(const QString &dataPath, const QString &name)
+{
+    return QFileInfo(dataPath).dir().filePath(name);
+}
+
 void tell(const QString &text)
 {
     platform::message(text);
@@ -169,53 +221,33 @@ void tell(const QString &text)
 
 } // namespace
 
-bool runLengthSetsEveryPixel(QByteArrayView pixels, int bitsPerPixel, qint64 width, qint64 rows)
+std::optional<QImage> readWholeBmp(const QByteArray &bytes)
 {
-    qsizetype at = 0;
-    const auto take = [&](qsizetype count) {
-        if (pixels.size() - at < count)
-            return false;
-        at += count;
-        return true;
-    };
-    // The pixels set in the row being coded, and the rows done.
-    qint64 x = 0, y = 0;
-    if (width < 1 || rows < 1)
-        return false;
-    while (y < rows) {
-        if (!take(2))
-            return false;
-        const uchar count = uchar(pixels[at - 2]), code = uchar(pixels[at - 1]);
-        if (count > 0) { // a run of `count` pixels; the reader clips it at the row's end
-            x += count;
-            continue;
-        }
-        switch (code) {
-        case 0: // end of line
-            if (x < width)
-                return false;
-            x = 0;
-            ++y;
-            break;
-        case 1: // end of bitmap
-            return y == rows - 1 && x >= width;
-        case 2: { // delta: the pixels it moves past stay unset
-            if (!take(2))
-                return false;
-            const uchar right = uchar(pixels[at - 2]), down = uchar(pixels[at - 1]);
-            if (down > 0 || (right > 0 && x < width))
-                return false;
-            break;
-        }
-        default: { // `code` pixels as they are, their bytes padded to 16 bits
-            const qsizetype bytes = bitsPerPixel == 4 ? (code + 1) / 2 : code;
-            if (!take(bytes + bytes % 2))
-                return false;
-            x += code;
-        }
-        }
+    // Qt's reader leaves unset whatever the file does not give it and says
+    // nothing, so the picture is decoded over two canvases, one of all-zero
+    // and one of all-one bytes: a pixel left unset keeps its canvas and so
+    // differs. The canvases take the size and format of a first decoding,
+    // and each must be the image the reader filled in.
+    if (!fileCanHoldPixels(bytes))
+        return std::nullopt;
+    const QByteArray fileAndOneByte = bytes + '\0';
+    QImage shape;
+    if (!decodeBmp(fileAndOneByte, shape))
+        return std::nullopt;
+    std::array<QImage, 2> canvases;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        QImage &canvas = canvases[i];
+        canvas = QImage(shape.size(), shape.format());
+        if (canvas.isNull())
+            return std::nullopt;
+        std::memset(canvas.bits(), i == 0 ? 0x00 : 0xFF, size_t(canvas.sizeInBytes()));
+        const uchar *const filled = canvas.constBits();
+        if (!decodeBmp(fileAndOneByte, canvas) || canvas.constBits() != filled)
+            return std::nullopt;
     }
-    return true;
+    if (!samePixels(canvases[0], canvases[1]) || !everyIndexInPalette(canvases[0]))
+        return std::nullopt;
+    return canvases[0];
 }
 
 ChartText chartText(const ShotChart &chart)
@@ -288,8 +320,7 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
     const ChartText text = chartText(chart);
     if (!isUsableSceneName(text.sceneName))
         return u"The scene name cannot name a file."_s;
-    const QFileInfo data(dataPath);
-    const QString picturePath = data.dir().filePath(pictureFileName(text.sceneName));
+    const QString picturePath = besideDataFile(dataPath, pictureFileName(text.sceneName));
     // One file cannot be both, under one name or through a link.
     if (isSameFile(dataPath, picturePath))
         return u"The data file would replace the picture."_s;
@@ -297,6 +328,22 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
     if (picture.isEmpty())
         return u"The picture could not be made."_s;
     return files::writeWholeFiles({{picturePath, picture}, {dataPath, chartDataFile(text)}});
+}
+
+bool replacesAnotherPicture(const QString &sceneName, const QString &dataPath)
+{
+    const QString picturePath = besideDataFile(dataPath, pictureFileName(sceneName));
+    // A folder cannot be replaced, and writeChart refuses a data file that
+    // is the picture: those saves fail whatever the answer.
+    const QFileInfo picture(picturePath);
+    if (!picture.exists() || picture.isDir() || isSameFile(dataPath, picturePath))
+        return false;
+    const std::optional<QByteArray> bytes = readFileUpTo(dataPath, MaxDataFileSize);
+    const std::optional<ChartDataFile> file = bytes ? readChartDataFile(*bytes) : std::nullopt;
+    if (!file)
+        return true;
+    const QString named = pictureNameOnly(file->picture);
+    return named.isEmpty() || !isSameFile(besideDataFile(dataPath, named), picturePath);
 }
 
 bool importChart(ShotChart &chart, const QString &dataPath)
@@ -310,7 +357,7 @@ bool importChart(ShotChart &chart, const QString &dataPath)
     const QString name = pictureNameOnly(file->picture);
     if (name.isEmpty())
         return false;
-    const std::optional<QImage> picture = readBmp(QFileInfo(dataPath).dir().filePath(name));
+    const std::optional<QImage> picture = readBmp(besideDataFile(dataPath, name));
     if (!picture)
         return false;
 
@@ -354,6 +401,12 @@ SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dia
         tell(EmptyFileName);
         return SaveOutcome::NoFileName;
     }
+    if (replacesAnotherPicture(text.sceneName, *path)
+        && platform::message(replaceQuestion(pictureFileName(text.sceneName)),
+                             platform::Buttons::YesNo, platform::Icon::None, ReplaceTitle,
+                             platform::Answer::No)
+            != platform::Answer::Yes)
+        return SaveOutcome::Declined;
     dialogFile = *path;
 
     const QString why = writeChart(chart, *path);

@@ -10,7 +10,7 @@
 // named after the scene and always lies in the data file's folder.
 
 #include <QByteArray>
-#include <QByteArrayView>
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -60,33 +60,41 @@ QString pictureNameOnly(const QString &pictureLine);
 // Empty when written, otherwise why not.
 QString writeChart(const ShotChart &chart, const QString &dataPath);
 
+// Whether saving the chart of `sceneName` as `dataPath` would replace a
+// picture there that the data file does not name already (as a new data
+// file names none), which may be another chart's. A re-save over the data
+// file that names it is none, nor is a save that writeChart refuses anyway.
+bool replacesAnotherPicture(const QString &sceneName, const QString &dataPath);
+
 // Reads a data file and its picture (by its file name alone, from the data
 // file's folder, as BMP only), then shows the picture as the court and sets
 // the five boxes. Both are read through files::readRegularFile, so a FIFO
 // under either name is refused rather than waited on. False, with nothing
-// changed, when either cannot be read or the picture holds fewer pixels than
-// its header promises (a cut file; a run-length coded one whose coding does
-// not set every pixel).
+// changed, when either cannot be read or the picture is not whole
+// (readWholeBmp).
 bool importChart(ShotChart &chart, const QString &dataPath);
 
-// Whether a BMP's run-length coded pixels (RLE8 at 8 bits a pixel, RLE4 at
-// 4) set every pixel of its `width` by `rows` before the bytes end: each row
-// filled before its end of line, the last one ended by its end of line or by
-// the end of the bitmap. Qt's reader leaves the pixels a coding skips unset,
-// so an end that comes early or a delta that moves past pixels is refused,
-// and so is a picture without pixels.
-bool runLengthSetsEveryPixel(QByteArrayView pixels, int bitsPerPixel, qint64 width, qint64 rows);
+// The picture that a BMP file's bytes decode to, when Qt's reader sets
+// every pixel of it from the file: nullopt when the header promises more
+// pixels than the file can hold, or when the reader fails, leaves a pixel
+// unset (a coding that ends early, runs it clips at a row's end, a delta
+// past pixels, pixels said to start before where it starts them), reads
+// past the file's end (a cut file) or sets a pixel to an index past the
+// palette.
+std::optional<QImage> readWholeBmp(const QByteArray &bytes);
 
 // ---- the commands
 // Where a save is asked from: the chart's own File menu, or the main
 // window's, which also needs the date and the score and says more.
 enum class SaveFrom { ChartWindow, MainWindow };
-enum class SaveOutcome { Saved, BoxMissing, NameRefused, Cancelled, NoFileName, Failed };
+enum class SaveOutcome { Saved, BoxMissing, NameRefused, Cancelled, NoFileName, Declined, Failed };
 
 // "Save Shot Chart": checks the boxes, asks for the data file (offering
-// `dialogFile`, which keeps the confirmed path) and writes both files,
-// showing the messages of the window it is asked from. What the window does
-// after is the caller's.
+// `dialogFile`, which keeps the confirmed path), asks before it replaces a
+// picture the data file does not name (No, the default, is Declined: nothing
+// written, nothing kept, nothing more shown) and writes both files, showing
+// the messages of the window it is asked from. What the window does after is
+// the caller's.
 SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dialogFile);
 
 // "Import Shot Chart": asks for a data file (offering `dialogFile`, which

@@ -368,6 +368,7 @@ void saveChartFromMainWindow(forms::WindowRegistry &windows, QString &dialogFile
         break;
     case SaveOutcome::Saved:
     case SaveOutcome::NoFileName:
+    case SaveOutcome::Declined: // the scorer's own choice: the window stays as it was
         break;
     }
 }

@@ -422,6 +422,7 @@ void PlatformTest::messageBox_data()
     QTest::addColumn<platform::Icon>("icon");
     QTest::addColumn<QString>("title"); // empty = the box has no title of its own
     QTest::addColumn<int>("press");     // a StandardButton; NoButton = Escape
+    QTest::addColumn<int>("asked");     // the Answer asked as the default; -1 none
     QTest::addColumn<QString>("shownTitle");
     QTest::addColumn<int>("shownIcon");
     QTest::addColumn<int>("shownButtons");
@@ -434,29 +435,40 @@ void PlatformTest::messageBox_data()
     const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel;
     const int yes = QMessageBox::Yes, no = QMessageBox::No, escape = QMessageBox::NoButton;
 
-    QTest::newRow("Ok without a title") << Buttons::Ok << Icon::None << "" << ok << "HoopLedger"
-                                        << int(QMessageBox::NoIcon) << ok << ok << Answer::Ok;
+    QTest::newRow("Ok without a title")
+        << Buttons::Ok << Icon::None << "" << ok << -1 << "HoopLedger" << int(QMessageBox::NoIcon)
+        << ok << ok << Answer::Ok;
     QTest::newRow("Exclamation with a title")
-        << Buttons::Ok << Icon::Exclamation << "Substitution" << ok << "Substitution"
+        << Buttons::Ok << Icon::Exclamation << "Substitution" << ok << -1 << "Substitution"
         << int(QMessageBox::Warning) << ok << ok << Answer::Ok;
     QTest::newRow("Critical OkCancel, Cancel")
-        << Buttons::OkCancel << Icon::Critical << "" << cancel << "HoopLedger"
+        << Buttons::OkCancel << Icon::Critical << "" << cancel << -1 << "HoopLedger"
         << int(QMessageBox::Critical) << (ok | cancel) << ok << Answer::Cancel;
     QTest::newRow("Question YesNo, No")
-        << Buttons::YesNo << Icon::Question << "Clock" << no << "Clock"
+        << Buttons::YesNo << Icon::Question << "Clock" << no << -1 << "Clock"
         << int(QMessageBox::Question) << (yes | no) << yes << Answer::No;
     QTest::newRow("Information YesNoCancel, Yes")
-        << Buttons::YesNoCancel << Icon::Information << "" << yes << "HoopLedger"
+        << Buttons::YesNoCancel << Icon::Information << "" << yes << -1 << "HoopLedger"
         << int(QMessageBox::Information) << (yes | no | cancel) << yes << Answer::Yes;
     QTest::newRow("Escape on OkCancel")
-        << Buttons::OkCancel << Icon::None << "" << escape << "HoopLedger"
+        << Buttons::OkCancel << Icon::None << "" << escape << -1 << "HoopLedger"
         << int(QMessageBox::NoIcon) << (ok | cancel) << ok << Answer::Cancel;
     QTest::newRow("Escape on YesNo")
-        << Buttons::YesNo << Icon::Question << "" << escape << "HoopLedger"
+        << Buttons::YesNo << Icon::Question << "" << escape << -1 << "HoopLedger"
         << int(QMessageBox::Question) << (yes | no) << yes << Answer::No;
     QTest::newRow("Escape on YesNoCancel")
-        << Buttons::YesNoCancel << Icon::Question << "" << escape << "HoopLedger"
+        << Buttons::YesNoCancel << Icon::Question << "" << escape << -1 << "HoopLedger"
         << int(QMessageBox::Question) << (yes | no | cancel) << yes << Answer::Cancel;
+    // A default the box has is Enter's; one it lacks leaves the box's own.
+    QTest::newRow("YesNo with No the default")
+        << Buttons::YesNo << Icon::None << "Replace?" << yes << int(Answer::No) << "Replace?"
+        << int(QMessageBox::NoIcon) << (yes | no) << no << Answer::Yes;
+    QTest::newRow("YesNoCancel with Cancel the default, Escape")
+        << Buttons::YesNoCancel << Icon::None << "" << escape << int(Answer::Cancel) << "HoopLedger"
+        << int(QMessageBox::NoIcon) << (yes | no | cancel) << cancel << Answer::Cancel;
+    QTest::newRow("YesNo given Ok the default")
+        << Buttons::YesNo << Icon::None << "" << no << int(Answer::Ok) << "HoopLedger"
+        << int(QMessageBox::NoIcon) << (yes | no) << yes << Answer::No;
 }
 
 void PlatformTest::messageBox()
@@ -465,6 +477,7 @@ void PlatformTest::messageBox()
     QFETCH(platform::Icon, icon);
     QFETCH(QString, title);
     QFETCH(int, press);
+    QFETCH(int, asked);
     QFETCH(QString, shownTitle);
     QFETCH(int, shownIcon);
     QFETCH(int, shownButtons);
@@ -496,6 +509,8 @@ void PlatformTest::messageBox()
     message.icon = icon;
     if (!title.isEmpty())
         message.title = title;
+    if (asked >= 0)
+        message.defaultButton = platform::Answer(asked);
 
     platform::QtMessageBoxes boxes;
     const platform::Answer given = boxes.show(message);

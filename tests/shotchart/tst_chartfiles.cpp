@@ -1,7 +1,8 @@
 // The shot chart's files and print-out, through the menus of the chart and
 // of the main window: the data file and the picture written and read back,
 // the dialogs' cancels, the boxes a save needs, the scene names that cannot
-// name a file, what a failed save leaves, and the landscape page.
+// name a file, what a failed save leaves, the question before a save replaces
+// a picture its data file does not name, and the landscape page.
 #include "../files/NameSwap.h"
 #include "ChartFixture.h"
 
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -73,16 +75,19 @@ void putLittleEndian(QByteArray &bytes, quint32 value, int size)
 }
 
 // A BMP file written out field by field: the file header, the 40-byte
-// information header with these values, a palette of the one colour
-// (0, 0, 200) and the pixel bytes.
+// information header with these values, a palette (by default the one colour
+// (0, 0, 200)) and the pixel bytes. The pixels are said to start after the
+// palette unless `pixelsAt` says otherwise.
 QByteArray handMadeBmp(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression,
-                       quint32 imageSize, const QByteArray &pixels)
+                       quint32 imageSize, const QByteArray &pixels,
+                       const QByteArray &palette = QByteArray("\xC8\x00\x00\x00", 4),
+                       std::optional<quint32> pixelsAt = std::nullopt)
 {
-    constexpr quint32 PixelsAt = 14 + 40 + 4;
+    const quint32 afterPalette = 14 + 40 + quint32(palette.size());
     QByteArray bmp("BM");
-    putLittleEndian(bmp, PixelsAt + quint32(pixels.size()), 4); // file size
-    putLittleEndian(bmp, 0, 4);                                 // reserved
-    putLittleEndian(bmp, PixelsAt, 4);
+    putLittleEndian(bmp, afterPalette + quint32(pixels.size()), 4); // file size
+    putLittleEndian(bmp, 0, 4);                                     // reserved
+    putLittleEndian(bmp, pixelsAt.value_or(afterPalette), 4);
     putLittleEndian(bmp, 40, 4);
     putLittleEndian(bmp, quint32(width), 4);
     putLittleEndian(bmp, quint32(height), 4);
@@ -92,10 +97,9 @@ QByteArray handMadeBmp(qint32 width, qint32 height, quint16 bitsPerPixel, quint3
     putLittleEndian(bmp, imageSize, 4);
     putLittleEndian(bmp, 2835, 4); // pixels a metre, twice
     putLittleEndian(bmp, 2835, 4);
-    putLittleEndian(bmp, 1, 4); // colours in the palette
+    putLittleEndian(bmp, quint32(palette.size() / 4), 4); // colours in the palette
     putLittleEndian(bmp, 0, 4);
-    bmp.append("\xC8\x00\x00\x00", 4); // blue, green, red, unused
-    return bmp + pixels;
+    return bmp + palette + pixels; // each colour blue, green, red, unused
 }
 
 // A court-sized picture of palette colour 0, coded RLE8: in each row three
@@ -124,6 +128,31 @@ QByteArray handMadePicture(const QString &name)
         // Rows of 775 bytes padded to 776, the first row at the top.
         {u"top down.bmp"_s,
          handMadeBmp(CourtWidth, -CourtHeight, 8, 0, 0, QByteArray(776 * CourtHeight, 0))},
+        // 4 by 2 pictures whose first row in the file is an absolute run of
+        // 6: the reader stops at the row's end and takes the surplus 00 01 as
+        // the end of the bitmap, so the top row is never set.
+        {u"rle8 overrun.bmp"_s,
+         handMadeBmp(4, 2, 8, 1, 0, QByteArray("\0\6\0\0\0\0\0\1\0\0\4\0\0\1", 14))},
+        {u"rle4 overrun.bmp"_s,
+         handMadeBmp(4, 2, 4, 2, 0, QByteArray("\0\6\0\0\0\1\0\0\4\0\0\1", 12))},
+        // The coding of its one row stands in the palette, where the file
+        // header says the pixels start; the reader starts after the palette
+        // and finds the end of the bitmap.
+        {u"offset into the palette.bmp"_s,
+         handMadeBmp(4, 1, 8, 1, 0, QByteArray("\0\1", 2), QByteArray("\4\0\0\1", 4), 54)},
+        // One row of two, the start said to be at the palette (8-bit) or at
+        // the file's first byte (24-bit, no palette): the reader starts after
+        // the headers and the palette all the same and finds a row missing.
+        // It fills a 4-bit picture with zeros first, so that one's missing
+        // row is no unset pixel, only a cut picture.
+        {u"8-bit cut short.bmp"_s,
+         handMadeBmp(4, 2, 8, 0, 0, QByteArray(4, 0), QByteArray("\xC8\0\0\0", 4), 54)},
+        {u"4-bit cut short.bmp"_s,
+         handMadeBmp(4, 2, 4, 0, 0, QByteArray(4, 0), QByteArray("\xC8\0\0\0", 4), 54)},
+        {u"24-bit cut short.bmp"_s, handMadeBmp(2, 2, 24, 0, 0, QByteArray(8, 0), {}, 0)},
+        // The second pixel is colour 1 of a palette of one.
+        {u"8-bit past the palette.bmp"_s, handMadeBmp(4, 1, 8, 0, 0, QByteArray("\0\1\0\0", 4))},
+        {u"1-bit past the palette.bmp"_s, handMadeBmp(4, 1, 1, 0, 0, QByteArray("\x40\0\0\0", 4))},
     };
     return pictures.value(name);
 }
@@ -371,6 +400,12 @@ private Q_SLOTS:
             << QStringList{u"huge.bmp"_s} << none << none;
         QTest::newRow("a top-down BMP") << lines + "top down.bmp\r\n"
                                         << QStringList{u"top down.bmp"_s} << none << g1;
+        for (const char *refused :
+             {"rle8 overrun.bmp", "rle4 overrun.bmp", "offset into the palette.bmp",
+              "8-bit cut short.bmp", "4-bit cut short.bmp", "24-bit cut short.bmp",
+              "8-bit past the palette.bmp", "1-bit past the palette.bmp"})
+            QTest::newRow(refused) << lines + refused + "\r\n"
+                                   << QStringList{QString::fromLatin1(refused)} << none << none;
     }
     void importReadsTheFileAsWritten()
     {
@@ -425,10 +460,10 @@ private Q_SLOTS:
         QCOMPARE(count(), u"2"_s);
     }
 
-    // Run-length coded pixels are whole when they set every pixel before
-    // the bytes end: rows filled before their ends of line, no pixel passed
-    // by a delta, the last row ended by its end of line or by the end of
-    // the bitmap. Absolute runs are padded to 16 bits.
+    // A run-length coded picture is whole when its coding sets every pixel
+    // before the bytes end: rows filled before their ends of line, no pixel
+    // passed by a delta, the last row ended by its end of line or by the end
+    // of the bitmap. Absolute runs are padded to 16 bits.
     void runLengthCoding_data()
     {
         QTest::addColumn<int>("bitsPerPixel");
@@ -473,7 +508,11 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(QByteArray, coded);
         QFETCH(bool, whole);
-        QCOMPARE(runLengthSetsEveryPixel(coded, bitsPerPixel, width, rows), whole);
+        // A whole palette, so that every index the codings set names a colour.
+        const QByteArray palette((1 << bitsPerPixel) * 4, '\0');
+        const QByteArray bmp = handMadeBmp(width, rows, quint16(bitsPerPixel),
+                                           bitsPerPixel == 8 ? 1 : 2, 0, coded, palette);
+        QCOMPARE(readWholeBmp(bmp).has_value(), whole);
     }
 
     // A picture of another size sits at the court's top left, on white.
@@ -699,49 +738,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("blocked"); // a folder in this file's place
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("renameRefused"); // the rename into the target fails
+        // The save asks first, as it would replace Game1.bmp, which the data
+        // file does not name; the answer is Yes.
+        QTest::addColumn<bool>("asked");
         QTest::newRow("picture cannot be written") << "mnusave"
                                                    << "Game2"
                                                    << "Game2.bmp"
-                                                   << "chart1.txt" << false;
+                                                   << "chart1.txt" << false << false;
         QTest::newRow("data file cannot be written, picture replaced first")
             << "mnusave"
             << "Game1"
             << "chart2.txt"
-            << "chart2.txt" << false;
+            << "chart2.txt" << false << true;
         QTest::newRow("main window: data file cannot be written") << "mnusaveshotchart"
                                                                   << "Game1"
                                                                   << "chart2.txt"
-                                                                  << "chart2.txt" << false;
+                                                                  << "chart2.txt" << false << true;
         QTest::newRow("data file in the picture's place") << "mnusave"
                                                           << "Game1"
                                                           << ""
-                                                          << "Game1.bmp" << false;
+                                                          << "Game1.bmp" << false << false;
         QTest::newRow("main window: folder missing") << "mnusaveshotchart"
                                                      << "Game1"
                                                      << ""
-                                                     << "none/chart1.txt" << false;
+                                                     << "none/chart1.txt" << false << false;
         // The picture was once replaced before the data file's name failed.
         QTest::newRow("a data-file name too long for the file system")
             << "mnusave"
             << "Game1"
-            << "" << QString(300, u'c') + u".txt"_s << false;
-        QTest::newRow("data file's rename refused, both files had one") << "mnusave"
-                                                                        << "Game1"
-                                                                        << ""
-                                                                        << "chart1.txt" << true;
+            << "" << QString(300, u'c') + u".txt"_s << false << true;
+        QTest::newRow("data file's rename refused, both files had one")
+            << "mnusave"
+            << "Game1"
+            << ""
+            << "chart1.txt" << true << false;
         QTest::newRow("main window: data file's rename refused") << "mnusaveshotchart"
                                                                  << "Game1"
                                                                  << ""
-                                                                 << "chart1.txt" << true;
+                                                                 << "chart1.txt" << true << false;
         QTest::newRow("data file's rename refused, only the picture had one")
             << "mnusave"
             << "Game1"
             << ""
-            << "chart2.txt" << true;
-        QTest::newRow("data file's rename refused, both files new") << "mnusave"
-                                                                    << "Game2"
-                                                                    << ""
-                                                                    << "chart2.txt" << true;
+            << "chart2.txt" << true << true;
+        QTest::newRow("data file's rename refused, both files new")
+            << "mnusave"
+            << "Game2"
+            << ""
+            << "chart2.txt" << true << false;
     }
     void failedSaveLeavesTheEarlierFiles()
     {
@@ -750,6 +794,7 @@ private Q_SLOTS:
         QFETCH(QString, blocked);
         QFETCH(QString, target);
         QFETCH(bool, renameRefused);
+        QFETCH(bool, asked);
         QCOMPARE(saveFirstChart(), QStringList());
         const QByteArray earlierData = fileBytes(path(u"chart1.txt"_s));
         const QByteArray earlierPicture = fileBytes(path(u"Game1.bmp"_s));
@@ -778,6 +823,8 @@ private Q_SLOTS:
         if (renameRefused)
             QCOMPARE(renamedOver.mid(0, 2), QStringList({scene + u".bmp"_s, target}));
         const bool main = item == u"mnusaveshotchart"_s;
+        if (asked)
+            QCOMPARE(desk->fake.messages.shown.takeFirst().buttons, platform::Buttons::YesNo);
         QCOMPARE(desk->fake.messages.texts(),
                  QStringList{main ? NotSaved : u"Error saving file"_s});
         QCOMPARE(mainMaximised(), main);
@@ -848,12 +895,133 @@ private Q_SLOTS:
                 QCOMPARE(fileBytes(path(file.key())), file.value());
             QCOMPARE(QFileInfo(path(link)).isSymLink(), !hard);
         } else {
-            QCOMPARE(desk->fake.messages.texts(), QStringList());
+            // GAME1.BMP is a new data file, so the save asks before it
+            // replaces Game1.bmp; the answer is Yes.
+            QCOMPARE(desk->fake.messages.shown.size(), 1);
+            QCOMPARE(desk->fake.messages.shown[0].buttons, platform::Buttons::YesNo);
             QCOMPARE(entries(dir->path()),
                      QStringList({u"GAME1.BMP"_s, u"Game1.bmp"_s, u"chart1.txt"_s}));
             QCOMPARE(fileBytes(path(target)).left(7), QByteArray("Game1\r\n"));
             QCOMPARE(rgb(QImage(path(u"Game1.bmp"_s), "BMP")), court());
         }
+    }
+
+    // A save asks before it replaces a picture that the chosen data file
+    // does not name already (a new data file names none): it may be another
+    // chart's. No, the default, writes nothing, says nothing more and leaves
+    // the windows and the dialog's name as they were. Yes, and a re-save over the data file that
+    // names the picture (by its name beside the data file, as an import
+    // reads it), save as ever; so does a save whose picture is new.
+    void replacingAnotherChartsPicture_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("scene");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("answer"); // "Yes", "No", or none: not asked
+        QTest::newRow("new data file, No") << "mnusave"
+                                           << "Game1"
+                                           << "chart3.txt"
+                                           << "No";
+        QTest::newRow("new data file, Yes") << "mnusave"
+                                            << "Game1"
+                                            << "chart3.txt"
+                                            << "Yes";
+        QTest::newRow("main window: new data file, No") << "mnusaveshotchart"
+                                                        << "Game1"
+                                                        << "chart3.txt"
+                                                        << "No";
+        QTest::newRow("main window: new data file, Yes") << "mnusaveshotchart"
+                                                         << "Game1"
+                                                         << "chart3.txt"
+                                                         << "Yes";
+        QTest::newRow("data file of another picture, No") << "mnusave"
+                                                          << "Game1"
+                                                          << "chart2.txt"
+                                                          << "No";
+        QTest::newRow("data file naming it in capitals, another file here, No")
+            << "mnusaveshotchart"
+            << "Game1"
+            << "capitals.txt"
+            << "No";
+        QTest::newRow("a file not a chart's data file, No") << "mnusave"
+                                                            << "Game1"
+                                                            << "notes.txt"
+                                                            << "No";
+        QTest::newRow("re-save of the chart") << "mnusave"
+                                              << "Game1"
+                                              << "chart1.txt" << QString();
+        QTest::newRow("main window: re-save of the chart") << "mnusaveshotchart"
+                                                           << "Game1"
+                                                           << "chart1.txt" << QString();
+        QTest::newRow("re-save of a data file naming it behind a folder")
+            << "mnusave"
+            << "Game1"
+            << "elsewhere.txt" << QString();
+        QTest::newRow("new data file, new picture") << "mnusave"
+                                                    << "Game3"
+                                                    << "chart3.txt" << QString();
+        QTest::newRow("main window: new data file, new picture") << "mnusaveshotchart"
+                                                                 << "Game3"
+                                                                 << "chart3.txt" << QString();
+    }
+    void replacingAnotherChartsPicture()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, scene);
+        QFETCH(QString, target);
+        QFETCH(QString, answer);
+        const auto dataFile = [](const QByteArray &scene, const QByteArray &picture) {
+            return scene + "\r\n12/01\r\n54-50\r\nHawks\r\nLions\r\n" + picture + "\r\n";
+        };
+        const QMap<QString, QByteArray> before{
+            {u"Game1.bmp"_s, handMadeBmp(2, 1, 8, 0, 0, QByteArray(4, 0))},
+            {u"chart1.txt"_s, dataFile("Game1", "Game1.bmp")},
+            {u"chart2.txt"_s, dataFile("Game2", "Game2.bmp")},
+            {u"capitals.txt"_s, dataFile("Game1", "GAME1.BMP")},
+            {u"elsewhere.txt"_s, dataFile("Game1", "C:\\charts\\Game1.bmp")},
+            {u"notes.txt"_s, "Game1.bmp\r\n"},
+        };
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            writeBytes(path(file.key()), file.value());
+        stampTwice();
+        setBoxes({scene, u"1/1"_s, u"9-9"_s, u"Hawks"_s, u"Lions"_s});
+        const testing::SheetSnapshot sheetBefore(sheet());
+        const QImage courtBefore = court();
+        dialogs().savePaths = {path(target)};
+        if (!answer.isEmpty())
+            desk->fake.messages.answers = {answer == u"Yes"_s ? platform::Answer::Yes
+                                                              : platform::Answer::No};
+        run(item);
+
+        const QString picture = scene + u".bmp"_s;
+        QCOMPARE(desk->fake.messages.shown.size(), answer.isEmpty() ? 0 : 1);
+        if (!answer.isEmpty()) {
+            const platform::Message &question = desk->fake.messages.shown[0];
+            QVERIFY2(question.text.contains(picture), qPrintable(question.text));
+            QCOMPARE(question.buttons, platform::Buttons::YesNo);
+            QCOMPARE(question.defaultButton, platform::Answer::No);
+            QCOMPARE(question.icon, platform::Icon::None);
+        }
+        QVERIFY(!mainMaximised());
+        QVERIFY(chart()->isVisible());
+        if (answer == u"No"_s) {
+            QCOMPARE(entries(dir->path()), before.keys());
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                QCOMPARE(fileBytes(path(file.key())), file.value());
+            QCOMPARE(sheetBefore.changedCells(testing::SheetSnapshot(sheet())), QStringList());
+            QCOMPARE(court(), courtBefore);
+            // Nor does the dialog keep the name declined.
+            run(item);
+            QCOMPARE(dialogs().saveRequests.value(1).initialName, QString());
+            return;
+        }
+        QCOMPARE(fileBytes(path(target)),
+                 scene.toLatin1() + "\r\n1/1\r\n9-9\r\nHawks\r\nLions\r\n" + picture.toLatin1()
+                     + "\r\n");
+        QCOMPARE(rgb(QImage(path(picture), "BMP")), court());
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            if (file.key() != target && file.key() != picture)
+                QCOMPARE(fileBytes(path(file.key())), file.value());
     }
 
     // The chart prints as the picture of its window on one landscape page:

@@ -18,6 +18,7 @@
 #include "app/StatWindow.h"
 #include "forms/FormWindow.h"
 #include "support/FakePlatform.h"
+#include "support/LineEditWrites.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,7 +136,7 @@ Steps screenChanges(PlainCopy &copy, const std::vector<std::function<void()>> &s
 
 // The steps replayed on the copy, each followed by its repaint: forward in
 // order, back in the reverse order.
-void replaySteps(PlainCopy &copy, const Steps &steps, bool forward)
+[[gnu::noinline]] void replaySteps(PlainCopy &copy, const Steps &steps, bool forward)
 {
     for (size_t k = 0; k < steps.size(); ++k) {
         copy.replay(steps[forward ? k : steps.size() - 1 - k], forward);
@@ -145,6 +146,16 @@ void replaySteps(PlainCopy &copy, const Steps &steps, bool forward)
 
 // The ratios of the figures to their floors, printed last.
 std::vector<std::pair<const char *, double>> m_ratios;
+
+// The operation on the program and its repaint. It, the floor's replaySteps
+// and each figure's function are never inlined, so that callgrind can weigh
+// each figure against its floor (--collect-atstart=no, --toggle-collect for
+// runOperation and replaySteps, --separate-callers=3).
+[[gnu::noinline]] void runOperation(const std::function<void(int)> &operation, int i)
+{
+    operation(i);
+    settle();
+}
 
 // Times `prepare` (untimed) and `operation` on the program, then the
 // recorded screen changes on the plain copy, turn about, `runs` times.
@@ -158,8 +169,7 @@ void interleaved(const char *name, const char *figure, int runs, PlainCopy &copy
         prepare(i);
         settle();
         clock.start();
-        operation(i);
-        settle();
+        runOperation(operation, i);
         real.push_back(double(clock.nsecsElapsed()));
         clock.start();
         replaySteps(copy, changes, i % 2 == 0);
@@ -184,7 +194,7 @@ void describe(const PlainCopy &copy, const char *what, const Steps &steps)
             copy.describe(step);
 }
 
-void entryFigures(Program &p, PlainCopy &copy, int runs)
+[[gnu::noinline]] void entryFigures(Program &p, PlainCopy &copy, int runs)
 {
     const auto player = [&](int i) {
         p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
@@ -206,7 +216,7 @@ void entryFigures(Program &p, PlainCopy &copy, int runs)
         "entry (player + FGM)", "entry", runs, copy, changes, [](int) {}, enter);
 }
 
-void takebackFigures(Program &p, PlainCopy &copy, int runs)
+[[gnu::noinline]] void takebackFigures(Program &p, PlainCopy &copy, int runs)
 {
     const auto enter = [&](int i) {
         p.button(u"cmdp%1"_s.arg(1 + i % sheet::PlayerCount))->click();
@@ -231,7 +241,7 @@ void fillSheet(Program &p)
             s.setText(id, u"12"_s);
 }
 
-void resetFigures(Program &p, PlainCopy &copy, int runs)
+[[gnu::noinline]] void resetFigures(Program &p, PlainCopy &copy, int runs)
 {
     fillSheet(p);
     settle();
@@ -247,6 +257,17 @@ int refreshesPerClick(Program &p, const QString &buttonName)
     const int n = p.refreshes([&] { p.button(buttonName)->click(); });
     settle();
     return n;
+}
+
+// How many texts the line edits of every window get while `operation` runs
+// (each one laid out again), and how many of them were written more than once.
+void lineEditWrites(Program &p, const char *what, const std::function<void()> &operation)
+{
+    const testing::LineEditWrites writes(p.windows());
+    operation();
+    settle();
+    std::printf("%s: %d line-edit writes, %lld line edits written more than once\n", what,
+                writes.total(), static_cast<long long>(writes.writtenMoreThanOnce().size()));
 }
 
 } // namespace
@@ -278,6 +299,13 @@ int main(int argc, char *argv[])
     const int fgmRefreshes = refreshesPerClick(p, u"cmdfgm"_s);
     std::printf("main-window state refreshes: player click %d, FGM click %d\n", selectRefreshes,
                 fgmRefreshes);
+    lineEditWrites(p, "an entry (player + FGM)", [&] {
+        p.button(u"cmdp8"_s)->click();
+        settle();
+        p.button(u"cmdfgm"_s)->click();
+    });
+    lineEditWrites(p, "its take-back", [&] { p.button(u"cmdtakeback"_s)->click(); });
+    p.fake.messages.shown.clear();
 
     if (memoryEntries > 0) {
         // What is repeated: whole entries, or only the player clicks (the

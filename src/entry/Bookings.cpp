@@ -121,27 +121,32 @@ bool stillHolds(const GameSheet &sheet, const EntryDef &def, int slot, Period pe
 
 void reverse(GameSheet &sheet, const EntryDef &def, int slot, Period period)
 {
-    // Which bookings come off is decided before any does.
-    std::vector<bool> lowered;
-    lowered.reserve(def.bookings.size());
-    for (const Booking &b : def.bookings)
-        lowered.push_back(!b.reversedWhile
-                          || sheet.number(b.reversedWhile->resolve(slot, period)) >= 1);
-    for (size_t i = 0; i < def.bookings.size(); ++i) {
-        if (!lowered[i])
-            continue;
-        const CellId cell = def.bookings[i].cell.resolve(slot, period);
-        sheet.setNumber(cell, std::max(0.0, sheet.number(cell) - def.bookings[i].amount));
-    }
-    rebuild(sheet, def, slot, period, Direction::Takeback);
-    if (def.score) {
-        // Game Information's snapshot of the period follows the rebuilt
-        // running score, unless it was never filled.
-        const CellId snapshot = def.score->snapshot.resolve(slot, period);
-        if (snapshot != NoCell && !sheet.text(snapshot).isEmpty())
-            sheet.setText(snapshot, sheet.text(def.score->running.resolve(slot, period)));
-    }
-    writeCopies(sheet, def, slot, period);
+    // The counts, then the ratios and the score rebuilt from them: held
+    // together, each cell is shown once with its restored text, and a
+    // percentage that ends as it stood is not shown again at all.
+    sheet.writeTogether([&] {
+        // Which bookings come off is decided before any does.
+        std::vector<bool> lowered;
+        lowered.reserve(def.bookings.size());
+        for (const Booking &b : def.bookings)
+            lowered.push_back(!b.reversedWhile
+                              || sheet.number(b.reversedWhile->resolve(slot, period)) >= 1);
+        for (size_t i = 0; i < def.bookings.size(); ++i) {
+            if (!lowered[i])
+                continue;
+            const CellId cell = def.bookings[i].cell.resolve(slot, period);
+            sheet.setNumber(cell, std::max(0.0, sheet.number(cell) - def.bookings[i].amount));
+        }
+        rebuild(sheet, def, slot, period, Direction::Takeback);
+        if (def.score) {
+            // Game Information's snapshot of the period follows the rebuilt
+            // running score, unless it was never filled.
+            const CellId snapshot = def.score->snapshot.resolve(slot, period);
+            if (snapshot != NoCell && !sheet.text(snapshot).isEmpty())
+                sheet.setText(snapshot, sheet.text(def.score->running.resolve(slot, period)));
+        }
+        writeCopies(sheet, def, slot, period);
+    });
 }
 
 } // namespace entry

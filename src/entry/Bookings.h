@@ -126,7 +126,8 @@ bool stillHolds(const sheet::GameSheet &sheet, const EntryDef &def, int slot, sh
 
 // Takes every booking off again (no cell below zero), rebuilds the ratios
 // and the running score, brings a filled score snapshot along and writes
-// the copies.
+// the copies, all held together (GameSheet::writeTogether): each cell that
+// ends different is announced once.
 void reverse(sheet::GameSheet &sheet, const EntryDef &def, int slot, sheet::Period period);
 
 } // namespace entry

@@ -28,19 +28,36 @@ class WindowRegistry;
 
 namespace files {
 
-// What a clearing is made of: a lambda or another function object. Not a
-// std::function, which may be empty.
+// A function object that may hold nothing tests as true or false, as a
+// std::function of any kind does, and whatever derives from one or wraps one
+// so; a std::reference_wrapper only names a function object held elsewhere,
+// which may be emptied or gone when the import runs.
+template <typename F>
+concept MayHoldNothing = requires(const F &f)
+{
+    f.operator bool();
+};
+template <typename F> inline constexpr bool isReferenceWrapper = false;
+template <typename T> inline constexpr bool isReferenceWrapper<std::reference_wrapper<T>> = true;
+
+// What a clearing is made of: a lambda or another function object of its
+// own that cannot hold nothing.
 template <typename F>
 concept ClearingFunction =
-    std::is_class_v<F> && std::invocable<F &> && !std::same_as<F, std::function<void()>>;
+    std::is_class_v<F> && std::invocable<F &> && !MayHoldNothing<F> && !isReferenceWrapper<F>;
 
 // The clearing of the game data ("Clear Roster &Data") that an import runs
 // before it writes the file's game. Made only from a `ClearingFunction`,
-// never from nothing or a null pointer, so that no import can write over a
-// game that was not cleared.
+// never from nothing, a null pointer or a function that may be empty, and
+// copied but never moved (a move copies), so none is ever left empty and no
+// import can write over a game that was not cleared. What the function
+// object itself calls is its own: a lambda that calls an empty
+// std::function throws when the import runs it.
 class Clearing {
 public:
     template <ClearingFunction F> Clearing(F clear) : m_clear(std::move(clear)) { }
+    Clearing(const Clearing &) = default;
+    Clearing &operator=(const Clearing &) = default;
     void operator()() const { m_clear(); }
 
 private:

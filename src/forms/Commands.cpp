@@ -23,7 +23,12 @@ bool holds(const QWidget &window, const QObject *item)
 template <typename Item, typename Signal>
 void route(Item *item, const QWidget &window, Signal chosen, const CommandRegistry &commands)
 {
-    Q_ASSERT_X(holds(window, item), "routeToCommand", "the item belongs to another window");
+    // Keyed by the wrong window, the item would run that window's command.
+    // The windows are built at the start, before a game is recorded: stop
+    // there, in every build, rather than run with a misrouted item.
+    if (!holds(window, item))
+        qFatal("routeToCommand: %s is no item of the window %s", qPrintable(item->objectName()),
+               qPrintable(window.objectName()));
     const CommandKey key{window.objectName(), item->objectName()};
     item->setProperty(RoutedCommandProperty, QStringList{key.window, key.item});
     QObject::connect(item, chosen, item, [&commands, key] { commands.run(key); });

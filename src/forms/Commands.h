@@ -82,7 +82,9 @@ private:
 
 // Makes choosing the item (clicking the button) run the command registered
 // under the window's objectName and the item's. `window` is the window that
-// holds the item. The registry must outlive the item.
+// holds the item; one it does not hold stops the program (qFatal, in every
+// build), so route while a window is built. The registry must outlive the
+// item.
 void routeToCommand(QAction *item, const QWidget &window, const CommandRegistry &commands);
 void routeToCommand(QAbstractButton *button, const QWidget &window,
                     const CommandRegistry &commands);

@@ -88,6 +88,10 @@ QString numberText(double value)
     if (std::isnan(value) || std::fabs(value) < 1e-300)
         return u"0"_s;
     value = held(value);
+    // A whole number, as every count is, is its digits: the text the
+    // fifteen digits below give it, without their formatting.
+    if (value == std::trunc(value))
+        return QString::number(qint64(value));
     // The fifteen significant digits and the power of ten of the first,
     // written out in plain decimals: an exponent would not read back.
     const QString scientific = QString::number(std::fabs(value), 'e', 14);

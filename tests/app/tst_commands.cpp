@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QProcess>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +38,31 @@ std::vector<Routed> routedItems(const forms::WindowRegistry &windows)
                 items.push_back({w->objectName(), *key, o});
     }
     return items;
+}
+
+// Set in the child process of a test that shows the program stopping.
+constexpr const char *StoppingChild = "HOOPLEDGER_TEST_STOPPING_CHILD";
+
+// Runs the current test function again in a child process of this test
+// program, with StoppingChild set, and gives all it printed; false in
+// `crashed` when it ended normally.
+QString runStoppingChild(bool *crashed)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(StoppingChild), u"1"_s);
+    child.setProcessEnvironment(environment);
+    // The stop leaves no core file behind.
+    child.setChildProcessModifier([] {
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+                {u"-nocrashhandler"_s, QString::fromLatin1(QTest::currentTestFunction())});
+    child.waitForFinished(-1);
+    *crashed = child.exitStatus() == QProcess::CrashExit;
+    return QString::fromLocal8Bit(child.readAll());
 }
 
 void choose(QObject *item)
@@ -136,6 +163,27 @@ private Q_SLOTS:
         }
         // The design's own buttons share the main window's command names.
         QVERIFY(sameNamed > 0);
+    }
+
+    // An item routed under a window that does not hold it would run that
+    // window's command: it stops the program while the windows are built,
+    // in every build. The child run routes the opponent window's "View Shot
+    // Chart" under the main window, whose "Command3" is another command.
+    void routingAnotherWindowsItemStops()
+    {
+        QWidget *opponent = session->windows().find(sheet::Form::OpponentsStats);
+        QVERIFY(opponent);
+        if (qEnvironmentVariableIsSet(StoppingChild)) {
+            QPushButton item(opponent);
+            item.setObjectName(u"Command3"_s);
+            forms::routeToCommand(&item, *session->stat(), session->commands());
+            return;
+        }
+        bool crashed = false;
+        const QString printed = runStoppingChild(&crashed);
+        QVERIFY2(crashed, qPrintable(u"the child ended normally:\n"_s + printed));
+        QVERIFY2(printed.contains(u"routeToCommand: Command3 is no item of the window stat"_s),
+                 qPrintable(printed));
     }
 };
 

@@ -47,6 +47,23 @@ static_assert(!std::is_constructible_v<files::Clearing, std::nullptr_t>);
 static_assert(!std::is_constructible_v<files::Clearing, NoClearing>);
 static_assert(std::is_constructible_v<files::Clearing, decltype([] {})>);
 
+// Nor from a function of another kind that may be empty, or a wrapper that
+// may hold an empty one: each would throw only when an import runs it.
+struct DerivedFunction : std::function<void()> {
+    using std::function<void()>::function;
+};
+struct WrappedFunction {
+    std::function<void()> clear;
+    void operator()() const { clear(); }
+    explicit operator bool() const { return bool(clear); }
+};
+template <typename F>
+constexpr bool refusedAsClearing = !std::is_constructible_v<files::Clearing, F>;
+static_assert(refusedAsClearing<std::function<int()>>);
+static_assert(refusedAsClearing<DerivedFunction>);
+static_assert(refusedAsClearing<WrappedFunction>);
+static_assert(refusedAsClearing<std::reference_wrapper<std::function<void()>>>);
+
 } // namespace
 
 class FileCommandsTest : public MainWindowTest {
@@ -121,6 +138,20 @@ private Q_SLOTS:
         QCOMPARE(session->filename(), remembersPath ? path : QString());
         QCOMPARE(editorOwner.data(), editor ? static_cast<QWidget *>(stat) : nullptr);
         QVERIFY(boxes().isEmpty());
+    }
+
+    // A clearing moved into another (a context, a command) still clears:
+    // a move copies, so none is left empty.
+    void aClearingMovedFromStillClears()
+    {
+        int cleared = 0;
+        files::Clearing first([&cleared] { ++cleared; });
+        files::Clearing second(std::move(first));
+        files::Clearing third([] {});
+        third = std::move(second);
+        for (const files::Clearing *c : {&first, &second, &third})
+            QVERIFY_THROWS_NO_EXCEPTION((*c)());
+        QCOMPARE(cleared, 3);
     }
 
     // A name that turns into a FIFO between the check that it is a regular

@@ -4,6 +4,7 @@
 // cell goes below zero; the clearing leaves nothing to take back.
 #include "OpponentFixture.h"
 #include "reports/ReportWindows.h"
+#include "support/LineEditWrites.h"
 
 using namespace Qt::StringLiterals;
 
@@ -70,8 +71,13 @@ private Q_SLOTS:
         QVERIFY(!changedSince(before).isEmpty());
         if (switchPeriod)
             sheet().selectPeriod(Period((period + 1) % PeriodCount));
+        const testing::LineEditWrites writes(session->windows().created());
         takeBack();
         QCOMPARE(changedSince(before), QStringList());
+        // Each box shows its restored text once, not each step towards it.
+        QVERIFY(writes.total() > 0);
+        const QStringList twice = writes.writtenMoreThanOnce();
+        QVERIFY2(twice.isEmpty(), qPrintable(u"written more than once: "_s + twice.join(u", "_s)));
         QCOMPARE(text("frmOpponentsStats/txttbletter"), team().pending().code());
         QCOMPARE(team().entryLog().size(), size_t(1));
         QVERIFY(boxes().isEmpty());

@@ -3,6 +3,7 @@
 // own period and for the entry's own player, and only while the cells still
 // hold the entry.
 #include "../app/AppFixture.h"
+#include "support/LineEditWrites.h"
 #include "support/SheetSnapshot.h"
 #include "takeback/Takeback.h"
 
@@ -87,9 +88,14 @@ private Q_SLOTS:
         if (switchPeriod)
             sheet().selectPeriod(Period((period + 1) % PeriodCount));
 
+        const testing::LineEditWrites writes(session->windows().created());
         click(u"cmdtakeback"_s);
         // Text for text: a "0" where "0.00%" stood is a fault.
         QCOMPARE(before.changesTo(testing::SheetSnapshot(sheet())), (QMap<QString, QString>()));
+        // Each box shows its restored text once, not each step towards it.
+        QVERIFY(writes.total() > 0);
+        const QStringList twice = writes.writtenMoreThanOnce();
+        QVERIFY2(twice.isEmpty(), qPrintable(u"written more than once: "_s + twice.join(u", "_s)));
         QCOMPARE(boxes().size(), 1);
         QCOMPARE(boxes().first().text, u"Takeback was successful."_s);
         QCOMPARE(boxes().first().icon, platform::Icon::Exclamation);

@@ -614,6 +614,14 @@ class SoakTest : public apptest::MainWindowTest {
         menu(name);
         return name;
     }
+    // The files of the soak's folder with their bytes.
+    QMap<QString, QByteArray> folderFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : QDir(m_folder.path()).entryList(QDir::Files))
+            files.insert(name, filetest::contents(m_folder.filePath(name)));
+        return files;
+    }
     // The chart's File menu: Save Shot Chart, then Import Shot Chart of that
     // file: the same court and boxes.
     QString saveAndImportChart()
@@ -624,8 +632,28 @@ class SoakTest : public apptest::MainWindowTest {
         const shotchart::ChartText text = shotchart::chartText(session->chart());
         const QImage court = session->chart().court().convertToFormat(QImage::Format_RGB32);
         const QString path = m_folder.filePath(u"chart.txt"_s);
+        // A scene name the data file does not name yet finds the picture of
+        // an earlier scene of that name: the save asks first, and a No
+        // leaves every file as it was.
+        const bool asks = shotchart::replacesAnotherPicture(text.sceneName, path);
+        const bool yes = !asks || chance(0.7);
+        const QMap<QString, QByteArray> files = folderFiles();
+        desk->fake.messages.answers = {yes ? platform::Answer::Yes : platform::Answer::No};
         desk->fake.files.savePaths = {path};
         choose(chart(), u"mnusave"_s);
+        if (asks) {
+            const platform::Message question = desk->fake.messages.shown.value(0);
+            if (question.buttons != platform::Buttons::YesNo
+                || question.defaultButton != platform::Answer::No)
+                problem(u"the save did not ask before it replaced the picture"_s);
+            else
+                desk->fake.messages.shown.removeFirst();
+        }
+        if (!yes) {
+            if (folderFiles() != files)
+                problem(u"a save answered No changed the files"_s);
+            return u"frmChart mnusave, No"_s;
+        }
         // A blank court in between, so that only the import brings the
         // picture back.
         session->chart().setCourt(QImage());

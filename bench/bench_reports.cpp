@@ -352,7 +352,9 @@ int main(int argc, char *argv[])
         const QString pdf = QDir(folder).filePath(QString::fromLatin1(report.file));
         const QString floorPdf =
             QDir(folder).filePath(u"plain-"_s + QString::fromLatin1(report.file));
-        printer.choose(QString(), pdf);
+        // The pages go into the report's file, as if chosen in the print
+        // dialog for each print.
+        printer.printNextJobInto(pdf);
         // The first print, untimed, is written down for the floor.
         PageRecorder recorder(printer);
         services.printer = &recorder;
@@ -369,6 +371,7 @@ int main(int argc, char *argv[])
             return 1;
         std::vector<double> times, floors;
         for (int r = 0; r < rounds; ++r) {
+            printer.printNextJobInto(pdf);
             QElapsedTimer timer;
             timer.start();
             if (!cameOut(report.print(session.windows()), report.file, "printing failed"))

@@ -4,7 +4,8 @@
 // or unset, the names in their copies, the minutes in both columns and the
 // seconds agreeing); and a game so imported saves as a file that imports and
 // saves again as the same bytes, and does so still with a count typed on past
-// the largest number or booked on at it, each count reading as it did.
+// the largest number or booked on at it and a second more on court for every
+// player, each count and each player's minutes reading as they did.
 
 #include "GuiApplication.h"
 #include "Require.h"
@@ -101,16 +102,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(files::importGameFile(sheet, first, clear).isEmpty());
     require(save(s) == first);
 
-    // A count typed on past the largest number or booked on at it: the game
-    // still saves as a file that imports, each count reading as it did.
+    // A count typed on past the largest number or booked on at it, and a
+    // second more on court for every player, the longest minutes too: the
+    // game still saves as a file that imports, each count and each player's
+    // minutes reading as they did.
     const CellId typed = sheet.team().hiddenPoints;
     sheet.setText(typed, sheet.text(typed) + u"999999999999999"_s);
     const CellId booked = sheet.playerCell(1, StatColumn::Fgm);
     sheet.add(booked, 3);
+    for (int p = 1; p <= PlayerCount; ++p)
+        sheet.setChecked(sheet.player(p).onCourt, true);
+    s.clock().addOneSecond();
+    std::vector<QString> minutes;
+    for (int p = 1; p <= PlayerCount; ++p)
+        minutes.push_back(sheet.text(sheet.player(p).minutes));
     const double typedNumber = sheet.number(typed), bookedNumber = sheet.number(booked);
     const QByteArray second = save(s);
     require(files::importGameFile(sheet, second, clear).isEmpty());
     require(sheet.number(typed) == typedNumber && sheet.number(booked) == bookedNumber);
+    for (int p = 1; p <= PlayerCount; ++p) {
+        const PlayerLine &line = sheet.player(p);
+        require(sheet.text(line.minutes) == minutes[size_t(p - 1)]);
+        require(sheet.text(line.minutes) == clockText(qint64(sheet.number(line.seconds))));
+    }
     require(save(s) == second);
     return 0;
 }

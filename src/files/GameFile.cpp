@@ -218,19 +218,27 @@ std::vector<GameRecordLayout> buildLayout()
 
 // ------------------------------------------------------------- the values
 
-// A whole number of up to nine digits, blanks around it allowed.
-std::optional<int> wholeNumber(QStringView text)
+// A whole number of up to `digits` digits (at most 18), blanks around it
+// allowed.
+std::optional<qint64> digitsNumber(QStringView text, qsizetype digits)
 {
     text = text.trimmed();
-    if (text.isEmpty() || text.size() > 9)
+    if (text.isEmpty() || text.size() > digits)
         return std::nullopt;
-    int value = 0;
+    qint64 value = 0;
     for (const QChar c : text) {
         if (c < u'0' || c > u'9')
             return std::nullopt;
         value = value * 10 + (c.unicode() - u'0');
     }
     return value;
+}
+
+// A whole number of up to nine digits, blanks around it allowed.
+std::optional<int> wholeNumber(QStringView text)
+{
+    const std::optional<qint64> n = digitsNumber(text, 9);
+    return n ? std::optional<int>(int(*n)) : std::nullopt;
 }
 
 constexpr int MostOvertimePeriods = 99;
@@ -244,18 +252,24 @@ std::optional<int> overtimePeriods(QStringView text)
 }
 
 // The seconds of a minutes text "hh:mm:ss" as the clock shows it, the hours
-// going on past a day ("25:00:01"), so that every time Save writes comes back.
+// going on past a day ("25:00:01") up to the most seconds a cell holds
+// (LargestNumber, "277777777777:46:39"): the range of the minutes cells, so
+// that every time Save writes comes back and no other.
 std::optional<qint64> clockSeconds(QStringView text)
 {
     const qsizetype hours = text.size() - 6;
     if (hours < 2 || text.at(hours) != u':' || text.at(hours + 3) != u':')
         return std::nullopt;
-    const std::optional<int> h = wholeNumber(text.first(hours));
+    // Fifteen digits of hours still count their seconds within 64 bits.
+    const std::optional<qint64> h = digitsNumber(text.first(hours), 15);
     const std::optional<int> m = wholeNumber(text.sliced(hours + 1, 2));
     const std::optional<int> s = wholeNumber(text.sliced(hours + 4, 2));
     if (!h || !m || !s || *m > 59 || *s > 59)
         return std::nullopt;
-    return qint64(*h) * 3600 + *m * 60 + *s;
+    const qint64 seconds = *h * 3600 + *m * 60 + *s;
+    if (seconds > qint64(LargestNumber))
+        return std::nullopt;
+    return seconds;
 }
 
 // Empty when the field holds what a field of its kind must; otherwise what
@@ -269,7 +283,9 @@ QString misfit(const GameField &layout, const Field &field)
     const auto unless = [](bool fits, QString expected) { return fits ? QString() : expected; };
     switch (kind) {
     case Kind::Minutes:
-        return unless(!empty && clockSeconds(field.text), u"minutes played as hh:mm:ss"_s);
+        return unless(
+            !empty && clockSeconds(field.text),
+            u"minutes played as hh:mm:ss, at most %1"_s.arg(clockText(qint64(LargestNumber))));
     case Kind::Count:
         return unless(bare && wholeNumber(field.text),
                       u"a number of quarters played, without quotes"_s);

@@ -31,6 +31,14 @@ bool isRedirectStatus(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// A Location that lists addresses as HTTP joins a field given more than once
+// (", "). No address holds a blank, so one with a comma ("?ids=1,2") is no list.
+// Two Location lines never come this far: Qt's reply keeps only the last.
+bool namesMoreThanOnePlace(const QByteArray &location)
+{
+    return location.contains(", ") || location.contains(",\t");
+}
+
 } // namespace
 
 QtHttpClient::QtHttpClient(QObject *parent)
@@ -163,6 +171,11 @@ QString QtHttpClient::errorText() const
 
 void QtHttpClient::follow(const QByteArray &location)
 {
+    if (namesMoreThanOnePlace(location)) {
+        fail(translated("The server redirected the request to more than one address: %1")
+                 .arg(QString::fromUtf8(location)));
+        return;
+    }
     const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(location)));
     if (!isPermittedRedirect(m_url, target)) {
         fail(translated("The server redirected the request to an address that is not secure: %1")

@@ -39,8 +39,9 @@ public:
 private:
     // Sends the GET of m_url.
     void send();
-    // Goes on to a redirect's target, or ends in Error when the target
-    // breaks the transport rule or the chain is too long.
+    // Goes on to a redirect's target, or ends in Error when the redirect
+    // names more than one target, the target breaks the transport rule or
+    // the chain is too long.
     void follow(const QByteArray &location);
     void onMetaData();
     void onProgress();

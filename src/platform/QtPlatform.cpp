@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -590,9 +591,11 @@ bool QtFileDialogs::choosePrinter()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (m_printer) {
-        const bool toFile =
-            printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-        m_printer->choose(printer.printerName(), toFile ? printer.outputFileName() : QString());
+        // A file is no printer: the printer chosen before stays chosen.
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+            m_printer->printNextJobInto(printer.outputFileName());
+        else
+            m_printer->choose(printer.printerName());
     }
     return true;
 }
@@ -648,13 +651,14 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
     m_error.clear();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
-    QString pdfFile = qEnvironmentVariable("HOOPLEDGER_PRINT_PDF");
-    if (pdfFile.isEmpty())
-        pdfFile = m_outputFile;
+    // A file chosen in the dialog serves this job alone.
+    QString pdfFile = std::exchange(m_nextJobPdf, QString());
     // Only the PDF that stands in for a missing printer is the job's to tell.
     QString fallbackPdf;
     QString printerName;
-    if (pdfFile.isEmpty()) {
+    if (!m_everyJobPdf.isEmpty()) {
+        pdfFile = fallbackPdf = m_everyJobPdf;
+    } else if (pdfFile.isEmpty()) {
         QPrinterInfo info;
         if (!m_printerName.isEmpty())
             info = QPrinterInfo::printerInfo(m_printerName);
@@ -671,8 +675,6 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
         } else {
             printerName = info.printerName();
         }
-    } else if (!qEnvironmentVariableIsEmpty("HOOPLEDGER_PRINT_PDF")) {
-        fallbackPdf = pdfFile;
     }
     if (pdfFile.isEmpty())
         printer->setPrinterName(printerName);
@@ -698,10 +700,14 @@ QString QtPrinter::errorText() const
     return m_error;
 }
 
-void QtPrinter::choose(const QString &printerName, const QString &outputFile)
+void QtPrinter::choose(const QString &printerName)
 {
     m_printerName = printerName;
-    m_outputFile = outputFile;
+}
+
+void QtPrinter::printNextJobInto(const QString &pdfFile)
+{
+    m_nextJobPdf = pdfFile;
 }
 
 QString QtPrinter::pdfFolder() const

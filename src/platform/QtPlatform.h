@@ -49,8 +49,9 @@ public:
 
 class QtFileDialogs : public FileDialogs {
 public:
-    // The printer chosen in choosePrinter() is handed to printer, when given,
-    // so that the next print job goes there.
+    // What choosePrinter() chose is handed to printer, when given: a printer
+    // for the next print job and the later ones, a PDF file for the next
+    // job only.
     explicit QtFileDialogs(QtPrinter *printer = nullptr);
 
     std::optional<QString> openFile(const FileDialogRequest &request) override;
@@ -76,14 +77,21 @@ public:
     // Prints to the chosen printer, else the system's default printer. Where
     // the machine has no printer, each job goes into a new PDF file in the
     // PDF folder, named after the job's document and the time (see
-    // pdfFileName()); the job's pdfFile() tells which. When
-    // HOOPLEDGER_PRINT_PDF names a file, every job goes into that file.
+    // pdfFileName()); the job's pdfFile() tells which.
     std::unique_ptr<PrintJob> begin(const PrintOptions &options) override;
     QString errorText() const override;
 
-    // The printer picked in the print dialog; an empty name means the
-    // default printer. A non-empty outputFile prints into that PDF file.
-    void choose(const QString &printerName, const QString &outputFile = QString());
+    // The printer picked in the print dialog, for every job from now on; an
+    // empty name means the default printer.
+    void choose(const QString &printerName);
+    // A PDF file picked in the print dialog in place of a printer: it takes
+    // the next job only, so that no later print writes over it unasked.
+    void printNextJobInto(const QString &pdfFile);
+
+    // For tests, which must never print on a printer: every job goes into
+    // this PDF file, whatever printers the machine has, as the PDF that
+    // stands in for a printer (the job's pdfFile() names it). Empty: off.
+    void printEveryJobInto(const QString &pdfFile) { m_everyJobPdf = pdfFile; }
 
     // Where the PDF files go when there is no printer: HoopLedger/ in the
     // user's documents folder unless set here.
@@ -98,7 +106,8 @@ private:
     QString newPdfPath(const QString &documentName);
 
     QString m_printerName;
-    QString m_outputFile;
+    QString m_nextJobPdf;
+    QString m_everyJobPdf;
     QString m_pdfFolder;
     // The PDF names handed out: each job's file is named at its end only.
     QSet<QString> m_pdfPaths;

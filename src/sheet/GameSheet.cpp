@@ -69,7 +69,7 @@ void GameSheet::setChecked(CellId id, bool on)
 
 double GameSheet::add(CellId id, double delta)
 {
-    const double sum = number(id) + delta;
+    const double sum = heldNumber(number(id) + delta);
     setNumber(id, sum);
     return sum;
 }

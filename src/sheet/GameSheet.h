@@ -57,7 +57,8 @@ public:
     void setText(CellId id, const QString &text);
     double number(CellId id) const { return readNumber(text(id)); }
     void setNumber(CellId id, double value) { setText(id, numberText(value)); }
-    // Adds to the number the cell holds and writes the sum back; returns it.
+    // Adds to the number the cell holds and writes the sum back; returns it
+    // as the cell holds it, within LargestNumber.
     double add(CellId id, double delta);
     // A percentage cell: the plain ratio first, then the percent text.
     void setPercentage(CellId id, double made, double attempts);

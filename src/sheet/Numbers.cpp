@@ -19,13 +19,6 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// Beyond the largest number the sheet holds, a number is held at it, so that
-// no sum, ratio or percentage of numbers read can grow to infinity.
-double held(double value)
-{
-    return std::clamp(value, -LargestNumber, LargestNumber);
-}
-
 // The number a text begins with as it stands: infinite when too large for
 // a double, 0 when there is none.
 double unheldNumber(QStringView text)
@@ -66,9 +59,16 @@ double unheldNumber(QStringView text)
 
 } // namespace
 
+// Beyond the largest number the sheet holds, a number is held at it, so that
+// no sum, ratio or percentage of numbers read can grow to infinity.
+double heldNumber(double value)
+{
+    return std::clamp(value, -LargestNumber, LargestNumber);
+}
+
 double readNumber(QStringView text)
 {
-    return held(unheldNumber(text));
+    return heldNumber(unheldNumber(text));
 }
 
 bool isWithinLargest(QStringView text)
@@ -87,7 +87,7 @@ QString numberText(double value)
     // read back; such a number writes as 0 (which also folds -0).
     if (std::isnan(value) || std::fabs(value) < 1e-300)
         return u"0"_s;
-    value = held(value);
+    value = heldNumber(value);
     // A whole number, as every count is, is its digits: the text the
     // fifteen digits below give it, without their formatting.
     if (value == std::trunc(value))
@@ -160,7 +160,7 @@ QString percentText(double ratio)
 {
     if (std::isnan(ratio))
         return u"0.00%"_s;
-    const double percent = held(ratio * 100.0);
+    const double percent = heldNumber(ratio * 100.0);
     const bool negative = percent < 0;
     QString text = roundTwoDecimals(std::fabs(percent));
     if (negative && text != "0.00"_L1)

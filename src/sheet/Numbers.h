@@ -15,6 +15,9 @@ namespace sheet {
 // It is the one range of the cells, of Save and of Import.
 inline constexpr double LargestNumber = 999'999'999'999'999.0;
 
+// A number held within LargestNumber either way.
+double heldNumber(double value);
+
 // The number a cell's text begins with: blanks anywhere in it are skipped
 // ("1 0" reads 10), a sign and a fraction are read ("-1.5"), anything after
 // the number is ignored ("50.00%" reads 50, "1e5" reads 1). Empty, blank or
@@ -51,6 +54,8 @@ PercentageTexts percentageTexts(double made, double attempts);
 
 // Whole seconds as "hh:mm:ss". The hours go on past a day: a player on court
 // for 25 hours and a second shows "25:00:01", never a wrap to the time of day.
+// The minutes cells count seconds within LargestNumber as every cell does, so
+// the longest time shown is "277777777777:46:39".
 QString clockText(qint64 seconds);
 
 } // namespace sheet

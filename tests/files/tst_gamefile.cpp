@@ -252,6 +252,31 @@ class GameFileTest : public MainWindowTest {
                                     u"the menu File|Save Shot Chart before exiting HoopLedger."_s;
         return text;
     }
+    // The hand-written game with a name the format carries as it stands
+    // (the quotes of slot 3's would change), so that it comes back whole.
+    static QByteArray gameThatComesBack()
+    {
+        return gametest::handWrittenGame().replace("\"10 Dwayne \"Rock\" J\"", "\"10 Dwayne J\"");
+    }
+    // The sheet as a save of it comes back from the import, with a cell
+    // that comes back otherwise: Game Information's score table shows the
+    // running scores, as an import fills it.
+    std::vector<QString> sheetAsImportedBack(CellId changed = NoCell, const QString &comesBack = {})
+    {
+        std::vector<QString> expected;
+        for (CellId c = 0; c < sheet().cellCount(); ++c)
+            expected.push_back(c == changed ? comesBack : sheet().text(c));
+        const auto copy = [&expected](CellId to, CellId from) {
+            expected[size_t(to)] = expected[size_t(from)];
+        };
+        for (Period q : AllPeriods) {
+            copy(sheet().period(q).scoreOwn, sheet().period(q).ownRunning);
+            copy(sheet().period(q).scoreOpp, sheet().period(q).oppRunning);
+        }
+        copy(sheet().team().scoreTotal, sheet().team().hiddenPoints);
+        copy(sheet().opponent().scoreTotal, sheet().oppCell(OppColumn::Points));
+        return expected;
+    }
     QString caption(const QString &file) const
     {
         return u"HoopLedger     "_s + (file.isEmpty() ? QString() : QDir::toNativeSeparators(file));
@@ -475,36 +500,50 @@ private Q_SLOTS:
         QVERIFY(desk->fake.messages.inputRequests.isEmpty());
     }
 
-    // The clock shows a player's minutes past a day as whole hours; a game
-    // saved so imports with them.
+    // The clock shows a player's minutes past a day as whole hours, up to
+    // the most seconds a cell holds, where they stay. A game with a player's
+    // minutes imported, counted on by a second and saved imports back whole,
+    // the minutes window counting from the file's seconds.
     void minutesPastADayComeBack_data()
     {
-        QTest::addColumn<qint64>("seconds");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("a second short of a day") << qint64(86399) << "23:59:59";
-        QTest::newRow("a whole day") << qint64(86400) << "24:00:00";
-        QTest::newRow("past a day") << qint64(90001) << "25:00:01";
-        QTest::newRow("a hundred hours") << qint64(360000) << "100:00:00";
+        QTest::addColumn<QString>("imported"); // slot 3's minutes in the file
+        QTest::addColumn<QString>("shown");    // after one more second on court
+        const char *const rows[][3] = {
+            {"a second short of a day", "23:59:58", "23:59:59"},
+            {"a whole day", "23:59:59", "24:00:00"},
+            {"past a day", "25:00:00", "25:00:01"},
+            {"a hundred hours", "99:59:59", "100:00:00"},
+            {"ten digits of hours", "999999999:59:59", "1000000000:00:00"},
+            {"up to the largest", "277777777777:46:38", "277777777777:46:39"},
+            {"held at the largest", "277777777777:46:39", "277777777777:46:39"}};
+        for (const auto &[name, imported, shown] : rows)
+            QTest::newRow(name) << imported << shown;
     }
     void minutesPastADayComeBack()
     {
-        QFETCH(qint64, seconds);
+        QFETCH(QString, imported);
         QFETCH(QString, shown);
+        import(writeFile(
+            u"game.txt"_s,
+            gameThatComesBack().replace("\"00:09:21\"", '"' + imported.toLatin1() + '"')));
+        QCOMPARE(desk->fake.messages.texts().join(u'\n'), QString());
         const PlayerLine &line = sheet().player(3);
-        sheet().setNumber(line.seconds, double(seconds - 1));
         sheet().setChecked(line.onCourt, true);
         session->clock().addOneSecond();
         QCOMPARE(sheet().text(line.minutes), shown);
-        save(u"game.txt"_s);
-        stop();
-        start();
+        save(u"saved.txt"_s);
+        QCOMPARE(boxes().last().text, u"Your game data file has been saved."_s);
+        const std::vector<QString> expected = sheetAsImportedBack();
+        // The minutes must come from the file.
+        command(u"cmdResetMinutesPlayed"_s);
+        desk->fake.messages.shown.clear();
 
-        import(path(u"game.txt"_s));
+        import(path(u"saved.txt"_s));
 
-        QCOMPARE(desk->fake.messages.texts(), QStringList());
-        QCOMPARE(sheet().text(line.minutes), shown);
+        QCOMPARE(desk->fake.messages.texts().join(u'\n'), QString());
+        QString difference;
+        QVERIFY2(sheetEquals(sheet(), expected, &difference), qPrintable(difference));
         QCOMPARE(sheet().text(line.mainMinutes), shown);
-        QCOMPARE(sheet().number(line.seconds), double(seconds));
     }
 
     void importRefused_data()
@@ -540,6 +579,10 @@ private Q_SLOTS:
         QTest::newRow("minutes that are no time")
             << "file" << replaced("\"00:09:21\"", "\"9:21\"")
             << "field 2 of record 28 should hold minutes played as hh:mm:ss";
+        QTest::newRow("minutes one second beyond the largest")
+            << "file" << replaced("\"00:09:21\"", "\"277777777777:46:40\"")
+            << "field 2 of record 28 should hold minutes played as hh:mm:ss, at most "
+               "277777777777:46:39";
         QTest::newRow("a count in quotes")
             << "file" << replaced("\"00:09:21\",3", "\"00:09:21\",\"3\"")
             << "field 3 of record 28 should hold a number of quarters played";
@@ -666,9 +709,7 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(QString, shows);
         QFETCH(QString, comesBack);
-        // A name without quotes, which the format would change.
-        QByteArray game =
-            gametest::handWrittenGame().replace("\"10 Dwayne \"Rock\" J\"", "\"10 Dwayne J\"");
+        QByteArray game = gameThatComesBack();
         if (box.isEmpty())
             game.replace("\"r2f3\"", '"' + input.toLatin1() + '"');
         import(writeFile(u"game.txt"_s, game));
@@ -695,21 +736,7 @@ private Q_SLOTS:
 
         save(u"saved.txt"_s);
         QCOMPARE(boxes().last().text, u"Your game data file has been saved."_s);
-        // The cell as it comes back; Game Information's score table shows
-        // the running scores, as an import fills it.
-        std::vector<QString> expected;
-        for (CellId c = 0; c < sheet().cellCount(); ++c)
-            expected.push_back(sheet().text(c));
-        expected[size_t(id)] = comesBack;
-        const auto copy = [&expected](CellId to, CellId from) {
-            expected[size_t(to)] = expected[size_t(from)];
-        };
-        for (Period q : AllPeriods) {
-            copy(sheet().period(q).scoreOwn, sheet().period(q).ownRunning);
-            copy(sheet().period(q).scoreOpp, sheet().period(q).oppRunning);
-        }
-        copy(sheet().team().scoreTotal, sheet().team().hiddenPoints);
-        copy(sheet().opponent().scoreTotal, sheet().oppCell(OppColumn::Points));
+        const std::vector<QString> expected = sheetAsImportedBack(id, comesBack);
         desk->fake.messages.shown.clear();
 
         import(path(u"saved.txt"_s));

@@ -6,6 +6,7 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -61,19 +63,6 @@ bool sameServices(const platform::Services &a, const platform::Services &b)
     return a.messages == b.messages && a.files == b.files && a.settings == b.settings
         && a.printer == b.printer && a.desktop == b.desktop && a.system == b.system;
 }
-
-// Sets an environment variable for the life of the guard.
-class EnvironmentGuard {
-public:
-    EnvironmentGuard(const char *name, const QString &value) : m_name(name)
-    {
-        qputenv(m_name, value.toLocal8Bit());
-    }
-    ~EnvironmentGuard() { qunsetenv(m_name); }
-
-private:
-    const char *m_name;
-};
 
 } // namespace
 
@@ -124,6 +113,7 @@ private Q_SLOTS:
     void pdfFileName();
     void noPrinterSavesNamedPdf();
     void abortRemovesPartialPdf();
+    void fileChosenInPrintDialogServesOnePrint();
     void pdfOnAFullDiskIsNotSaved_data();
     void pdfOnAFullDiskIsNotSaved();
     void printCommandOutcomes_data();
@@ -772,9 +762,8 @@ void PlatformTest::printToPdf()
 {
     QFETCH(bool, landscape);
     const QString pdf = m_dir->filePath("box score.pdf");
-    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", pdf);
-
     platform::QtPrinter printer;
+    printer.printEveryJobInto(pdf);
     platform::PrintOptions options;
     options.landscape = landscape;
     options.documentName = QStringLiteral("Box score");
@@ -816,9 +805,8 @@ void PlatformTest::printToPdf()
 void PlatformTest::printToUnwritablePdf()
 {
     const QString pdf = m_dir->filePath("no such folder/box score.pdf");
-    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", pdf);
-
     platform::QtPrinter printer;
+    printer.printEveryJobInto(pdf);
     QVERIFY(!printer.begin(platform::PrintOptions()));
     QVERIFY2(printer.errorText().contains(QStringLiteral("box score.pdf")),
              qPrintable(printer.errorText()));
@@ -826,8 +814,8 @@ void PlatformTest::printToUnwritablePdf()
 
 void PlatformTest::printJobMeasuresInPoints()
 {
-    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", m_dir->filePath("measure.pdf"));
     platform::QtPrinter printer;
+    printer.printEveryJobInto(m_dir->filePath("measure.pdf"));
     platform::PrintOptions options;
     options.landscape = true;
     std::unique_ptr<platform::PrintJob> job = printer.begin(options);
@@ -913,7 +901,7 @@ void PlatformTest::abortRemovesPartialPdf()
 {
     const QString pdf = m_dir->filePath("partial.pdf");
     platform::QtPrinter printer;
-    printer.choose(QString(), pdf);
+    printer.printNextJobInto(pdf);
     std::unique_ptr<platform::PrintJob> job = printer.begin(platform::PrintOptions());
     QVERIFY2(job, qPrintable(printer.errorText()));
     job->drawText(1440, 720, QStringLiteral("Tigers 52"));
@@ -923,10 +911,66 @@ void PlatformTest::abortRemovesPartialPdf()
     QVERIFY(!QFile::exists(pdf));
 
     // A job dropped unfinished leaves nothing either.
+    printer.printNextJobInto(pdf);
     job = printer.begin(platform::PrintOptions());
     QVERIFY(job);
     job.reset();
     QVERIFY(!QFile::exists(pdf));
+}
+
+// A file chosen in the print dialog once stayed the program's printer, and
+// every later print wrote over it without a word.
+void PlatformTest::fileChosenInPrintDialogServesOnePrint()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a printer; the PDF stands in only where there is none.");
+    fakes::FakePlatform fake;
+    fake.install();
+    platform::QtPrinter printer;
+    const QString folder = m_dir->filePath("Documents/HoopLedger");
+    printer.setPdfFolder(folder);
+    platform::QtFileDialogs dialogs(&printer);
+    platform::Services services = fake.services();
+    services.printer = &printer;
+    services.files = &dialogs;
+    platform::install(services);
+    const QString failure = QStringLiteral("There was an error tyring to print.");
+    const auto print = [&](const char *document, const char *text) {
+        platform::PrintOptions options;
+        options.landscape = true;
+        options.documentName = QString::fromLatin1(document);
+        return platform::runPrintJob(options, failure, [text](platform::PrintJob &job) {
+            job.drawText(1440, 720, QString::fromLatin1(text));
+            return true;
+        });
+    };
+
+    // The chart, into a file chosen in the dialog as the user chooses it.
+    const QString chosen = m_dir->filePath("chart.pdf");
+    whenShown<QPrintDialog>([&chosen](QPrintDialog *dialog) {
+        auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (printers && name) {
+            printers->setCurrentIndex(printers->count() - 1);
+            name->setText(chosen);
+        }
+        dialog->accept();
+    });
+    QVERIFY(dialogs.choosePrinter());
+    QVERIFY(print("Shot Chart", "Chart"));
+    QCOMPARE(fake.messages.texts(), QStringList());
+    const QByteArray chart = filetest::contents(chosen);
+    QVERIFY(chart.startsWith("%PDF"));
+
+    // A report then goes where the rule says: no printer, so a new PDF in
+    // the PDF folder that a message names.
+    QVERIFY(print("Game Info", "Report"));
+    QCOMPARE(filetest::contents(chosen), chart);
+    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    QCOMPARE(pdfs.size(), 1);
+    QVERIFY2(pdfs.first().startsWith(QStringLiteral("Game Info ")), qPrintable(pdfs.first()));
+    QCOMPARE(fake.messages.texts(),
+             QStringList{platform::savedAsPdfMessage(QDir(folder).filePath(pdfs.first()))});
 }
 
 // The PDF engine does not report a failed write: a full disk once cut the
@@ -945,10 +989,10 @@ void PlatformTest::pdfOnAFullDiskIsNotSaved()
     const QDir folder(m_dir->filePath("HoopLedger"));
     QVERIFY(folder.mkpath("."));
     const QString pdf = folder.filePath("Game Info.pdf");
-    EnvironmentGuard environment("HOOPLEDGER_PRINT_PDF", pdf);
     fakes::FakePlatform fake;
     fake.install();
     platform::QtPrinter printer;
+    printer.printEveryJobInto(pdf);
     platform::Services services = fake.services();
     services.printer = &printer;
     platform::install(services);

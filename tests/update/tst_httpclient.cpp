@@ -181,6 +181,10 @@ private Q_SLOTS:
             << fakes::LoopbackServer::response(302, "", true,
                                                "Location: http://updates.example.org/x.xml\r\n")
             << qint64(1 << 20) << u"not secure"_s;
+        QTest::newRow("redirect to two places in one Location")
+            << u"/moved"_s
+            << fakes::LoopbackServer::response(302, "", true, "Location: /first, /second\r\n")
+            << qint64(1 << 20) << u"more than one address: /first, /second"_s;
     }
     void failures()
     {
@@ -200,11 +204,20 @@ private Q_SLOTS:
         QVERIFY(!client.stillExecuting());
     }
 
+    // A comma in an address is no second address.
+    void redirectOnThisMachineIsFollowed_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a path") << u"/new"_s;
+        QTest::newRow("a comma in the query") << u"/new?ids=1,2"_s;
+    }
     void redirectOnThisMachineIsFollowed()
     {
+        QFETCH(QString, target);
         server.serve(u"/old"_s,
-                     fakes::LoopbackServer::response(301, "", true, "Location: /new\r\n"));
-        server.serve(u"/new"_s, fakes::LoopbackServer::response(200, "moved here"));
+                     fakes::LoopbackServer::response(301, "", true,
+                                                     "Location: " + target.toLatin1() + "\r\n"));
+        server.serve(target, fakes::LoopbackServer::response(200, "moved here"));
         platform::QtHttpClient client;
         QSignalSpy spy(&client, &HttpClient::stateChanged);
         client.execute(QUrl(server.url(u"/old"_s)), 1 << 20);

@@ -341,7 +341,7 @@ void HttpResponseReader::headEnded()
     } else if (!codings.isEmpty()) {
         m_stage = Stage::ChunkSize;
     } else if (m_announced > m_maxBody) {
-        m_hasHead = false;
+        // The head stays readable: a redirect's body is never read.
         fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
     } else if (m_announced >= 0) {
         m_remaining = m_announced;

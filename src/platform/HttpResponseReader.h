@@ -46,7 +46,8 @@ public:
     void finish();
 
     // The status line and the fields of the response (not of an interim
-    // answer) are in, and its framing is readable.
+    // answer) are in, and its framing is readable (also when the length it
+    // announces is refused as over the cap: a redirect is still followed).
     bool hasHead() const { return m_hasHead; }
     int status() const { return m_hasHead ? m_status : 0; }
     const QList<Field> &fields() const { return m_fields; }

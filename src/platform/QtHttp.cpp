@@ -304,6 +304,10 @@ void QtHttpClient::report()
             follow(locations);
             return;
         }
+        if (reader.failed()) {
+            fail(reader.error());
+            return;
+        }
         m_headersAnnounced = true;
         m_status = reader.status();
         Q_EMIT stateChanged(ResponseReceived);

@@ -210,19 +210,25 @@ private Q_SLOTS:
         QVERIFY(!client.stillExecuting());
     }
 
-    // A comma in an address is no second address.
+    // A comma in an address is no second address; the body of a redirect
+    // is never read, so its length is no reason to refuse it.
     void redirectOnThisMachineIsFollowed_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("a path") << u"/new"_s;
-        QTest::newRow("a comma in the query") << u"/new?ids=1,2"_s;
+        QTest::addColumn<QByteArray>("length"); // of the redirect's body, as announced
+        QTest::newRow("a path") << u"/new"_s << QByteArray("0");
+        QTest::newRow("a comma in the query") << u"/new?ids=1,2"_s << QByteArray("0");
+        QTest::newRow("a body announced over the cap") << u"/new"_s << QByteArray("2000000");
     }
     void redirectOnThisMachineIsFollowed()
     {
         QFETCH(QString, target);
+        QFETCH(QByteArray, length);
         server.serve(u"/old"_s,
-                     fakes::LoopbackServer::response(301, "", true,
-                                                     "Location: " + target.toLatin1() + "\r\n"));
+                     fakes::LoopbackServer::response(301, "", false,
+                                                     "Location: " + target.toLatin1()
+                                                         + "\r\nContent-Length: " + length
+                                                         + "\r\n"));
         server.serve(target, fakes::LoopbackServer::response(200, "moved here"));
         platform::QtHttpClient client;
         QSignalSpy spy(&client, &HttpClient::stateChanged);

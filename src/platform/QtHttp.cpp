@@ -1,9 +1,8 @@
 #include "platform/QtHttp.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSslSocket>
+#include <QTcpSocket>
 
 using namespace Qt::StringLiterals;
 
@@ -16,16 +15,6 @@ QString translated(const char *text)
     return QCoreApplication::translate("platform", text);
 }
 
-// The errors QNetworkReply gives for a whole response with an error status
-// (404, 500, ...): the response came and its status tells what it means.
-bool isStatusError(QNetworkReply::NetworkError error)
-{
-    return (error >= QNetworkReply::ContentAccessDenied
-            && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError
-            && error <= QNetworkReply::UnknownServerError);
-}
-
 bool isRedirectStatus(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -33,17 +22,45 @@ bool isRedirectStatus(int status)
 
 // A Location that lists addresses as HTTP joins a field given more than once
 // (", "). No address holds a blank, so one with a comma ("?ids=1,2") is no list.
-// Two Location lines never come this far: Qt's reply keeps only the last.
-bool namesMoreThanOnePlace(const QByteArray &location)
+bool namesMoreThanOnePlace(const QList<QByteArray> &locations)
 {
-    return location.contains(", ") || location.contains(",\t");
+    return locations.size() > 1 || locations.front().contains(", ")
+        || locations.front().contains(",\t");
 }
 
 } // namespace
 
-QtHttpClient::QtHttpClient(QObject *parent)
-    : HttpClient(parent), m_network(new QNetworkAccessManager(this))
-{ }
+QByteArray httpGetRequest(const QUrl &url)
+{
+    QUrl target = url;
+    QUrl::FormattingOptions form =
+        QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded;
+    if (target.path().isEmpty())
+        target.setPath(u"/"_s);
+    else
+        form |= QUrl::NormalizePathSegments;
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']';
+    const int schemePort = url.scheme() == "https"_L1 ? 443 : 80;
+    if (url.port(schemePort) != schemePort)
+        host += ':' + QByteArray::number(url.port());
+    const QByteArray version = QByteArray::number(HOOPLEDGER_VERSION_MAJOR) + '.'
+        + QByteArray::number(HOOPLEDGER_VERSION_MINOR) + '.'
+        + QByteArray::number(HOOPLEDGER_VERSION_PATCH);
+    return "GET " + target.toEncoded(form) + " HTTP/1.1\r\nHost: " + host
+        + "\r\nUser-Agent: HoopLedger/" + version
+        + "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+}
+
+QtHttpClient::QtHttpClient(QObject *parent) : HttpClient(parent)
+{
+    m_stall.setSingleShot(true);
+    m_stall.setInterval(StallTimeoutSeconds * 1000);
+    connect(&m_stall, &QTimer::timeout, this, [this] {
+        fail(translated("The server sent nothing for %1 seconds.").arg(StallTimeoutSeconds));
+    });
+}
 
 QtHttpClient::~QtHttpClient()
 {
@@ -55,19 +72,17 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
     cancel();
     const quint64 request = ++m_request;
     m_maxBody = maxBodyBytes;
-    m_taken = 0;
     m_peakUnread = 0;
+    m_told = 0;
     m_url = url;
     m_redirects = 0;
     m_status = 0;
     m_headersAnnounced = false;
     m_bodyAnnounced = false;
-    m_done = false;
     m_error.clear();
 
     if (!isPermittedUrl(url)) {
         // Refused without a connection; the state still arrives as an event.
-        m_done = true;
         m_error = translated("Only https addresses, or http on this computer, are fetched: %1")
                       .arg(url.toDisplayString());
         QMetaObject::invokeMethod(
@@ -80,67 +95,128 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
         return;
     }
 
-    send();
+    // Even the first state comes as an event, after execute() has returned.
+    m_running = true;
     QMetaObject::invokeMethod(
         this,
         [this, request] {
-            if (m_request == request && !m_done)
-                Q_EMIT stateChanged(Resolving);
+            if (m_request == request)
+                open();
         },
         Qt::QueuedConnection);
 }
 
-void QtHttpClient::send()
+void QtHttpClient::open()
 {
-    QNetworkRequest get(m_url);
-    // Each hop of a redirect is a request of this client's own: Qt 6.4,
-    // following user-verified redirects itself, sends the request after a
-    // second hop more than once and reports a status 100 it never received.
-    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                     QNetworkRequest::ManualRedirectPolicy);
-    get.setTransferTimeout(StallTimeoutSeconds * 1000);
-    // The announced length must be the length of the body as read.
-    get.setRawHeader("Accept-Encoding", "identity");
-    get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    const quint64 request = m_request;
+    m_reader = std::make_unique<HttpResponseReader>(m_maxBody);
+    m_requestSent = false;
+    m_peerClosed = false;
+    Q_EMIT stateChanged(Resolving);
+    if (m_request != request)
+        return;
 
-    QNetworkReply *reply = m_network->get(get);
-    reply->setReadBufferSize(ReadBufferBytes);
-    m_reply = reply;
-    m_done = false;
-    connect(reply, &QNetworkReply::socketStartedConnecting, this,
-            [this] { Q_EMIT stateChanged(Connecting); });
-    connect(reply, &QNetworkReply::encrypted, this, [this] { Q_EMIT stateChanged(Connected); });
-    connect(reply, &QNetworkReply::requestSent, this, [this] { Q_EMIT stateChanged(RequestSent); });
-    connect(reply, &QNetworkReply::metaDataChanged, this, &QtHttpClient::onMetaData);
-    // readyRead, not downloadProgress: Qt holds the latter back for a while
-    // after the headers, and the body stays unread in the reply until the end.
-    connect(reply, &QNetworkReply::readyRead, this, &QtHttpClient::onProgress);
-    connect(reply, &QNetworkReply::finished, this, &QtHttpClient::onFinished);
+    QSslSocket *tls = m_url.scheme() == "https"_L1 ? new QSslSocket(this) : nullptr;
+    QTcpSocket *socket = tls ? tls : new QTcpSocket(this);
+    m_socket = socket;
+    // The socket holds no more than the reader does: the network waits.
+    socket->setReadBufferSize(ReadBufferBytes);
+    connect(socket, &QAbstractSocket::hostFound, this, [this] { Q_EMIT stateChanged(Resolved); });
+    connect(socket, &QAbstractSocket::stateChanged, this,
+            [this](QAbstractSocket::SocketState state) {
+                if (state == QAbstractSocket::ConnectingState)
+                    Q_EMIT stateChanged(Connecting);
+            });
+    if (tls)
+        connect(tls, &QSslSocket::encrypted, this, [this, socket] { sendRequest(socket); });
+    else
+        connect(socket, &QAbstractSocket::connected, this, [this, socket] { sendRequest(socket); });
+    connect(socket, &QAbstractSocket::bytesWritten, this,
+            [this, socket] { onBytesWritten(socket); });
+    connect(socket, &QIODevice::readyRead, this, &QtHttpClient::pump);
+    connect(socket, &QAbstractSocket::disconnected, this, [this] {
+        m_peerClosed = true;
+        pump();
+    });
+    connect(socket, &QAbstractSocket::errorOccurred, this,
+            [this, socket] { onSocketError(socket); });
+    m_stall.start();
+
+    const quint16 port = quint16(m_url.port(tls ? 443 : 80));
+    if (tls) {
+        tls->setPeerVerifyMode(QSslSocket::VerifyPeer);
+        tls->connectToHostEncrypted(m_url.host(), port);
+    } else {
+        socket->connectToHost(m_url.host(), port);
+    }
+}
+
+void QtHttpClient::sendRequest(QTcpSocket *socket)
+{
+    if (socket != m_socket)
+        return;
+    const quint64 request = m_request;
+    m_stall.start();
+    Q_EMIT stateChanged(Connected);
+    if (m_request != request)
+        return;
+    Q_EMIT stateChanged(Requesting);
+    if (m_request != request)
+        return;
+    socket->write(httpGetRequest(m_url));
+}
+
+void QtHttpClient::onBytesWritten(QTcpSocket *socket)
+{
+    if (socket != m_socket)
+        return;
+    m_stall.start();
+    if (!m_requestSent && socket->bytesToWrite() == 0) {
+        m_requestSent = true;
+        Q_EMIT stateChanged(RequestSent);
+    }
+}
+
+void QtHttpClient::onSocketError(QTcpSocket *socket)
+{
+    // The server closing the connection ends a body that runs until it
+    // does; disconnected() tells the reader.
+    if (socket != m_socket || socket->error() == QAbstractSocket::RemoteHostClosedError)
+        return;
+    const quint64 request = m_request;
+    const QString why = socket->errorString();
+    // What came before the error is read first: it may be the whole response.
+    pump();
+    if (m_request == request && socket == m_socket && m_running)
+        fail(why);
 }
 
 void QtHttpClient::cancel()
 {
     ++m_request;
-    dropReply();
+    m_running = false;
+    m_pumpQueued = false;
+    dropSocket();
+    m_reader.reset();
 }
 
-void QtHttpClient::dropReply()
+void QtHttpClient::dropSocket()
 {
-    m_done = true;
-    if (!m_reply)
+    m_stall.stop();
+    if (!m_socket)
         return;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
+    QTcpSocket *socket = m_socket;
+    m_socket = nullptr;
     // Nothing of it is reported any more; it may be the sender of the
     // signal being handled, so it goes later.
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
+    disconnect(socket, nullptr, this, nullptr);
+    socket->abort();
+    socket->deleteLater();
 }
 
 bool QtHttpClient::stillExecuting() const
 {
-    return m_reply && !m_done;
+    return m_running;
 }
 
 int QtHttpClient::statusCode() const
@@ -150,17 +226,26 @@ int QtHttpClient::statusCode() const
 
 QString QtHttpClient::header(const QByteArray &name) const
 {
-    if (!m_reply || !m_reply->hasRawHeader(name))
+    if (!m_reader || !m_headersAnnounced)
         return QString();
-    return QString::fromLatin1(m_reply->rawHeader(name));
+    const QList<QByteArray> values = m_reader->values(name);
+    if (values.isEmpty())
+        return QString();
+    // As Qt's reply gave them: a repeated field joined, of Location the last.
+    if (name.compare("Location", Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(values.last());
+    return QString::fromLatin1(values.join(", "));
 }
 
 QByteArray QtHttpClient::getChunk(qint64 maxBytes)
 {
-    if (!m_reply || !m_headersAnnounced || maxBytes <= 0)
+    if (!m_reader || !m_headersAnnounced || maxBytes <= 0)
         return QByteArray();
-    QByteArray chunk = m_reply->read(maxBytes);
-    m_taken += chunk.size();
+    QByteArray chunk = m_reader->takeBody(maxBytes);
+    if (!chunk.isEmpty() && m_socket) {
+        m_stall.start();
+        pumpLater();
+    }
     return chunk;
 }
 
@@ -169,14 +254,99 @@ QString QtHttpClient::errorText() const
     return m_error;
 }
 
-void QtHttpClient::follow(const QByteArray &location)
+void QtHttpClient::pumpLater()
 {
-    if (namesMoreThanOnePlace(location)) {
-        fail(translated("The server redirected the request to more than one address: %1")
-                 .arg(QString::fromUtf8(location)));
+    if (m_pumpQueued)
+        return;
+    m_pumpQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, request = m_request] {
+            if (m_request == request)
+                pump();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtHttpClient::pump()
+{
+    m_pumpQueued = false;
+    QTcpSocket *socket = m_socket;
+    if (!socket || !m_reader)
+        return;
+    HttpResponseReader &reader = *m_reader;
+    bool moved = false;
+    while (!reader.atEnd() && !reader.failed()) {
+        const qint64 room = ReadBufferBytes - reader.bodyAvailable();
+        const QByteArray bytes = room > 0 ? socket->read(room) : QByteArray();
+        if (bytes.isEmpty())
+            break;
+        reader.feed(bytes);
+        moved = true;
+    }
+    if (moved)
+        m_stall.start();
+    m_peakUnread = qMax(m_peakUnread, reader.bodyAvailable() + socket->bytesAvailable());
+    if (m_peerClosed && socket->bytesAvailable() == 0)
+        reader.finish();
+    report();
+}
+
+void QtHttpClient::report()
+{
+    const quint64 request = m_request;
+    HttpResponseReader &reader = *m_reader;
+    if (!m_headersAnnounced && reader.hasHead()) {
+        const QList<QByteArray> locations = reader.values("Location");
+        const bool located = std::any_of(locations.begin(), locations.end(),
+                                         [](const QByteArray &l) { return !l.isEmpty(); });
+        if (isRedirectStatus(reader.status()) && located) {
+            follow(locations);
+            return;
+        }
+        if (reader.failed()) {
+            fail(reader.error());
+            return;
+        }
+        m_headersAnnounced = true;
+        m_status = reader.status();
+        Q_EMIT stateChanged(ResponseReceived);
+        if (m_request != request)
+            return;
+    }
+    if (reader.failed()) {
+        fail(reader.error());
         return;
     }
-    const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(location)));
+    if (!m_headersAnnounced)
+        return;
+    if (reader.bodyReceived() > m_told) {
+        if (!m_bodyAnnounced) {
+            m_bodyAnnounced = true;
+            Q_EMIT stateChanged(ReceivingResponse);
+            if (m_request != request)
+                return;
+        }
+        m_told = reader.bodyReceived();
+        Q_EMIT progress(m_told, reader.announcedLength());
+        if (m_request != request)
+            return;
+    }
+    if (reader.atEnd()) {
+        m_running = false;
+        dropSocket();
+        Q_EMIT stateChanged(ResponseCompleted);
+    }
+}
+
+void QtHttpClient::follow(const QList<QByteArray> &locations)
+{
+    if (namesMoreThanOnePlace(locations)) {
+        fail(translated("The server redirected the request to more than one address: %1")
+                 .arg(QString::fromUtf8(locations.join(", "))));
+        return;
+    }
+    const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(locations.front())));
     if (!isPermittedRedirect(m_url, target)) {
         fail(translated("The server redirected the request to an address that is not secure: %1")
                  .arg(target.toDisplayString()));
@@ -189,95 +359,17 @@ void QtHttpClient::follow(const QByteArray &location)
     ++m_redirects;
     m_url = target;
     // The redirect's own body is not wanted.
-    dropReply();
-    send();
-}
-
-void QtHttpClient::onMetaData()
-{
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // An interim answer (1xx) comes before the response, never in its place.
-    if (!status.isValid() || status.toInt() < 200)
-        return;
-    const QByteArray location = m_reply->rawHeader("Location").trimmed();
-    if (isRedirectStatus(status.toInt()) && !location.isEmpty()) {
-        follow(location);
-        return;
-    }
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > m_maxBody) {
-        fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
-        return;
-    }
-    announceHeaders();
-}
-
-void QtHttpClient::onProgress()
-{
-    const qint64 unread = m_reply->bytesAvailable();
-    m_peakUnread = qMax(m_peakUnread, unread);
-    // Counted over the whole body, so a body without a length is refused as
-    // it crosses the cap however quickly it is read.
-    const qint64 received = m_taken + unread;
-    if (received > m_maxBody) {
-        fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
-        return;
-    }
-    if (unread <= 0 || !m_headersAnnounced)
-        return;
-    const quint64 request = m_request;
-    if (!m_bodyAnnounced) {
-        m_bodyAnnounced = true;
-        Q_EMIT stateChanged(ReceivingResponse);
-        if (m_request != request)
-            return;
-    }
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    Q_EMIT progress(received, length.isValid() ? length.toLongLong() : -1);
-}
-
-void QtHttpClient::onFinished()
-{
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    const QNetworkReply::NetworkError error = reply->error();
-    const bool responded = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (error != QNetworkReply::NoError && !(responded && isStatusError(error))) {
-        fail(reply->errorString());
-        return;
-    }
-    m_done = true;
-    if (!m_headersAnnounced) {
-        // Headers that came with the end are judged as they would have
-        // been on their own: a redirect is followed, an oversize refused.
-        onMetaData();
-        // Followed, failed, or cancelled by the headers' handler (a 404
-        // closes the update window).
-        if (m_reply != reply)
-            return;
-        if (!m_headersAnnounced) {
-            fail(translated("The server's answer ended without a final status."));
-            return;
-        }
-    }
-    Q_EMIT stateChanged(ResponseCompleted);
+    dropSocket();
+    open();
 }
 
 void QtHttpClient::fail(const QString &why)
 {
     m_error = why;
-    dropReply();
+    m_running = false;
+    dropSocket();
+    m_reader.reset();
     Q_EMIT stateChanged(Error);
-}
-
-void QtHttpClient::announceHeaders()
-{
-    if (m_headersAnnounced || !m_reply)
-        return;
-    m_headersAnnounced = true;
-    m_status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    Q_EMIT stateChanged(ResponseReceived);
 }
 
 std::unique_ptr<HttpClient> QtHttp::newClient()

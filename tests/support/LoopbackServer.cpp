@@ -95,6 +95,7 @@ void LoopbackServer::read(QTcpSocket *socket)
     pending += socket->readAll();
     if (!pending.contains("\r\n\r\n"))
         return;
+    requestHeads.append(pending.left(pending.indexOf("\r\n\r\n") + 4));
     // "GET <target> HTTP/1.1"
     const QList<QByteArray> requestLine = pending.left(pending.indexOf("\r\n")).split(' ');
     m_pending.remove(socket);

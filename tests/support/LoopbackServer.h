@@ -54,6 +54,9 @@ public:
 
     // The request targets received, in order.
     QStringList requests;
+    // The whole head of each request (request line, header lines and the
+    // blank line), byte for byte, in order.
+    QList<QByteArray> requestHeads;
     // Connections still open.
     int openConnections() const;
 

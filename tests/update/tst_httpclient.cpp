@@ -6,6 +6,7 @@
 
 #include "platform/QtHttp.h"
 #include "support/LoopbackServer.h"
+#include "update/BuildVersion.h"
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
@@ -185,6 +186,11 @@ private Q_SLOTS:
             << u"/moved"_s
             << fakes::LoopbackServer::response(302, "", true, "Location: /first, /second\r\n")
             << qint64(1 << 20) << u"more than one address: /first, /second"_s;
+        QTest::newRow("redirect to two places on two Location lines")
+            << u"/moved"_s
+            << fakes::LoopbackServer::response(302, "", true,
+                                               "Location: /first\r\nLocation: /second\r\n")
+            << qint64(1 << 20) << u"more than one address: /first, /second"_s;
     }
     void failures()
     {
@@ -204,19 +210,25 @@ private Q_SLOTS:
         QVERIFY(!client.stillExecuting());
     }
 
-    // A comma in an address is no second address.
+    // A comma in an address is no second address; the body of a redirect
+    // is never read, so its length is no reason to refuse it.
     void redirectOnThisMachineIsFollowed_data()
     {
         QTest::addColumn<QString>("target");
-        QTest::newRow("a path") << u"/new"_s;
-        QTest::newRow("a comma in the query") << u"/new?ids=1,2"_s;
+        QTest::addColumn<QByteArray>("length"); // of the redirect's body, as announced
+        QTest::newRow("a path") << u"/new"_s << QByteArray("0");
+        QTest::newRow("a comma in the query") << u"/new?ids=1,2"_s << QByteArray("0");
+        QTest::newRow("a body announced over the cap") << u"/new"_s << QByteArray("2000000");
     }
     void redirectOnThisMachineIsFollowed()
     {
         QFETCH(QString, target);
+        QFETCH(QByteArray, length);
         server.serve(u"/old"_s,
-                     fakes::LoopbackServer::response(301, "", true,
-                                                     "Location: " + target.toLatin1() + "\r\n"));
+                     fakes::LoopbackServer::response(301, "", false,
+                                                     "Location: " + target.toLatin1()
+                                                         + "\r\nContent-Length: " + length
+                                                         + "\r\n"));
         server.serve(target, fakes::LoopbackServer::response(200, "moved here"));
         platform::QtHttpClient client;
         QSignalSpy spy(&client, &HttpClient::stateChanged);
@@ -275,22 +287,24 @@ private Q_SLOTS:
         }
     }
 
-    // An interim answer before the response is never taken for it. Qt
-    // passes over a 100 itself but ends the reply at any other 1xx, so the
-    // response after a 103 cannot be read and the transfer fails.
+    // An interim answer before the response is never taken for it, and a
+    // switch to another protocol is no response at all.
     void interimAnswer_data()
     {
         QTest::addColumn<QByteArray>("interim");
-        QTest::addColumn<bool>("read");
-        QTest::newRow("100 Continue") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << true;
+        QTest::addColumn<QString>("why"); // a part of errorText(); empty: the response is read
+        QTest::newRow("100 Continue") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << QString();
         QTest::newRow("103 Early Hints")
             << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload\r\n\r\n")
-            << false;
+            << QString();
+        QTest::newRow("101 Switching Protocols")
+            << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n")
+            << u"switched to another protocol"_s;
     }
     void interimAnswer()
     {
         QFETCH(QByteArray, interim);
-        QFETCH(bool, read);
+        QFETCH(QString, why);
         server.serve(u"/interim"_s,
                      interim
                          + fakes::LoopbackServer::response(200, "final", true, "X-Test: yes\r\n"));
@@ -298,11 +312,10 @@ private Q_SLOTS:
         QSignalSpy spy(&client, &HttpClient::stateChanged);
         client.execute(QUrl(server.url(u"/interim"_s)), 1 << 20);
         QTRY_VERIFY(ended(spy));
-        if (!read) {
+        if (!why.isEmpty()) {
             QCOMPARE(states(spy).last(), int(HttpClient::Error));
             QVERIFY(!states(spy).contains(HttpClient::ResponseReceived));
-            QVERIFY2(client.errorText().contains(u"final status"_s),
-                     qPrintable(client.errorText()));
+            QVERIFY2(client.errorText().contains(why), qPrintable(client.errorText()));
             QCOMPARE(client.statusCode(), 0);
             return;
         }
@@ -428,6 +441,61 @@ private Q_SLOTS:
             QCOMPARE(reader.hash.result(),
                      QCryptographicHash::hash(largeBody(), QCryptographicHash::Sha256));
         }
+    }
+
+    // The request as it goes out: its target, the host with its port, the
+    // program, the body asked for as it is and one request to the connection.
+    void requestAsSent()
+    {
+        server.requestHeads.clear();
+        server.serve(u"/dl/file.xml?v=1,2"_s, fakes::LoopbackServer::response(200, "ok"));
+        platform::QtHttpClient client;
+        QSignalSpy spy(&client, &HttpClient::stateChanged);
+        client.execute(QUrl(server.url(u"/dl/file.xml?v=1,2#part"_s)), 1 << 20);
+        QTRY_VERIFY(ended(spy));
+        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
+        QCOMPARE(
+            server.requestHeads,
+            QList<QByteArray>{"GET /dl/file.xml?v=1,2 HTTP/1.1\r\nHost: " + server.host().toLatin1()
+                              + "\r\nUser-Agent: HoopLedger/" + updatetests::runningVersion()
+                              + "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n"});
+    }
+
+    // The target and the Host of a request for each kind of address.
+    void requestTargetAndHost_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("host");
+        QTest::newRow("https on its own port")
+            << u"https://updates.example.org:443/a.xml"_s << QByteArray("/a.xml")
+            << QByteArray("updates.example.org");
+        QTest::newRow("https on another port")
+            << u"https://updates.example.org:8443/a.xml"_s << QByteArray("/a.xml")
+            << QByteArray("updates.example.org:8443");
+        QTest::newRow("http on its own port")
+            << u"http://127.0.0.1:80/a.xml"_s << QByteArray("/a.xml") << QByteArray("127.0.0.1");
+        QTest::newRow("IPv6 with a port")
+            << u"http://[::1]:8080/a?x=1"_s << QByteArray("/a?x=1") << QByteArray("[::1]:8080");
+        QTest::newRow("IPv6 without a port")
+            << u"http://[::1]/a"_s << QByteArray("/a") << QByteArray("[::1]");
+        QTest::newRow("no path") << u"https://updates.example.org"_s << QByteArray("/")
+                                 << QByteArray("updates.example.org");
+        QTest::newRow("dot segments, blanks and a fragment")
+            << u"https://updates.example.org/a b/../c d?q=a b#top"_s << QByteArray("/c%20d?q=a%20b")
+            << QByteArray("updates.example.org");
+        QTest::newRow("a host beyond ASCII")
+            << u"https://b\u00fccher.example/x"_s << QByteArray("/x")
+            << QByteArray("xn--bcher-kva.example");
+    }
+    void requestTargetAndHost()
+    {
+        QFETCH(QString, url);
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, host);
+        const QByteArray request = platform::httpGetRequest(QUrl(url));
+        QVERIFY2(request.startsWith("GET " + target + " HTTP/1.1\r\nHost: " + host + "\r\n"),
+                 request.constData());
     }
 
     // Plain http elsewhere is refused before any connection is made.

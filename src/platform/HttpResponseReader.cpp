@@ -1,6 +1,6 @@
 #include "platform/HttpResponseReader.h"
+#include "platform/Translated.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 namespace platform {
 
 namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("platform", text);
-}
 
 bool isBlank(char c)
 {

@@ -1,4 +1,5 @@
 #include "platform/QtPlatform.h"
+#include "platform/Translated.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,11 +35,6 @@ using namespace Qt::StringLiterals;
 namespace platform {
 
 namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("platform", text);
-}
 
 // Dialogs sit over whatever window the user is working in.
 QWidget *dialogParent()
@@ -177,33 +173,28 @@ BoxButtons qtButtons(Buttons buttons)
     return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
 }
 
+// Each answer and the box's button that gives it.
+constexpr std::pair<Answer, QMessageBox::StandardButton> AnswerButtons[] = {
+    {Answer::Ok, QMessageBox::Ok},
+    {Answer::Cancel, QMessageBox::Cancel},
+    {Answer::Yes, QMessageBox::Yes},
+    {Answer::No, QMessageBox::No},
+};
+
 QMessageBox::StandardButton buttonFor(Answer answer)
 {
-    switch (answer) {
-    case Answer::Cancel:
-        return QMessageBox::Cancel;
-    case Answer::Yes:
-        return QMessageBox::Yes;
-    case Answer::No:
-        return QMessageBox::No;
-    case Answer::Ok:
-        break;
-    }
+    for (const auto &[a, button] : AnswerButtons)
+        if (a == answer)
+            return button;
     return QMessageBox::Ok;
 }
 
+// A button of no answer (none on the program's boxes) answers Ok.
 Answer answerFor(QMessageBox::StandardButton button)
 {
-    switch (button) {
-    case QMessageBox::Yes:
-        return Answer::Yes;
-    case QMessageBox::No:
-        return Answer::No;
-    case QMessageBox::Cancel:
-        return Answer::Cancel;
-    default:
-        break;
-    }
+    for (const auto &[answer, b] : AnswerButtons)
+        if (b == button)
+            return answer;
     return Answer::Ok;
 }
 

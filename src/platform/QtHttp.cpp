@@ -1,6 +1,6 @@
 #include "platform/QtHttp.h"
+#include "platform/Translated.h"
 
-#include <QCoreApplication>
 #include <QSslSocket>
 #include <QTcpSocket>
 
@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 namespace platform {
 
 namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("platform", text);
-}
 
 bool isRedirectStatus(int status)
 {
@@ -228,13 +223,8 @@ QString QtHttpClient::header(const QByteArray &name) const
 {
     if (!m_reader || !m_headersAnnounced)
         return QString();
-    const QList<QByteArray> values = m_reader->values(name);
-    if (values.isEmpty())
-        return QString();
-    // As Qt's reply gave them: a repeated field joined, of Location the last.
-    if (name.compare("Location", Qt::CaseInsensitive) == 0)
-        return QString::fromLatin1(values.last());
-    return QString::fromLatin1(values.join(", "));
+    // A field given more than once reads as one list, as HTTP joins it.
+    return QString::fromLatin1(m_reader->values(name).join(", "));
 }
 
 QByteArray QtHttpClient::getChunk(qint64 maxBytes)

@@ -124,7 +124,10 @@ private Q_SLOTS:
         QByteArray body(1300, 'x');
         body[1299] = '\0';
         server.serve(u"/file.bin"_s,
-                     fakes::LoopbackServer::response(200, body, true, "X-Test: yes\r\n"));
+                     fakes::LoopbackServer::response(
+                         200, body, true,
+                         "X-Test: yes\r\nX-Twice: a\r\nLocation: /one\r\nx-twice: b, c\r\n"
+                         "Location: /two\r\n"));
         platform::QtHttpClient client;
         QSignalSpy spy(&client, &HttpClient::stateChanged);
         client.execute(QUrl(server.url(u"/file.bin"_s)), 1 << 20);
@@ -142,6 +145,9 @@ private Q_SLOTS:
         QCOMPARE(client.header("Content-Length"), u"1300"_s);
         QCOMPARE(client.header("x-test"), u"yes"_s);
         QCOMPARE(client.header("X-Missing"), QString());
+        // A header given more than once is one list, whichever it is.
+        QCOMPARE(client.header("X-TWICE"), u"a, b, c"_s);
+        QCOMPARE(client.header("Location"), u"/one, /two"_s);
         QList<qsizetype> sizes;
         QCOMPARE(readBody(client, &sizes), body);
         QCOMPARE(sizes, (QList<qsizetype>{512, 512, 276}));

@@ -918,51 +918,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("answer"); // "Yes", "No", or none: not asked
-        QTest::newRow("new data file, No") << "mnusave"
-                                           << "Game1"
-                                           << "chart3.txt"
-                                           << "No";
-        QTest::newRow("new data file, Yes") << "mnusave"
-                                            << "Game1"
-                                            << "chart3.txt"
-                                            << "Yes";
-        QTest::newRow("main window: new data file, No") << "mnusaveshotchart"
-                                                        << "Game1"
-                                                        << "chart3.txt"
-                                                        << "No";
-        QTest::newRow("main window: new data file, Yes") << "mnusaveshotchart"
-                                                         << "Game1"
-                                                         << "chart3.txt"
-                                                         << "Yes";
-        QTest::newRow("data file of another picture, No") << "mnusave"
-                                                          << "Game1"
-                                                          << "chart2.txt"
-                                                          << "No";
-        QTest::newRow("data file naming it in capitals, another file here, No")
-            << "mnusaveshotchart"
-            << "Game1"
-            << "capitals.txt"
-            << "No";
-        QTest::newRow("a file not a chart's data file, No") << "mnusave"
-                                                            << "Game1"
-                                                            << "notes.txt"
-                                                            << "No";
-        QTest::newRow("re-save of the chart") << "mnusave"
-                                              << "Game1"
-                                              << "chart1.txt" << QString();
-        QTest::newRow("main window: re-save of the chart") << "mnusaveshotchart"
-                                                           << "Game1"
-                                                           << "chart1.txt" << QString();
-        QTest::newRow("re-save of a data file naming it behind a folder")
-            << "mnusave"
-            << "Game1"
-            << "elsewhere.txt" << QString();
-        QTest::newRow("new data file, new picture") << "mnusave"
-                                                    << "Game3"
-                                                    << "chart3.txt" << QString();
-        QTest::newRow("main window: new data file, new picture") << "mnusaveshotchart"
-                                                                 << "Game3"
-                                                                 << "chart3.txt" << QString();
+        const char *const rows[][5] = {
+            {"new data file, No", "mnusave", "Game1", "chart3.txt", "No"},
+            {"new data file, Yes", "mnusave", "Game1", "chart3.txt", "Yes"},
+            {"main window: new data file, No", "mnusaveshotchart", "Game1", "chart3.txt", "No"},
+            {"main window: new data file, Yes", "mnusaveshotchart", "Game1", "chart3.txt", "Yes"},
+            {"data file of another picture, No", "mnusave", "Game1", "chart2.txt", "No"},
+            {"data file naming it in capitals, another file here, No", "mnusaveshotchart", "Game1",
+             "capitals.txt", "No"},
+            {"a file not a chart's data file, No", "mnusave", "Game1", "notes.txt", "No"},
+            {"re-save of the chart", "mnusave", "Game1", "chart1.txt", ""},
+            {"main window: re-save of the chart", "mnusaveshotchart", "Game1", "chart1.txt", ""},
+            {"re-save of a data file naming it behind a folder", "mnusave", "Game1",
+             "elsewhere.txt", ""},
+            {"new data file, new picture", "mnusave", "Game3", "chart3.txt", ""},
+            {"main window: new data file, new picture", "mnusaveshotchart", "Game3", "chart3.txt",
+             ""}};
+        for (const auto &[name, item, scene, target, answer] : rows)
+            QTest::newRow(name) << QString::fromLatin1(item) << QString::fromLatin1(scene)
+                                << QString::fromLatin1(target) << QString::fromLatin1(answer);
     }
     void replacingAnotherChartsPicture()
     {

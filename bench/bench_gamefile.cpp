@@ -196,11 +196,9 @@ int main(int argc, char *argv[])
     measure("the file's bytes made", rounds, [&] { (void)files::gameFile(session.sheet()); });
     measure("the file read and checked", rounds, [&] { (void)files::readGameFile(bytes); });
     const files::GameFileReading reading = files::readGameFile(bytes);
-    measure("the checked file into the game", rounds, [&] {
-        files::importGame(session.sheet(), reading.records, [&] {
-            app::clearGameData(session.sheet(), session.own(), session.opponent());
-        });
-    });
+    const app::GameClearing clearing(session.sheet(), session.own(), session.opponent());
+    measure("the checked file into the game", rounds,
+            [&] { files::importGame(session.sheet(), reading.records, clearing); });
     bench::printRatio("save", saveRatio);
     bench::printRatio("import", importRatio);
     return 0;

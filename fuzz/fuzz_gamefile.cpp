@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<QString> before;
     for (CellId id = 0; id < sheet.cellCount(); ++id)
         before.push_back(sheet.text(id));
-    const auto clear = [&s] { app::clearGameData(s.sheet(), s.own(), s.opponent()); };
+    const app::GameClearing clear(s.sheet(), s.own(), s.opponent());
 
     if (!files::importGameFile(sheet, bytes, clear).isEmpty()) {
         for (CellId id = 0; id < sheet.cellCount(); ++id)

@@ -181,6 +181,11 @@ void clearGameData(GameSheet &sheet, entry::TeamState &own, entry::TeamState &op
     opponent.clearEntryLog();
 }
 
+void GameClearing::clearGameData() const
+{
+    app::clearGameData(m_sheet, m_own, m_opponent);
+}
+
 void resetStats(GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent,
                 gameclock::GameClock &clock)
 {

@@ -4,6 +4,7 @@
 // work on the game sheet alone.
 
 #include "entry/TeamState.h"
+#include "files/GameDataClearing.h"
 #include "sheet/GameSheet.h"
 
 #include <QString>
@@ -51,6 +52,21 @@ const std::vector<ClearedFamily> &clearedFamilies();
 // options, the colour of the player buttons, the enabled stat buttons, the
 // overtime count and the automatic behaviours as they were.
 void clearGameData(sheet::GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent);
+
+// The clearing of one sheet and its two teams as an import runs it: the
+// session makes one, runs it as "mnuclear" and hands it to the file commands.
+class GameClearing final : public files::GameDataClearing {
+public:
+    GameClearing(sheet::GameSheet &sheet, entry::TeamState &own, entry::TeamState &opponent)
+        : m_sheet(sheet), m_own(own), m_opponent(opponent)
+    { }
+    void clearGameData() const override;
+
+private:
+    sheet::GameSheet &m_sheet;
+    entry::TeamState &m_own;
+    entry::TeamState &m_opponent;
+};
 
 // `mnusetalltozero_Click`, Reset Stats: the clearing, then the reset of the
 // minutes played, then every period option enabled again.

@@ -27,7 +27,8 @@ using namespace Qt::StringLiterals;
 
 namespace app {
 
-Session::Session(QObject *parent) : QObject(parent)
+Session::Session(QObject *parent)
+    : QObject(parent), m_clearing(std::make_unique<GameClearing>(m_sheet, m_own, m_opponent))
 {
     defineWindows();
     bindHandlers();
@@ -79,8 +80,7 @@ void Session::registerCommands()
     // The main window's own subsystem: clearing, Reset Stats, the automatic
     // behaviours' window.
     auto stat = m_commands.window(sheet::Form::Stat);
-    const auto clear = [this] { clearGameData(m_sheet, m_own, m_opponent); };
-    stat.add(u"mnuclear"_s, clear);
+    stat.add(u"mnuclear"_s, [this] { m_clearing->clearGameData(); });
     stat.add(u"mnusetalltozero"_s, [this] { resetStats(m_sheet, m_own, m_opponent, m_clock); });
     stat.add(u"mnushowplayminder"_s, [this] { showPlayMinder(m_windows); });
     // The ways out, help, About and the workbook's screens.
@@ -91,8 +91,8 @@ void Session::registerCommands()
     gameclock::registerCommands(m_commands, m_clock, m_windows);
     shotchart::registerCommands(m_commands, m_windows);
     // An import clears the game as "Clear Roster &Data" does, by the same
-    // function.
-    files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows, clear);
+    // clearing.
+    files::registerCommands(m_commands, m_sheet, m_clock, m_filename, m_windows, *m_clearing);
     opponent::registerCommands(m_commands, m_windows);
 }
 

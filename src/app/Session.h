@@ -24,9 +24,11 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace app {
 
+class GameClearing;
 class StatWindow;
 
 class Session : public QObject {
@@ -75,6 +77,8 @@ private:
     gameclock::GameClock m_clock{m_sheet};
     shotchart::ShotChart m_chart{m_sheet};
     QString m_filename;
+    // The clearing of the game data, run by "mnuclear" and by an import.
+    std::unique_ptr<GameClearing> m_clearing;
     forms::CommandRegistry m_commands;
     // Last, so that the windows go before what they show.
     forms::WindowRegistry m_windows;

@@ -58,12 +58,12 @@ std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 l
 
 void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
                       gameclock::GameClock &clock, QString &filename,
-                      const forms::WindowRegistry &windows, const Clearing &clearGameData)
+                      const forms::WindowRegistry &windows, const GameDataClearing &clearing)
 {
     auto stat = commands.window(sheet::Form::Stat);
     const auto add = [&](const QString &name, void (*command)(const CommandContext &)) {
-        stat.add(name, [&sheet, &clock, &filename, &windows, clearGameData, command] {
-            command({sheet, clock, filename, windows.find(sheet::Form::Stat), clearGameData});
+        stat.add(name, [&sheet, &clock, &filename, &windows, &clearing, command] {
+            command({sheet, clock, filename, windows.find(sheet::Form::Stat), clearing});
         });
     };
     add(u"mnuFileOpen"_s, importGameCommand);

@@ -10,14 +10,12 @@
 //     mnuclearroster  "&Clear Roster"     clearRosterCommand  (Roster.h)
 
 #include "clock/GameClock.h"
+#include "files/GameDataClearing.h"
 #include "sheet/GameSheet.h"
 
 #include <QByteArray>
 #include <QString>
-#include <concepts>
-#include <functional>
 #include <optional>
-#include <type_traits>
 
 class QWidget;
 
@@ -27,42 +25,6 @@ class WindowRegistry;
 } // namespace forms
 
 namespace files {
-
-// A function object that may hold nothing tests as true or false, as a
-// std::function of any kind does, and whatever derives from one or wraps one
-// so; a std::reference_wrapper only names a function object held elsewhere,
-// which may be emptied or gone when the import runs.
-template <typename F>
-concept MayHoldNothing = requires(const F &f)
-{
-    f.operator bool();
-};
-template <typename F> inline constexpr bool isReferenceWrapper = false;
-template <typename T> inline constexpr bool isReferenceWrapper<std::reference_wrapper<T>> = true;
-
-// What a clearing is made of: a lambda or another function object of its
-// own that cannot hold nothing.
-template <typename F>
-concept ClearingFunction =
-    std::is_class_v<F> && std::invocable<F &> && !MayHoldNothing<F> && !isReferenceWrapper<F>;
-
-// The clearing of the game data ("Clear Roster &Data") that an import runs
-// before it writes the file's game. Made only from a `ClearingFunction`,
-// never from nothing, a null pointer or a function that may be empty, and
-// copied but never moved (a move copies), so none is ever left empty and no
-// import can write over a game that was not cleared. What the function
-// object itself calls is its own: a lambda that calls an empty
-// std::function throws when the import runs it.
-class Clearing {
-public:
-    template <ClearingFunction F> Clearing(F clear) : m_clear(std::move(clear)) { }
-    Clearing(const Clearing &) = default;
-    Clearing &operator=(const Clearing &) = default;
-    void operator()() const { m_clear(); }
-
-private:
-    std::function<void()> m_clear;
-};
 
 // What the game and roster commands work on.
 struct CommandContext {
@@ -78,7 +40,7 @@ struct CommandContext {
     QWidget *owner = nullptr;
     // The clearing of the game data, which an import runs before it writes
     // the file's game.
-    Clearing clearGameData;
+    const GameDataClearing &clearing;
 };
 
 // The main window's file dialog as the game and roster commands show it:
@@ -107,9 +69,10 @@ std::optional<SourceFile> openSourceFile(const CommandContext &context, qint64 l
 // The File menu's game commands and the Roster menu's items on the main
 // window. Each run works on the sheet, the clock and `filename` given here,
 // with the main window of `windows` (as it exists then) as the owner, and an
-// import clears the game with `clearGameData` (the session's "mnuclear").
+// import clears the game with `clearing` (the session's, which it also runs
+// as "mnuclear"); the commands keep a reference to it.
 void registerCommands(forms::CommandRegistry &commands, sheet::GameSheet &sheet,
                       gameclock::GameClock &clock, QString &filename,
-                      const forms::WindowRegistry &windows, const Clearing &clearGameData);
+                      const forms::WindowRegistry &windows, const GameDataClearing &clearing);
 
 } // namespace files

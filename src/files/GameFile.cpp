@@ -471,7 +471,8 @@ GameFileReading readGameFile(const QByteArray &bytes)
     return {std::move(records), QString()};
 }
 
-void importGame(GameSheet &sheet, const std::vector<Record> &records, const Clearing &clearGameData)
+void importGame(GameSheet &sheet, const std::vector<Record> &records,
+                const GameDataClearing &clearing)
 {
     const std::vector<GameRecordLayout> &layout = gameFileLayout();
     Q_ASSERT(records.size() == layout.size());
@@ -479,7 +480,7 @@ void importGame(GameSheet &sheet, const std::vector<Record> &records, const Clea
     // cell that ends up different is shown once, and the others not at all.
     sheet.writeTogether([&] {
         sheet.selectPeriod(Period::First);
-        clearGameData();
+        clearing.clearGameData();
         QStringList names(PlayerCount);
         for (size_t r = 0; r < layout.size() && r < records.size(); ++r)
             for (size_t f = 0; f < layout[r].size() && f < size_t(records[r].size()); ++f)
@@ -489,11 +490,11 @@ void importGame(GameSheet &sheet, const std::vector<Record> &records, const Clea
     });
 }
 
-QString importGameFile(GameSheet &sheet, const QByteArray &bytes, const Clearing &clearGameData)
+QString importGameFile(GameSheet &sheet, const QByteArray &bytes, const GameDataClearing &clearing)
 {
     const GameFileReading reading = readGameFile(bytes);
     if (reading.isGameFile())
-        importGame(sheet, reading.records, clearGameData);
+        importGame(sheet, reading.records, clearing);
     return reading.problem;
 }
 
@@ -553,7 +554,7 @@ void importGameCommand(const CommandContext &context)
                        u"unchanged."_s);
     if (!file)
         return;
-    const QString problem = importGameFile(context.sheet, file->bytes, context.clearGameData);
+    const QString problem = importGameFile(context.sheet, file->bytes, context.clearing);
     if (!problem.isEmpty()) {
         platform::message(u"\"%1\" is not a game data file, or it is damaged: %2.\nThe game on "
                           u"screen is unchanged."_s.arg(shownPath(file->path), problem));

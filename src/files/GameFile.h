@@ -18,7 +18,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <vector>
 
 namespace files {
@@ -94,12 +93,12 @@ GameFileReading readGameFile(const QByteArray &bytes);
 // (GameSheet::writeTogether): each cell whose text ends up different is
 // announced once, at the end.
 void importGame(sheet::GameSheet &sheet, const std::vector<Record> &records,
-                const Clearing &clearGameData);
+                const GameDataClearing &clearing);
 
 // Reads, checks and imports the bytes of a file. Empty when imported;
 // otherwise why not, and nothing has changed.
 QString importGameFile(sheet::GameSheet &sheet, const QByteArray &bytes,
-                       const Clearing &clearGameData);
+                       const GameDataClearing &clearing);
 
 // ---------------------------------------------------------------- commands
 // File > "Save": the reminder of the shot chart; the overtime question while

@@ -1,6 +1,8 @@
 #pragma once
-// The platform's own texts (its errors and the words of its dialogs), in the
-// user's language, all under one translation context.
+// The platform's own texts (its errors and the messages it shows itself),
+// passed through QCoreApplication::translate under the context "platform".
+// The program installs no translator, so each comes back as written, in
+// English.
 
 #include <QCoreApplication>
 #include <QString>

@@ -4,6 +4,7 @@
 // names after every command that writes names, and the file dialog as the
 // commands set it up.
 
+#include "files/GameDataClearing.h"
 #include "platform/Platform.h"
 #include "sheet/GameSheet.h"
 
@@ -14,6 +15,12 @@
 #include <sys/resource.h>
 
 namespace filetest {
+
+// A clearing that clears nothing, for an import onto a sheet that the test
+// cleared itself or that needs no clearing.
+struct NoClearing final : files::GameDataClearing {
+    void clearGameData() const override { }
+};
 
 // Writes a fixture file; returns its path.
 inline QString writeFile(const QString &path, const QByteArray &bytes)

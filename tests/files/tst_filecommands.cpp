@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <functional>
-#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using namespace apptest;
@@ -28,41 +26,6 @@ QStringList roster(const QString &first)
         names.append(QString());
     return names;
 }
-
-// An import can never be handed no clearing: no context is made without
-// one, and no clearing from nothing, a null pointer or a function that may be
-// empty. A lambda makes both, so the refusals are the type's own.
-template <typename... A>
-concept ContextFrom = requires(A &&...a)
-{
-    files::CommandContext{std::forward<A>(a)...};
-};
-using NoClearing = void (*)();
-static_assert(!ContextFrom<GameSheet &, gameclock::GameClock &, QString &, QWidget *>);
-static_assert(
-    ContextFrom<GameSheet &, gameclock::GameClock &, QString &, QWidget *, decltype([] {})>);
-static_assert(!std::is_default_constructible_v<files::Clearing>);
-static_assert(!std::is_constructible_v<files::Clearing, std::function<void()>>);
-static_assert(!std::is_constructible_v<files::Clearing, std::nullptr_t>);
-static_assert(!std::is_constructible_v<files::Clearing, NoClearing>);
-static_assert(std::is_constructible_v<files::Clearing, decltype([] {})>);
-
-// Nor from a function of another kind that may be empty, or a wrapper that
-// may hold an empty one: each would throw only when an import runs it.
-struct DerivedFunction : std::function<void()> {
-    using std::function<void()>::function;
-};
-struct WrappedFunction {
-    std::function<void()> clear;
-    void operator()() const { clear(); }
-    explicit operator bool() const { return bool(clear); }
-};
-template <typename F>
-constexpr bool refusedAsClearing = !std::is_constructible_v<files::Clearing, F>;
-static_assert(refusedAsClearing<std::function<int()>>);
-static_assert(refusedAsClearing<DerivedFunction>);
-static_assert(refusedAsClearing<WrappedFunction>);
-static_assert(refusedAsClearing<std::reference_wrapper<std::function<void()>>>);
 
 } // namespace
 
@@ -138,20 +101,6 @@ private Q_SLOTS:
         QCOMPARE(session->filename(), remembersPath ? path : QString());
         QCOMPARE(editorOwner.data(), editor ? static_cast<QWidget *>(stat) : nullptr);
         QVERIFY(boxes().isEmpty());
-    }
-
-    // A clearing moved into another (a context, a command) still clears:
-    // a move copies, so none is left empty.
-    void aClearingMovedFromStillClears()
-    {
-        int cleared = 0;
-        files::Clearing first([&cleared] { ++cleared; });
-        files::Clearing second(std::move(first));
-        files::Clearing third([] {});
-        third = std::move(second);
-        for (const files::Clearing *c : {&first, &second, &third})
-            QVERIFY_THROWS_NO_EXCEPTION((*c)());
-        QCOMPARE(cleared, 3);
     }
 
     // A name that turns into a FIFO between the check that it is a regular

@@ -387,7 +387,7 @@ private Q_SLOTS:
         for (auto it = cleared.cbegin(); it != cleared.cend(); ++it)
             expected.setText(it.key(), it.value());
         // The clearing is the cells written above.
-        files::importGame(expected, reading.records, [] {});
+        files::importGame(expected, reading.records, filetest::NoClearing());
 
         const testing::SheetSnapshot before(sheet());
         QHash<CellId, int> announced;
@@ -458,12 +458,13 @@ private Q_SLOTS:
         QFETCH(QString, imported);
         QByteArray game = gametest::handWrittenGame();
         game.replace("\"Charges taken\"", '"' + inFile.toUtf8() + '"');
-        QCOMPARE(files::importGameFile(sheet(), game, [] {}), QString());
+        QCOMPARE(files::importGameFile(sheet(), game, filetest::NoClearing()), QString());
         QCOMPARE(text("stat/Text1"), imported);
         QCOMPARE(text("frmHiddenStats/Text1"), imported);
         // Imported again as saved, it stays the same.
         files::setPeriodCounts(sheet());
-        QCOMPARE(files::importGameFile(sheet(), files::gameFile(sheet()), [] {}), QString());
+        QCOMPARE(files::importGameFile(sheet(), files::gameFile(sheet()), filetest::NoClearing()),
+                 QString());
         QCOMPARE(text("stat/Text1"), imported);
     }
 
@@ -661,7 +662,7 @@ private Q_SLOTS:
         QFETCH(double, value);
         QByteArray game = gametest::handWrittenGame();
         game.replace("\"r2f3\"", '"' + count + '"');
-        QCOMPARE(files::importGameFile(sheet(), game, [] {}), QString());
+        QCOMPARE(files::importGameFile(sheet(), game, filetest::NoClearing()), QString());
         const CellId fgm = sheet().player(1).stat[size_t(StatColumn::Fgm)];
         QCOMPARE(sheet().text(fgm), QString::fromLatin1(count));
         QCOMPARE(sheet().number(fgm), value);

@@ -56,11 +56,9 @@ class RosterTest : public QObject {
     std::unique_ptr<gameclock::GameClock> clock;
     std::unique_ptr<QTemporaryDir> dir;
     QString filename;
+    const filetest::NoClearing noClearing{};
 
-    files::CommandContext context()
-    {
-        return {*sheet, *clock, filename, nullptr, [] {}};
-    }
+    files::CommandContext context() { return {*sheet, *clock, filename, nullptr, noClearing}; }
     QString path(const QString &name) const { return dir->filePath(name); }
     QString writeFile(const QString &name, const QByteArray &bytes)
     {

@@ -278,7 +278,8 @@ private Q_SLOTS:
         gameclock::GameClock clock(*sheet);
         QString filename;
         QWidget owner;
-        const files::CommandContext context{*sheet, clock, filename, &owner, [] {}};
+        const filetest::NoClearing noClearing{};
+        const files::CommandContext context{*sheet, clock, filename, &owner, noClearing};
         setName(1, u"1 First"_s);
 
         // What the user does in the editor, in the place of its modal run.

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program alone (the tests and
-# benchmarks are built by scripts/test.sh) and starts HoopLedger.
+# benchmarks are built by scripts/test.sh) and starts HoopLedger from the
+# user's home folder, never inside the checkout.
 #   scripts/run.sh [ARGS...]                     on the desktop's display
 #   scripts/run.sh --virtual-display [ARGS...]   on a machine without one: also
 #                                                installs xvfb and xauth, and
 #                                                starts it under xvfb-run
 set -euo pipefail
-cd "$(dirname "$0")/.."
+project="$(cd "$(dirname "$0")/.." && pwd)"
 virtual=()
 if [ "${1:-}" = "--virtual-display" ]; then
   shift
-  scripts/install-deps.sh xvfb xauth
+  "$project/scripts/install-deps.sh" xvfb xauth
   virtual=(xvfb-run -a)
 else
-  scripts/install-deps.sh
+  "$project/scripts/install-deps.sh"
 fi
-scripts/build.sh hoopledger
-exec "${virtual[@]}" "${BUILD_DIR:-build}/src/hoopledger" "$@"
+"$project/scripts/build.sh" hoopledger
+# A relative BUILD_DIR names a folder of the checkout, as build.sh takes it.
+build_dir="${BUILD_DIR:-build}"
+case "$build_dir" in
+  /*) ;;
+  *) build_dir="$project/$build_dir" ;;
+esac
+cd ~
+exec "${virtual[@]}" "$build_dir/src/hoopledger" "$@"

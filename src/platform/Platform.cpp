@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QtGlobal>
 
 using namespace Qt::StringLiterals;
@@ -67,6 +69,21 @@ void endProgram()
 QString applicationTitle()
 {
     return QStringLiteral("HoopLedger");
+}
+
+QString documentsFolder()
+{
+    QString folder = services().hooks.documentsFolder;
+    if (folder.isEmpty()) {
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents.isEmpty())
+            documents = QDir::homePath();
+        folder = QDir(documents).filePath(applicationTitle());
+    }
+    // A folder that cannot be made is still named, for the message that
+    // says so.
+    QDir().mkpath(folder);
+    return folder;
 }
 
 } // namespace platform

@@ -56,6 +56,8 @@ struct FileDialogRequest {
     int filterIndex = 1;      // 1-based, as the classic dialog counts
     QString defaultExtension; // without the dot; added when the name has none
     QString initialName;      // file name or path shown at first
+    // The folder shown at first; a name with a folder of its own opens in
+    // that folder instead.
     QString initialDirectory;
 };
 
@@ -187,6 +189,8 @@ struct TestHooks {
     // Where the online update puts what it fetches ("updates" in the
     // program's local data folder).
     QString downloadFolder;
+    // The folder that documentsFolder() names in place of the user's.
+    QString documentsFolder;
     // Moves a written file over its target when a save puts it in place
     // (rename(2): 0 when done, otherwise -1 and errno); a test makes one
     // rename of a save fail to see that the save is undone.
@@ -216,6 +220,12 @@ Answer message(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = I
 
 // The program's name, shown as the title of a box without a title of its own.
 QString applicationTitle();
+
+// The one folder of the user's files: HoopLedger in the user's documents
+// folder (in the home folder where there is none), made when it is missing.
+// The PDFs of a print without a printer go there, and a file dialog opens
+// there until a file has been chosen in it, not in the working folder.
+QString documentsFolder();
 
 // Ends the program at once: no close handler runs and nothing is saved.
 void endProgram();

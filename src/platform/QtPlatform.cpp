@@ -659,7 +659,7 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
             fallbackPdf = newPdfPath(options.documentName);
             if (fallbackPdf.isEmpty()) {
                 m_error = translated("There is no printer, and the folder %1 could not be made.")
-                              .arg(QDir::toNativeSeparators(pdfFolder()));
+                              .arg(QDir::toNativeSeparators(documentsFolder()));
                 return nullptr;
             }
             pdfFile = fallbackPdf;
@@ -701,16 +701,6 @@ void QtPrinter::printNextJobInto(const QString &pdfFile)
     m_nextJobPdf = pdfFile;
 }
 
-QString QtPrinter::pdfFolder() const
-{
-    if (!m_pdfFolder.isEmpty())
-        return m_pdfFolder;
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    return QDir(documents).filePath(applicationTitle());
-}
-
 QString QtPrinter::pdfFileName(const QString &documentName, const QDateTime &time)
 {
     QString name;
@@ -730,8 +720,8 @@ QString QtPrinter::pdfFileName(const QString &documentName, const QDateTime &tim
 
 QString QtPrinter::newPdfPath(const QString &documentName)
 {
-    const QDir folder(pdfFolder());
-    if (!folder.mkpath(QStringLiteral(".")))
+    const QDir folder(documentsFolder());
+    if (!folder.exists())
         return QString();
     const QString name = pdfFileName(documentName, QDateTime::currentDateTime());
     QString path = folder.filePath(name);

@@ -75,8 +75,8 @@ public:
 class QtPrinter : public Printer {
 public:
     // Prints to the chosen printer, else the system's default printer. Where
-    // the machine has no printer, each job goes into a new PDF file in the
-    // PDF folder, named after the job's document and the time (see
+    // the machine has no printer, each job goes into a new PDF file in
+    // documentsFolder(), named after the job's document and the time (see
     // pdfFileName()); the job's pdfFile() tells which.
     std::unique_ptr<PrintJob> begin(const PrintOptions &options) override;
     QString errorText() const override;
@@ -93,11 +93,6 @@ public:
     // stands in for a printer (the job's pdfFile() names it). Empty: off.
     void printEveryJobInto(const QString &pdfFile) { m_everyJobPdf = pdfFile; }
 
-    // Where the PDF files go when there is no printer: HoopLedger/ in the
-    // user's documents folder unless set here.
-    void setPdfFolder(const QString &folder) { m_pdfFolder = folder; }
-    QString pdfFolder() const;
-
     // "<document> <yyyy-MM-dd HH-mm-ss>.pdf", with every character that a
     // file name cannot safely hold in the document name replaced by '-'.
     static QString pdfFileName(const QString &documentName, const QDateTime &time);
@@ -108,7 +103,6 @@ private:
     QString m_printerName;
     QString m_nextJobPdf;
     QString m_everyJobPdf;
-    QString m_pdfFolder;
     // The PDF names handed out: each job's file is named at its end only.
     QSet<QString> m_pdfPaths;
     QString m_error;

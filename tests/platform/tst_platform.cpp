@@ -576,26 +576,38 @@ void PlatformTest::fileDialog_data()
     QTest::addColumn<QString>("choose"); // null = cancel
     QTest::addColumn<QString>("selectedFilter");
     QTest::addColumn<QString>("expected"); // in the folder; null = nullopt
+    // The initial folder is "games"; a remembered path lies in "earlier",
+    // where the dialog then opens.
+    QTest::addColumn<bool>("remembered");
 
     const QString games = QStringLiteral("Text files (*.txt)|*.txt|Game files (*.hlg)|*.hlg");
     QTest::newRow("save adds the extension") << true << games << 2 << "hlg"
                                              << "final"
                                              << "Game files (*.hlg)"
-                                             << "final.hlg";
+                                             << "final.hlg" << false;
     QTest::newRow("save keeps a typed suffix") << true << games << 1 << "hlg"
                                                << "notes.txt"
                                                << "Text files (*.txt)"
-                                               << "notes.txt";
+                                               << "notes.txt" << false;
     QTest::newRow("save cancelled")
-        << true << games << 2 << "hlg" << QString() << "Game files (*.hlg)" << QString();
+        << true << games << 2 << "hlg" << QString() << "Game files (*.hlg)" << QString() << false;
+    QTest::newRow("save beside a remembered path") << true << games << 2 << "hlg"
+                                                   << "final"
+                                                   << "Game files (*.hlg)"
+                                                   << "final.hlg" << true;
     QTest::newRow("open an existing file")
         << false << "All files (*.*)|*.*|Text files|*.txt" << 2 << ""
         << "existing.txt"
         << "Text files (*.txt)"
-        << "existing.txt";
+        << "existing.txt" << false;
+    QTest::newRow("open beside a remembered path")
+        << false << "All files (*.*)|*.*|Text files|*.txt" << 2 << ""
+        << "existing.txt"
+        << "Text files (*.txt)"
+        << "existing.txt" << true;
     QTest::newRow("open, index out of range selects the first")
         << false << "All files (*.*)|*.*|Text files|*.txt" << 7 << "" << QString()
-        << "All files (*)" << QString();
+        << "All files (*)" << QString() << false;
 }
 
 void PlatformTest::fileDialog()
@@ -607,11 +619,13 @@ void PlatformTest::fileDialog()
     QFETCH(QString, choose);
     QFETCH(QString, selectedFilter);
     QFETCH(QString, expected);
+    QFETCH(bool, remembered);
 
-    const QDir folder(m_dir->filePath("games"));
-    QVERIFY(QDir().mkpath(folder.path()));
-    {
-        QFile existing(folder.filePath("existing.txt"));
+    const QDir initial(m_dir->filePath("games"));
+    const QDir folder(m_dir->filePath(remembered ? "earlier" : "games"));
+    for (const QDir &made : {initial, folder}) {
+        QVERIFY(QDir().mkpath(made.path()));
+        QFile existing(made.filePath("existing.txt"));
         QVERIFY(existing.open(QIODevice::WriteOnly));
     }
 
@@ -620,8 +634,9 @@ void PlatformTest::fileDialog()
     request.filter = filter;
     request.filterIndex = filterIndex;
     request.defaultExtension = extension;
-    request.initialDirectory = folder.path();
-    request.initialName = QStringLiteral("final");
+    request.initialDirectory = initial.path();
+    request.initialName =
+        remembered ? folder.filePath(QStringLiteral("final")) : QStringLiteral("final");
 
     struct Seen {
         bool shown = false;
@@ -869,9 +884,12 @@ void PlatformTest::noPrinterSavesNamedPdf()
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("This machine has a printer; the PDF stands in only where there is none.");
+    fakes::FakePlatform fake;
+    fake.install();
     platform::QtPrinter printer;
-    const QString folder = m_dir->filePath("Documents/HoopLedger");
-    printer.setPdfFolder(folder);
+    // Not there yet: the first print makes it.
+    const QString folder = fake.documentsFolder();
+    QVERIFY(!QFileInfo::exists(folder));
     platform::PrintOptions options;
     options.landscape = true;
     options.documentName = QStringLiteral("Hidden Stats");
@@ -927,8 +945,7 @@ void PlatformTest::fileChosenInPrintDialogServesOnePrint()
     fakes::FakePlatform fake;
     fake.install();
     platform::QtPrinter printer;
-    const QString folder = m_dir->filePath("Documents/HoopLedger");
-    printer.setPdfFolder(folder);
+    const QString folder = fake.documentsFolder();
     platform::QtFileDialogs dialogs(&printer);
     platform::Services services = fake.services();
     services.printer = &printer;

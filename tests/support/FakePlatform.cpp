@@ -387,7 +387,13 @@ platform::Services FakePlatform::services()
     all.desktop = &desktop;
     all.system = &system;
     all.http = &http;
+    all.hooks.documentsFolder = documentsFolder();
     return all;
+}
+
+QString FakePlatform::documentsFolder() const
+{
+    return m_documents.filePath(QStringLiteral("HoopLedger"));
 }
 
 void FakePlatform::install()

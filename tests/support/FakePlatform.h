@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace fakes {
@@ -220,13 +221,21 @@ struct FakePlatform {
     // Puts back the services that were installed before install().
     ~FakePlatform();
 
+    // The fakes, with platform::documentsFolder() in a temporary folder of
+    // their own (documentsFolder() below), so that no test makes or writes
+    // anything in the user's documents.
     platform::Services services();
     // Installs these fakes as platform::services().
     void install();
 
+    // Where the user's documents folder stands in: "HoopLedger" in a
+    // temporary folder, not made until asked for.
+    QString documentsFolder() const;
+
 private:
     bool m_installed = false;
     platform::Services m_previous;
+    QTemporaryDir m_documents;
 };
 
 } // namespace fakes

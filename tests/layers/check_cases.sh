@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Puts each way round the layers that the layers test must catch, and a few
+# Puts each way round the layers that the layers test must catch (an include
+# however spelled, a link, a call to a function declared by hand), and a few
 # lines that include nothing, into a throwaway copy of the tree, builds what
 # the test reads and runs the test there. It builds the program's libraries
 # once in the copy (a few minutes without a warm ccache), so ctest leaves it
@@ -90,10 +91,24 @@ case_in_if_0() { printf '#if 0\n#include "takeback/Takeback.h"\n#endif\n' >>$ent
 case_in_raw_string() {
   printf '[[maybe_unused]] static const char *const text = R"(\n#include "takeback/Takeback.h"\n)";\n' >>$entry
 }
+# No include and no link: it compiles, and only the link can tell.
+case_hand_declared_call() {
+  cat >>$entry <<'EOF'
+namespace takeback {
+void takeBackAndTell(sheet::GameSheet &sheet, entry::TeamState &team);
+}
+void handDeclaredCall(sheet::GameSheet &sheet, entry::TeamState &team)
+{
+    takeback::takeBackAndTell(sheet, team);
+}
+EOF
+}
 
-# Each case: how the test must end, and a line its output must hold.
-takeback='opened src/takeback/Takeback.h, a file of takeback/'
-within='every link and every file within the graph'
+# Each case: how the test must end, and what a line of its output must
+# hold: the file refused and the rule, not how the compiler spelled the name
+# (" ... " stands for anything between).
+takeback='src/entry/StatEntry.cpp (hoopledger_entry): the compile opened src/takeback/Takeback.h, a file of takeback/ ... : entry/ may use only'
+within='every link, file and symbol within the graph'
 cases=(
   "pass nothing_changed $within"
   "fail splice $takeback"
@@ -101,19 +116,31 @@ cases=(
   "fail comment_before_hash $takeback"
   "fail digraph $takeback"
   "fail form_feed $takeback"
-  "fail symlink $takeback (named include/entry/entry/tb/Takeback.h"
+  "fail symlink $takeback"
   "fail inc_file $takeback"
   "fail hpp_file $takeback"
   "fail moc_in_source_folder $takeback"
-  "fail qt_path QtWidgets/QWidget, a header of Qt6::Widgets"
+  "fail qt_path QtWidgets/QWidget, a header of Qt6::Widgets ... : entry/ may use only"
   "fail link_cycle_in_tests cycle: hoopledger_entry -> hoopledger_takeback -> hoopledger_entry"
   "fail include_dir_in_bench $takeback"
   "fail qt_link_in_bench links hoopledger_entry privately to 'Qt6::Widgets'"
-  "fail folder_named_a_gt_b $takeback (named include/entry/entry/a>b/../../takeback/Takeback.h"
+  "fail folder_named_a_gt_b $takeback"
+  "fail hand_declared_call src/entry/StatEntry.cpp (hoopledger_entry): uses takeback::takeBackAndTell( ... which nothing entry/ may use defines"
   "pass in_block_comment $within"
   "pass in_if_0 $within"
   "pass in_raw_string $within"
 )
+
+# The first line of a log that holds each part of a needle in turn.
+line_with() {
+  awk -v needle="$1" 'BEGIN { n = split(needle, parts, / \.\.\. /) }
+    { at = 1
+      for (i = 1; i <= n; i++) {
+        p = index(substr($0, at), parts[i]); if (!p) next
+        at += p - 1 + length(parts[i])
+      }
+      print; exit }' "$2"
+}
 
 results=()
 wrong=0
@@ -128,7 +155,7 @@ for row in "${cases[@]}"; do
     continue
   fi
   if check >>"$log" 2>&1; then got=pass; else got=fail; fi
-  said="$(grep -F -m1 -- "$needle" "$log" || true)"
+  said="$(line_with "$needle" "$log")"
   if [ "$got" = "$expect" ] && [ -n "$said" ]; then verdict=ok; else verdict=WRONG; wrong=$((wrong + 1)); fi
   results+=("$verdict $name: must $expect, did $got${said:+: $said}")
 done

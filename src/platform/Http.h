@@ -83,4 +83,10 @@ bool isPermittedUrl(const QUrl &url);
 // A redirect keeps the rule and never goes from https down to http.
 bool isPermittedRedirect(const QUrl &from, const QUrl &to);
 
+// The body length a response announces, from its status and its
+// Content-Length as header() gives it: one value, or the same value
+// repeated, is that length; values that differ, or none, give -1. A 204 or
+// 304 has no body (0), whatever length it announces.
+qint64 announcedLength(int status, const QString &contentLength);
+
 } // namespace platform

@@ -50,7 +50,8 @@ public:
 
     // Of the current response, from ResponseReceived on: the status code
     // (0 before any) and a header by name (empty when the response has none;
-    // a header given more than once, its values joined by ", ").
+    // a header given more than once, its values joined by ", "; of Location,
+    // the last).
     virtual int statusCode() const = 0;
     virtual QString header(const QByteArray &name) const = 0;
     // From ResponseReceived on: the next bytes of the body that have

@@ -50,6 +50,7 @@ QNetworkRequest getRequest(const QUrl &url)
                       .arg(HOOPLEDGER_VERSION_PATCH));
     // The announced length must be the length of the body as read.
     get.setRawHeader("Accept-Encoding", "identity");
+    // One request to the connection (Qt leaves this out over HTTP/2).
     get.setRawHeader("Connection", "close");
     return get;
 }

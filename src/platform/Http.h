@@ -50,7 +50,8 @@ public:
 
     // Of the current response, from ResponseReceived on: the status code
     // (0 before any) and a header by name (empty when the response has none;
-    // a header given more than once, its values joined by ", ").
+    // a header given more than once, its values joined by ", "; of Location,
+    // the last).
     virtual int statusCode() const = 0;
     virtual QString header(const QByteArray &name) const = 0;
     // From ResponseReceived on: the next bytes of the body that have
@@ -82,5 +83,11 @@ bool isLoopbackHost(const QString &host);
 bool isPermittedUrl(const QUrl &url);
 // A redirect keeps the rule and never goes from https down to http.
 bool isPermittedRedirect(const QUrl &from, const QUrl &to);
+
+// The body length a response announces, from its status and its
+// Content-Length as header() gives it: one value, or the same value
+// repeated, is that length; values that differ, or none, give -1. A 204 or
+// 304 has no body (0), whatever length it announces.
+qint64 announcedLength(int status, const QString &contentLength);
 
 } // namespace platform

@@ -1,14 +1,25 @@
 #include "platform/QtHttp.h"
 #include "platform/Translated.h"
 
-#include <QSslSocket>
-#include <QTcpSocket>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 using namespace Qt::StringLiterals;
 
 namespace platform {
 
 namespace {
+
+// The errors QNetworkReply gives for a whole response with an error status
+// (404, 500, ...): the response came and its status tells what it means.
+bool isStatusError(QNetworkReply::NetworkError error)
+{
+    return (error >= QNetworkReply::ContentAccessDenied
+            && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError
+            && error <= QNetworkReply::UnknownServerError);
+}
 
 bool isRedirectStatus(int status)
 {
@@ -17,45 +28,38 @@ bool isRedirectStatus(int status)
 
 // A Location that lists addresses as HTTP joins a field given more than once
 // (", "). No address holds a blank, so one with a comma ("?ids=1,2") is no list.
-bool namesMoreThanOnePlace(const QList<QByteArray> &locations)
+// Of two Location lines Qt's reply keeps the last, which is then held to
+// every rule of a redirect.
+bool namesMoreThanOnePlace(const QByteArray &location)
 {
-    return locations.size() > 1 || locations.front().contains(", ")
-        || locations.front().contains(",\t");
+    return location.contains(", ") || location.contains(",\t");
+}
+
+QNetworkRequest getRequest(const QUrl &url)
+{
+    QNetworkRequest get(url);
+    // Each hop of a redirect is a request of this client's own, judged by
+    // the transport rule before it is made.
+    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                     QNetworkRequest::ManualRedirectPolicy);
+    get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    get.setTransferTimeout(QtHttpClient::StallTimeoutSeconds * 1000);
+    get.setHeader(QNetworkRequest::UserAgentHeader,
+                  u"HoopLedger/%1.%2.%3"_s.arg(HOOPLEDGER_VERSION_MAJOR)
+                      .arg(HOOPLEDGER_VERSION_MINOR)
+                      .arg(HOOPLEDGER_VERSION_PATCH));
+    // The announced length must be the length of the body as read.
+    get.setRawHeader("Accept-Encoding", "identity");
+    // One request to the connection (Qt leaves this out over HTTP/2).
+    get.setRawHeader("Connection", "close");
+    return get;
 }
 
 } // namespace
 
-QByteArray httpGetRequest(const QUrl &url)
-{
-    QUrl target = url;
-    QUrl::FormattingOptions form =
-        QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment | QUrl::FullyEncoded;
-    if (target.path().isEmpty())
-        target.setPath(u"/"_s);
-    else
-        form |= QUrl::NormalizePathSegments;
-    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
-    if (host.contains(':'))
-        host = '[' + host + ']';
-    const int schemePort = url.scheme() == "https"_L1 ? 443 : 80;
-    if (url.port(schemePort) != schemePort)
-        host += ':' + QByteArray::number(url.port());
-    const QByteArray version = QByteArray::number(HOOPLEDGER_VERSION_MAJOR) + '.'
-        + QByteArray::number(HOOPLEDGER_VERSION_MINOR) + '.'
-        + QByteArray::number(HOOPLEDGER_VERSION_PATCH);
-    return "GET " + target.toEncoded(form) + " HTTP/1.1\r\nHost: " + host
-        + "\r\nUser-Agent: HoopLedger/" + version
-        + "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
-}
-
-QtHttpClient::QtHttpClient(QObject *parent) : HttpClient(parent)
-{
-    m_stall.setSingleShot(true);
-    m_stall.setInterval(StallTimeoutSeconds * 1000);
-    connect(&m_stall, &QTimer::timeout, this, [this] {
-        fail(translated("The server sent nothing for %1 seconds.").arg(StallTimeoutSeconds));
-    });
-}
+QtHttpClient::QtHttpClient(QObject *parent)
+    : HttpClient(parent), m_network(new QNetworkAccessManager(this))
+{ }
 
 QtHttpClient::~QtHttpClient()
 {
@@ -67,8 +71,8 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
     cancel();
     const quint64 request = ++m_request;
     m_maxBody = maxBodyBytes;
+    m_taken = 0;
     m_peakUnread = 0;
-    m_told = 0;
     m_url = url;
     m_redirects = 0;
     m_status = 0;
@@ -90,128 +94,59 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
         return;
     }
 
+    send();
     // Even the first state comes as an event, after execute() has returned.
-    m_running = true;
     QMetaObject::invokeMethod(
         this,
         [this, request] {
-            if (m_request == request)
-                open();
+            if (m_request == request && !m_done)
+                Q_EMIT stateChanged(Resolving);
         },
         Qt::QueuedConnection);
 }
 
-void QtHttpClient::open()
+void QtHttpClient::send()
 {
-    const quint64 request = m_request;
-    m_reader = std::make_unique<HttpResponseReader>(m_maxBody);
-    m_requestSent = false;
-    m_peerClosed = false;
-    Q_EMIT stateChanged(Resolving);
-    if (m_request != request)
-        return;
-
-    QSslSocket *tls = m_url.scheme() == "https"_L1 ? new QSslSocket(this) : nullptr;
-    QTcpSocket *socket = tls ? tls : new QTcpSocket(this);
-    m_socket = socket;
-    // The socket holds no more than the reader does: the network waits.
-    socket->setReadBufferSize(ReadBufferBytes);
-    connect(socket, &QAbstractSocket::hostFound, this, [this] { Q_EMIT stateChanged(Resolved); });
-    connect(socket, &QAbstractSocket::stateChanged, this,
-            [this](QAbstractSocket::SocketState state) {
-                if (state == QAbstractSocket::ConnectingState)
-                    Q_EMIT stateChanged(Connecting);
-            });
-    if (tls)
-        connect(tls, &QSslSocket::encrypted, this, [this, socket] { sendRequest(socket); });
-    else
-        connect(socket, &QAbstractSocket::connected, this, [this, socket] { sendRequest(socket); });
-    connect(socket, &QAbstractSocket::bytesWritten, this,
-            [this, socket] { onBytesWritten(socket); });
-    connect(socket, &QIODevice::readyRead, this, &QtHttpClient::pump);
-    connect(socket, &QAbstractSocket::disconnected, this, [this] {
-        m_peerClosed = true;
-        pump();
-    });
-    connect(socket, &QAbstractSocket::errorOccurred, this,
-            [this, socket] { onSocketError(socket); });
-    m_stall.start();
-
-    const quint16 port = quint16(m_url.port(tls ? 443 : 80));
-    if (tls) {
-        tls->setPeerVerifyMode(QSslSocket::VerifyPeer);
-        tls->connectToHostEncrypted(m_url.host(), port);
-    } else {
-        socket->connectToHost(m_url.host(), port);
-    }
-}
-
-void QtHttpClient::sendRequest(QTcpSocket *socket)
-{
-    if (socket != m_socket)
-        return;
-    const quint64 request = m_request;
-    m_stall.start();
-    Q_EMIT stateChanged(Connected);
-    if (m_request != request)
-        return;
-    Q_EMIT stateChanged(Requesting);
-    if (m_request != request)
-        return;
-    socket->write(httpGetRequest(m_url));
-}
-
-void QtHttpClient::onBytesWritten(QTcpSocket *socket)
-{
-    if (socket != m_socket)
-        return;
-    m_stall.start();
-    if (!m_requestSent && socket->bytesToWrite() == 0) {
-        m_requestSent = true;
-        Q_EMIT stateChanged(RequestSent);
-    }
-}
-
-void QtHttpClient::onSocketError(QTcpSocket *socket)
-{
-    // The server closing the connection ends a body that runs until it
-    // does; disconnected() tells the reader.
-    if (socket != m_socket || socket->error() == QAbstractSocket::RemoteHostClosedError)
-        return;
-    const quint64 request = m_request;
-    const QString why = socket->errorString();
-    // What came before the error is read first: it may be the whole response.
-    pump();
-    if (m_request == request && socket == m_socket && m_running)
-        fail(why);
+    QNetworkReply *reply = m_network->get(getRequest(m_url));
+    // The reply holds no more than this: the network waits.
+    reply->setReadBufferSize(ReadBufferBytes);
+    m_reply = reply;
+    m_done = false;
+    connect(reply, &QNetworkReply::socketStartedConnecting, this,
+            [this] { Q_EMIT stateChanged(Connecting); });
+    connect(reply, &QNetworkReply::encrypted, this, [this] { Q_EMIT stateChanged(Connected); });
+    connect(reply, &QNetworkReply::requestSent, this, [this] { Q_EMIT stateChanged(RequestSent); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &QtHttpClient::onMetaData);
+    // readyRead, not downloadProgress: Qt holds the latter back for a while
+    // after the headers, and the body would stay unread in the reply.
+    connect(reply, &QNetworkReply::readyRead, this, &QtHttpClient::onProgress);
+    connect(reply, &QNetworkReply::finished, this, &QtHttpClient::onFinished);
 }
 
 void QtHttpClient::cancel()
 {
     ++m_request;
-    m_running = false;
-    m_pumpQueued = false;
-    dropSocket();
-    m_reader.reset();
+    dropReply();
 }
 
-void QtHttpClient::dropSocket()
+void QtHttpClient::dropReply()
 {
-    m_stall.stop();
-    if (!m_socket)
+    m_done = true;
+    if (!m_reply)
         return;
-    QTcpSocket *socket = m_socket;
-    m_socket = nullptr;
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
     // Nothing of it is reported any more; it may be the sender of the
     // signal being handled, so it goes later.
-    disconnect(socket, nullptr, this, nullptr);
-    socket->abort();
-    socket->deleteLater();
+    disconnect(reply, nullptr, this, nullptr);
+    // Deleting it ends its request; abort() would too, but Qt 6.4 then
+    // warns when the request's own error arrives after.
+    reply->deleteLater();
 }
 
 bool QtHttpClient::stillExecuting() const
 {
-    return m_running;
+    return m_reply && !m_done;
 }
 
 int QtHttpClient::statusCode() const
@@ -221,21 +156,19 @@ int QtHttpClient::statusCode() const
 
 QString QtHttpClient::header(const QByteArray &name) const
 {
-    if (!m_reader || !m_headersAnnounced)
+    // Qt's reply joins a field given more than once with ", " (of Location
+    // it keeps the last).
+    if (!m_reply || !m_reply->hasRawHeader(name))
         return QString();
-    // A field given more than once reads as one list, as HTTP joins it.
-    return QString::fromLatin1(m_reader->values(name).join(", "));
+    return QString::fromLatin1(m_reply->rawHeader(name));
 }
 
 QByteArray QtHttpClient::getChunk(qint64 maxBytes)
 {
-    if (!m_reader || !m_headersAnnounced || maxBytes <= 0)
+    if (!m_reply || !m_headersAnnounced || maxBytes <= 0)
         return QByteArray();
-    QByteArray chunk = m_reader->takeBody(maxBytes);
-    if (!chunk.isEmpty() && m_socket) {
-        m_stall.start();
-        pumpLater();
-    }
+    QByteArray chunk = m_reply->read(maxBytes);
+    m_taken += chunk.size();
     return chunk;
 }
 
@@ -244,99 +177,20 @@ QString QtHttpClient::errorText() const
     return m_error;
 }
 
-void QtHttpClient::pumpLater()
+qint64 QtHttpClient::announced() const
 {
-    if (m_pumpQueued)
-        return;
-    m_pumpQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this, request = m_request] {
-            if (m_request == request)
-                pump();
-        },
-        Qt::QueuedConnection);
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    return announcedLength(status.toInt(), header("Content-Length"));
 }
 
-void QtHttpClient::pump()
+void QtHttpClient::follow(const QByteArray &location)
 {
-    m_pumpQueued = false;
-    QTcpSocket *socket = m_socket;
-    if (!socket || !m_reader)
-        return;
-    HttpResponseReader &reader = *m_reader;
-    bool moved = false;
-    while (!reader.atEnd() && !reader.failed()) {
-        const qint64 room = ReadBufferBytes - reader.bodyAvailable();
-        const QByteArray bytes = room > 0 ? socket->read(room) : QByteArray();
-        if (bytes.isEmpty())
-            break;
-        reader.feed(bytes);
-        moved = true;
-    }
-    if (moved)
-        m_stall.start();
-    m_peakUnread = qMax(m_peakUnread, reader.bodyAvailable() + socket->bytesAvailable());
-    if (m_peerClosed && socket->bytesAvailable() == 0)
-        reader.finish();
-    report();
-}
-
-void QtHttpClient::report()
-{
-    const quint64 request = m_request;
-    HttpResponseReader &reader = *m_reader;
-    if (!m_headersAnnounced && reader.hasHead()) {
-        const QList<QByteArray> locations = reader.values("Location");
-        const bool located = std::any_of(locations.begin(), locations.end(),
-                                         [](const QByteArray &l) { return !l.isEmpty(); });
-        if (isRedirectStatus(reader.status()) && located) {
-            follow(locations);
-            return;
-        }
-        if (reader.failed()) {
-            fail(reader.error());
-            return;
-        }
-        m_headersAnnounced = true;
-        m_status = reader.status();
-        Q_EMIT stateChanged(ResponseReceived);
-        if (m_request != request)
-            return;
-    }
-    if (reader.failed()) {
-        fail(reader.error());
-        return;
-    }
-    if (!m_headersAnnounced)
-        return;
-    if (reader.bodyReceived() > m_told) {
-        if (!m_bodyAnnounced) {
-            m_bodyAnnounced = true;
-            Q_EMIT stateChanged(ReceivingResponse);
-            if (m_request != request)
-                return;
-        }
-        m_told = reader.bodyReceived();
-        Q_EMIT progress(m_told, reader.announcedLength());
-        if (m_request != request)
-            return;
-    }
-    if (reader.atEnd()) {
-        m_running = false;
-        dropSocket();
-        Q_EMIT stateChanged(ResponseCompleted);
-    }
-}
-
-void QtHttpClient::follow(const QList<QByteArray> &locations)
-{
-    if (namesMoreThanOnePlace(locations)) {
+    if (namesMoreThanOnePlace(location)) {
         fail(translated("The server redirected the request to more than one address: %1")
-                 .arg(QString::fromUtf8(locations.join(", "))));
+                 .arg(QString::fromUtf8(location)));
         return;
     }
-    const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(locations.front())));
+    const QUrl target = m_url.resolved(QUrl(QString::fromUtf8(location)));
     if (!isPermittedRedirect(m_url, target)) {
         fail(translated("The server redirected the request to an address that is not secure: %1")
                  .arg(target.toDisplayString()));
@@ -348,17 +202,91 @@ void QtHttpClient::follow(const QList<QByteArray> &locations)
     }
     ++m_redirects;
     m_url = target;
-    // The redirect's own body is not wanted.
-    dropSocket();
-    open();
+    // The redirect's own body is not wanted, whatever length it announces.
+    dropReply();
+    send();
+}
+
+void QtHttpClient::onMetaData()
+{
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // An interim answer (1xx) comes before the response, never in its place.
+    if (m_headersAnnounced || !status.isValid() || status.toInt() < 200)
+        return;
+    const QByteArray location = m_reply->rawHeader("Location").trimmed();
+    if (isRedirectStatus(status.toInt()) && !location.isEmpty()) {
+        follow(location);
+        return;
+    }
+    if (announced() > m_maxBody) {
+        fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
+        return;
+    }
+    m_headersAnnounced = true;
+    m_status = status.toInt();
+    Q_EMIT stateChanged(ResponseReceived);
+}
+
+void QtHttpClient::onProgress()
+{
+    const qint64 unread = m_reply->bytesAvailable();
+    m_peakUnread = qMax(m_peakUnread, unread);
+    // Counted over the whole body, so a body without a length is refused as
+    // it crosses the cap however quickly it is read.
+    const qint64 received = m_taken + unread;
+    if (received > m_maxBody) {
+        fail(translated("The response is larger than %1 bytes.").arg(m_maxBody));
+        return;
+    }
+    if (unread <= 0 || !m_headersAnnounced)
+        return;
+    const quint64 request = m_request;
+    if (!m_bodyAnnounced) {
+        m_bodyAnnounced = true;
+        Q_EMIT stateChanged(ReceivingResponse);
+        if (m_request != request)
+            return;
+    }
+    Q_EMIT progress(received, announced());
+}
+
+void QtHttpClient::onFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply)
+        return;
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool responded = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+        // Our own cancel is never reported, so Qt gave up on a silent transfer.
+        fail(translated("The server sent nothing for %1 seconds.").arg(StallTimeoutSeconds));
+        return;
+    }
+    if (error != QNetworkReply::NoError && !(responded && isStatusError(error))) {
+        fail(reply->errorString());
+        return;
+    }
+    m_done = true;
+    if (!m_headersAnnounced) {
+        // Headers that came with the end are judged as they would have
+        // been on their own: a redirect is followed, an oversize refused.
+        onMetaData();
+        // Followed, failed, or cancelled by the headers' handler (a 404
+        // closes the update window).
+        if (m_reply != reply)
+            return;
+        if (!m_headersAnnounced) {
+            fail(translated("The server's answer ended without a final status."));
+            return;
+        }
+    }
+    Q_EMIT stateChanged(ResponseCompleted);
 }
 
 void QtHttpClient::fail(const QString &why)
 {
     m_error = why;
-    m_running = false;
-    dropSocket();
-    m_reader.reset();
+    dropReply();
     Q_EMIT stateChanged(Error);
 }
 

@@ -1,24 +1,16 @@
 #pragma once
-// The HTTP seam over a transport of its own: one connection per request
-// (QTcpSocket for http on this machine, QSslSocket with the system's trust
-// and full peer verification for https), the request written by hand and
-// the response read by HttpResponseReader, so that every header line the
-// server sent is seen as it was sent.
+// The HTTP seam over QNetworkAccessManager, which brings the system's proxy
+// settings and TLS with the system's trust. Redirects are followed here, a
+// request for each hop, so that every hop is held to the transport rule.
 
 #include "platform/Http.h"
-#include "platform/HttpResponseReader.h"
 
 #include <QPointer>
-#include <QTimer>
 
-class QTcpSocket;
+class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace platform {
-
-// The bytes of a GET of url: the request line with the path and query,
-// Host (with the port when it is not the scheme's own), the program as the
-// User-Agent, the body asked for as it is, and the connection closed after.
-QByteArray httpGetRequest(const QUrl &url);
 
 class QtHttpClient : public HttpClient {
     Q_OBJECT
@@ -47,42 +39,34 @@ public:
     qint64 peakUnreadBytes() const { return m_peakUnread; }
 
 private:
-    // Connects to m_url and sends the GET once connected (encrypted).
-    void open();
-    void sendRequest(QTcpSocket *socket);
-    void onBytesWritten(QTcpSocket *socket);
-    void onSocketError(QTcpSocket *socket);
-    // Feeds the reader from the socket as far as it has room, then tells
-    // what came of it.
-    void pump();
-    // A pump after getChunk() has made room, once the caller is done.
-    void pumpLater();
-    void report();
+    // Sends the GET of m_url.
+    void send();
     // Goes on to a redirect's target, or ends in Error when the redirect
     // names more than one target, the target breaks the transport rule or
     // the chain is too long.
-    void follow(const QList<QByteArray> &locations);
+    void follow(const QByteArray &location);
+    void onMetaData();
+    void onProgress();
+    void onFinished();
+    // The length the current response announces (announcedLength).
+    qint64 announced() const;
     // Ends the transfer in Error with why as the error text.
     void fail(const QString &why);
-    void dropSocket();
+    void dropReply();
 
-    QPointer<QTcpSocket> m_socket;
-    std::unique_ptr<HttpResponseReader> m_reader;
-    QTimer m_stall;
+    QNetworkAccessManager *m_network;
+    QPointer<QNetworkReply> m_reply;
     // The address being fetched, moved on by each redirect followed.
     QUrl m_url;
     int m_redirects = 0;   // followed for this request
     quint64 m_request = 0; // counts requests and cancels, so a late event can tell it is stale
     qint64 m_maxBody = 0;
+    qint64 m_taken = 0; // body bytes handed out by getChunk()
     qint64 m_peakUnread = 0;
-    qint64 m_told = 0; // body bytes told by progress()
     int m_status = 0;
-    bool m_running = false;
-    bool m_requestSent = false;
-    bool m_peerClosed = false;
-    bool m_pumpQueued = false;
     bool m_headersAnnounced = false;
     bool m_bodyAnnounced = false;
+    bool m_done = false;
     QString m_error;
 };
 

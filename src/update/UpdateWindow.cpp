@@ -239,10 +239,9 @@ void UpdateWindow::responseReceived()
     }
     if (m_transfer.mlngContentLength == 0) {
         m_transfer.mlngBytesPerSec = 0;
-        bool whole = false;
-        const qint64 length = m_http->header("Content-Length").trimmed().toLongLong(&whole);
-        if (whole && length > 0)
-            m_transfer.mlngContentLength = length;
+        // Read as the client reads it; no usable length stays 0.
+        m_transfer.mlngContentLength =
+            qMax<qint64>(0, platform::announcedLength(status, m_http->header("Content-Length")));
     }
     openBody();
 }

@@ -270,6 +270,71 @@ private Q_SLOTS:
         QCOMPARE(server->requests.size(), answer.isEmpty() ? 1 : 2);
     }
 
+    // The update's length is read once, as the client reads it: one value,
+    // or the same value repeated, is that length; values that differ are no
+    // usable length; a 204 or 304 has no body whatever length it announces.
+    void updateLengthIsReadOnce_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("lengths"); // the Content-Length lines
+        QTest::addColumn<qint64>("taken");       // by the window, 0: none
+        QTest::addColumn<QString>("message");    // the second box; empty: started
+
+        const QString noLength =
+            u"The update could not be downloaded (the server did not announce"_s;
+        QTest::newRow("one length")
+            << 200 << QByteArray("Content-Length: 3000\r\n") << qint64(3000) << QString();
+        QTest::newRow("the same length on two lines")
+            << 200 << QByteArray("Content-Length: 3000\r\nContent-Length: 3000\r\n") << qint64(3000)
+            << QString();
+        QTest::newRow("the same length twice on one line")
+            << 200 << QByteArray("Content-Length: 3000, 3000\r\n") << qint64(3000) << QString();
+        QTest::newRow("lengths that differ on two lines")
+            << 200 << QByteArray("Content-Length: 3000\r\nContent-Length: 2999\r\n") << qint64(0)
+            << noLength;
+        QTest::newRow("lengths that differ on one line")
+            << 200 << QByteArray("Content-Length: 3000, 2999\r\n") << qint64(0) << noLength;
+        QTest::newRow("a 204 with a length")
+            << 204 << QByteArray("Content-Length: 3000\r\n") << qint64(0) << noLength;
+        QTest::newRow("a 304 with a length")
+            << 304 << QByteArray("Content-Length: 3000\r\n") << qint64(0)
+            << u"The update could not be downloaded (the server answered with status 304)"_s;
+    }
+    void updateLengthIsReadOnce()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, lengths);
+        QFETCH(qint64, taken);
+        QFETCH(QString, message);
+        const QByteArray body = updateBody();
+        describe(description(freeUpdate(server->url(u"/dl/setup.exe"_s), sha256Hex(body))));
+        const bool bodiless = status == 204 || status == 304;
+        server->serve(
+            u"/dl/setup.exe"_s,
+            LoopbackServer::response(status, bodiless ? QByteArray() : body, false, lengths));
+        window->show();
+        // The length as the window holds it once the update's headers are in.
+        qint64 held = -1;
+        connect(window->inetCtl(), &platform::HttpClient::stateChanged, this, [&](int state) {
+            if (state == platform::HttpClient::ResponseReceived)
+                held = window->transfer().mlngContentLength;
+        });
+        QTRY_VERIFY(!window->isVisible() || ends > 0);
+
+        QCOMPARE(server->requests, (QStringList{DescriptionTarget, u"/dl/setup.exe"_s}));
+        QCOMPARE(held, taken);
+        if (message.isEmpty()) {
+            QCOMPARE(ends, 1);
+            QCOMPARE(readFile(folder() + u"/setup.exe"_s), body);
+            return;
+        }
+        QCOMPARE(ends, 0);
+        QCOMPARE(fake->messages.shown.size(), 2);
+        QVERIFY2(fake->messages.shown.at(1).text.startsWith(message),
+                 qPrintable(fake->messages.shown.at(1).text));
+        QCOMPARE(filesWritten(), QStringList{u"updates/hoopledger-evaluation.xml"_s});
+    }
+
     // An update of tens of megabytes goes to its file as it arrives: the
     // client never holds much of it, and only a matching one is kept.
     void largeUpdateIsStreamed_data()

@@ -35,7 +35,7 @@ bool namesMoreThanOnePlace(const QByteArray &location)
     return location.contains(", ") || location.contains(",\t");
 }
 
-QNetworkRequest getRequest(const QUrl &url)
+QNetworkRequest getRequest(const QUrl &url, int stallSeconds)
 {
     QNetworkRequest get(url);
     // Each hop of a redirect is a request of this client's own, judged by
@@ -43,7 +43,7 @@ QNetworkRequest getRequest(const QUrl &url)
     get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                      QNetworkRequest::ManualRedirectPolicy);
     get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    get.setTransferTimeout(QtHttpClient::StallTimeoutSeconds * 1000);
+    get.setTransferTimeout(stallSeconds * 1000);
     get.setHeader(QNetworkRequest::UserAgentHeader,
                   u"HoopLedger/%1.%2.%3"_s.arg(HOOPLEDGER_VERSION_MAJOR)
                       .arg(HOOPLEDGER_VERSION_MINOR)
@@ -107,7 +107,7 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
 
 void QtHttpClient::send()
 {
-    QNetworkReply *reply = m_network->get(getRequest(m_url));
+    QNetworkReply *reply = m_network->get(getRequest(m_url, m_stallSeconds));
     // The reply holds no more than this: the network waits.
     reply->setReadBufferSize(ReadBufferBytes);
     m_reply = reply;
@@ -259,7 +259,7 @@ void QtHttpClient::onFinished()
     const bool responded = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
         // Our own cancel is never reported, so Qt gave up on a silent transfer.
-        fail(translated("The server sent nothing for %1 seconds.").arg(StallTimeoutSeconds));
+        fail(translated("The server sent nothing for %1 seconds.").arg(m_stallSeconds));
         return;
     }
     if (error != QNetworkReply::NoError && !(responded && isStatusError(error))) {

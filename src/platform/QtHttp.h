@@ -34,6 +34,10 @@ public:
     QByteArray getChunk(qint64 maxBytes) override;
     QString errorText() const override;
 
+    // Seconds of silence after which a request is given up: the program
+    // keeps StallTimeoutSeconds, a test a shorter wait.
+    void setStallTimeout(int seconds) { m_stallSeconds = seconds; }
+
     // The most body bytes this request held unread at once: what a
     // transfer costs in memory beyond its reader's own.
     qint64 peakUnreadBytes() const { return m_peakUnread; }
@@ -64,6 +68,7 @@ private:
     qint64 m_taken = 0; // body bytes handed out by getChunk()
     qint64 m_peakUnread = 0;
     int m_status = 0;
+    int m_stallSeconds = StallTimeoutSeconds;
     bool m_headersAnnounced = false;
     bool m_bodyAnnounced = false;
     bool m_done = false;

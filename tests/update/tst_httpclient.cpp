@@ -509,15 +509,16 @@ private Q_SLOTS:
         const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
         server.serve(u"/stall"_s, fakes::LoopbackServer::Answer{head + QByteArray(10, 's'), true});
         platform::QtHttpClient client;
+        // The program waits thirty seconds; the rule is the same at two.
+        client.setStallTimeout(2);
         QSignalSpy spy(&client, &HttpClient::stateChanged);
         QElapsedTimer clock;
         clock.start();
         client.execute(QUrl(server.url(u"/stall"_s)), 1 << 20);
-        const int limit = platform::QtHttpClient::StallTimeoutSeconds * 1000;
-        QTRY_VERIFY_WITH_TIMEOUT(ended(spy), limit + 10000);
-        QVERIFY2(clock.elapsed() >= limit - 1000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(ended(spy), 12000);
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(states(spy).last(), int(HttpClient::Error));
-        QVERIFY2(client.errorText().contains(u"sent nothing for 30 seconds"_s),
+        QVERIFY2(client.errorText().contains(u"sent nothing for 2 seconds"_s),
                  qPrintable(client.errorText()));
     }
 

@@ -105,11 +105,7 @@ public:
             m_target = QFile::encodeName(path);
             return;
         }
-        // Through a link to the file it names, as an editor saves.
-        const QFileInfo info(path);
-        const QFileInfo real(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
-        m_target = QFile::encodeName(real.absoluteFilePath());
-        m_folder = QFile::encodeName(real.absolutePath());
+        setTarget(path);
     }
     PendingFile(PendingFile &&other) noexcept
         : m_target(std::move(other.m_target)),
@@ -230,7 +226,15 @@ private:
         if (m_target.contains('\0'))
             return qt_error_string(EINVAL);
         struct stat earlier { };
-        m_hadEarlier = ::stat(m_target.constData(), &earlier) == 0;
+        m_hadEarlier = ::lstat(m_target.constData(), &earlier) == 0;
+        // Through a link to the file it names, as an editor saves. A link
+        // that names no file is refused: the rename would put the file in
+        // the link's place rather than where it points.
+        if (m_hadEarlier && S_ISLNK(earlier.st_mode)) {
+            if (::stat(m_target.constData(), &earlier) != 0)
+                return qt_error_string(errno == ENOENT ? EEXIST : errno);
+            setTarget(QFileInfo(QFile::decodeName(m_target)).canonicalFilePath());
+        }
         if (m_hadEarlier) {
             if (S_ISDIR(earlier.st_mode))
                 return qt_error_string(EISDIR);
@@ -242,11 +246,6 @@ private:
         // A name too long, a folder that is a file: the look-up says so.
         if (errno != ENOENT)
             return qt_error_string(errno);
-        // A link that names no file: the rename would put the file in the
-        // link's place rather than where it points.
-        struct stat link { };
-        if (::lstat(m_target.constData(), &link) == 0)
-            return qt_error_string(EEXIST);
         // Not every file system says that a name is too long before asked
         // to make it.
         const qsizetype nameLength = m_target.size() - m_target.lastIndexOf('/') - 1;
@@ -254,6 +253,14 @@ private:
         if ((nameMax > 0 && nameLength > nameMax) || m_target.size() >= PATH_MAX)
             return qt_error_string(ENAMETOOLONG);
         return QString();
+    }
+
+    // The file at `path` and its folder, as absolute names.
+    void setTarget(const QString &path)
+    {
+        const QFileInfo file(path);
+        m_target = QFile::encodeName(file.absoluteFilePath());
+        m_folder = QFile::encodeName(file.absolutePath());
     }
 
     static mode_t currentUmask()

@@ -2,16 +2,23 @@
 // file, through the program's own windows: File > "Save" and File > "Import
 // Game File" as the menu runs them (the desktop's boxes and dialogs answered
 // by the fakes), each timed by turns with its floor:
-// - Save: the same bytes written into the same path with the same steps
-//   that make the program's save last (a new file beside it, synced,
-//   renamed over the path, the folder synced), in plain POSIX;
+// - Save: the same text built from the same cells in plain Qt (one QString
+//   appended in place, its UTF-8 bytes) and written into the same path
+//   with the same steps that make the program's save last (a new file
+//   beside it, synced, renamed over the path, the folder synced), in plain
+//   POSIX;
 // - Import: two games imported in turn, each onto the other (a played game,
 //   and the same game played on a second time), the floor the same screen changes written into
 //   plain Qt copies of the windows (PlainCopy.h), then repainted.
-// Then the parts of both alone: the file's bytes made from the game, the
-// file read and checked, the checked file written into the game.
+// Then the parts of both alone: the file's bytes made from the game (beside
+// the floor's text), the file read and checked, the checked file written
+// into the game.
 //
-//     QT_QPA_PLATFORM=offscreen bench/bench_gamefile [rounds]
+//     QT_QPA_PLATFORM=offscreen bench/bench_gamefile [rounds] [folder]
+//
+// The files go into a new folder inside `folder` (the system's temporary
+// folder unless given): /dev/shm shows the program's own work, a disk adds
+// the same two flushes to both.
 #include "PlainCopy.h"
 #include "app/Clearing.h"
 #include "app/ProgramStart.h"
@@ -23,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -100,6 +108,131 @@ bool plainSave(const QByteArray &path, const QByteArray &folder, const QByteArra
     return ::close(dir) == 0 && done;
 }
 
+// What the floor writes for one field of the game data file, read from the
+// program's layout once, untimed.
+struct PlainField {
+    enum Kind { Label, Cell, Count, OvertimeCount, Mark, OvertimeMark } kind;
+    QString label;
+    sheet::CellId cell;
+    bool endsRecord;
+};
+
+std::vector<PlainField> plainFields()
+{
+    using files::GameFieldKind;
+    std::vector<PlainField> fields;
+    for (const files::GameRecordLayout &record : files::gameFileLayout()) {
+        for (const files::GameField &field : record) {
+            PlainField::Kind kind = PlainField::Cell;
+            switch (field.kind) {
+            case GameFieldKind::Label:
+                kind = PlainField::Label;
+                break;
+            case GameFieldKind::Count:
+                kind = PlainField::Count;
+                break;
+            case GameFieldKind::OvertimeCount:
+                kind = PlainField::OvertimeCount;
+                break;
+            case GameFieldKind::Mark:
+                kind = PlainField::Mark;
+                break;
+            case GameFieldKind::OvertimeMark:
+                kind = PlainField::OvertimeMark;
+                break;
+            case GameFieldKind::Text:
+            case GameFieldKind::PlayerName:
+            case GameFieldKind::StatName:
+            case GameFieldKind::Minutes:
+            case GameFieldKind::GamePeriods:
+            case GameFieldKind::OppPeriods:
+                break;
+            }
+            fields.push_back({kind, field.label, field.cell, false});
+        }
+        fields.back().endsRecord = true;
+    }
+    return fields;
+}
+
+// The game data file as a plain Qt developer builds it: the cells' texts as
+// they stand appended to one QString, then its UTF-8 bytes (the played
+// game's names have letters beyond Windows-1252, so the program's file is
+// UTF-8 too).
+[[gnu::always_inline]] inline QByteArray plainText(const sheet::GameSheet &sheet,
+                                                   const std::vector<PlainField> &fields)
+{
+    QString text;
+    text.reserve(4096);
+    const auto quoted = [&text](const QString &value) {
+        text += u'"';
+        text += value;
+        text += u'"';
+    };
+    for (const PlainField &field : fields) {
+        switch (field.kind) {
+        case PlainField::Label:
+            quoted(field.label);
+            break;
+        case PlainField::Cell:
+            quoted(sheet.text(field.cell));
+            break;
+        case PlainField::Count:
+            text += QString::number(sheet.text(field.cell).toInt());
+            break;
+        case PlainField::OvertimeCount:
+            if (!sheet.otQuestion().isEmpty())
+                quoted(sheet.otQuestion());
+            break;
+        case PlainField::Mark:
+            if (sheet.isChecked(field.cell))
+                text += u'1';
+            break;
+        case PlainField::OvertimeMark:
+            text += sheet.isChecked(field.cell) ? u'1' : u'0';
+            break;
+        }
+        if (field.endsRecord)
+            text += u"\r\n"_s;
+        else
+            text += u',';
+    }
+    return text.toUtf8();
+}
+
+// The two figures of Save, the command and its text alone, each as a pair
+// of functions never inlined, program and floor, so that callgrind can
+// weigh the two (see the README).
+[[gnu::noinline]] QByteArray programText(const sheet::GameSheet &sheet)
+{
+    return files::gameFile(sheet);
+}
+
+[[gnu::noinline]] QByteArray floorText(const sheet::GameSheet &sheet,
+                                       const std::vector<PlainField> &fields)
+{
+    return plainText(sheet, fields);
+}
+
+// File > "Save" as the menu runs it, into `path`.
+[[gnu::noinline]] void programSave(forms::CommandRegistry &commands, fakes::FakePlatform &fake,
+                                   const QString &path)
+{
+    fake.files.savePaths = {path};
+    commands.run({u"stat"_s, u"mnufilesave"_s});
+}
+
+// The floor's save: the text built and written into `path`, and the main
+// window's caption set as the program sets it.
+[[gnu::noinline]] bool floorSave(const sheet::GameSheet &sheet,
+                                 const std::vector<PlainField> &fields, const QByteArray &path,
+                                 const QByteArray &folder, QWidget *window)
+{
+    const bool saved = plainSave(path, folder, plainText(sheet, fields));
+    window->setWindowTitle(window->windowTitle());
+    return saved;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -113,7 +246,13 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     app::setUpLookAndFeel(application);
     const int rounds = bench::countArgument(argc, argv, 1, 200, 1);
-    QTemporaryDir folder;
+    const QString base = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QDir::tempPath();
+    QTemporaryDir folder(base + u"/bench_gamefile-XXXXXX"_s);
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "no folder could be made in %s\n", qPrintable(base));
+        return 1;
+    }
+    std::printf("files in %s\n", qPrintable(folder.path()));
 
     fakes::FakePlatform fake;
     fake.install();
@@ -168,19 +307,26 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The program's save and the floor's write the same bytes, each once
+    // untimed, so that every timed round of both replaces a file.
     const QString saved = folder.filePath(u"game.txt"_s);
     const QByteArray savedName = QFile::encodeName(saved);
     const QByteArray folderName = QFile::encodeName(folder.path());
+    const std::vector<PlainField> fields = plainFields();
+    QWidget *window = session.stat();
+    programSave(commands, fake, saved);
+    const QByteArray programBytes = readAll(saved);
+    if (!floorSave(session.sheet(), fields, savedName, folderName, window)
+        || readAll(saved) != programBytes || programBytes != bytes) {
+        std::fprintf(stderr, "the floor's save differs from the program's\n");
+        return 1;
+    }
     bool floorSaved = true;
     const double saveRatio = besideFloor(
-        "Save (the command)", rounds,
+        "Save (the command)", rounds, [&](int) { programSave(commands, fake, saved); },
         [&](int) {
-            fake.files.savePaths = {saved};
-            commands.run({u"stat"_s, u"mnufilesave"_s});
-        },
-        [&](int) {
-            floorSaved = plainSave(savedName, folderName, bytes) && floorSaved;
-            session.stat()->setWindowTitle(session.stat()->windowTitle());
+            floorSaved =
+                floorSave(session.sheet(), fields, savedName, folderName, window) && floorSaved;
         });
     if (!floorSaved) {
         std::fprintf(stderr, "the floor's save failed\n");
@@ -193,7 +339,9 @@ int main(int argc, char *argv[])
         [&](int i) { copy.replay(changes, i % 2 == 0); });
     fake.messages.shown.clear();
 
-    measure("the file's bytes made", rounds, [&] { (void)files::gameFile(session.sheet()); });
+    const double textRatio = besideFloor(
+        "the file's bytes made", rounds, [&](int) { (void)programText(session.sheet()); },
+        [&](int) { (void)floorText(session.sheet(), fields); });
     measure("the file read and checked", rounds, [&] { (void)files::readGameFile(bytes); });
     const files::GameFileReading reading = files::readGameFile(bytes);
     const app::GameClearing clearing(session.sheet(), session.own(), session.opponent());
@@ -201,5 +349,6 @@ int main(int argc, char *argv[])
             [&] { files::importGame(session.sheet(), reading.records, clearing); });
     bench::printRatio("save", saveRatio);
     bench::printRatio("import", importRatio);
+    bench::printRatio("save_text", textRatio);
     return 0;
 }

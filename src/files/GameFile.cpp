@@ -318,24 +318,42 @@ qint64 wholePart(double value)
     return qint64(std::clamp(std::trunc(value), -1e15, 1e15));
 }
 
-Field savedField(const GameSheet &sheet, const GameField &field)
+// A played game's file is under 4,000 characters: room for it from the
+// start, so that the text is never moved as it grows.
+constexpr qsizetype GameFileRoom = 4096;
+
+// Writes a field as Save writes it.
+void writeField(RecordWriter &writer, const GameSheet &sheet, const GameField &field)
 {
     switch (field.kind) {
     case Kind::Label:
-        return Field::quoted(field.label);
+        writer.quoted(field.label);
+        return;
     case Kind::Count:
-        return Field::number(wholePart(sheet.number(field.cell)));
+        writer.number(wholePart(sheet.number(field.cell)));
+        return;
     case Kind::OvertimeCount:
-        return sheet.otQuestion().isEmpty() ? Field::empty() : Field::quoted(sheet.otQuestion());
+        if (sheet.otQuestion().isEmpty())
+            writer.empty();
+        else
+            writer.quoted(sheet.otQuestion());
+        return;
     case Kind::Mark:
-        return sheet.isChecked(field.cell) ? Field::number(1) : Field::empty();
+        if (sheet.isChecked(field.cell))
+            writer.number(1);
+        else
+            writer.empty();
+        return;
     case Kind::OvertimeMark:
-        return Field::number(sheet.isChecked(field.cell) ? 1 : 0);
+        writer.number(sheet.isChecked(field.cell) ? 1 : 0);
+        return;
     case Kind::Text:
         // A count typed beyond the largest number reads as the largest; it
         // is saved so, as a count the import takes.
-        if (field.count)
-            return Field::quoted(heldNumberText(sheet.text(field.cell)));
+        if (field.count && !isWithinLargest(sheet.text(field.cell))) {
+            writer.quoted(heldNumberText(sheet.text(field.cell)));
+            return;
+        }
         break;
     case Kind::PlayerName:
     case Kind::StatName:
@@ -344,7 +362,7 @@ Field savedField(const GameSheet &sheet, const GameField &field)
     case Kind::OppPeriods:
         break;
     }
-    return Field::cell(sheet, field.cell);
+    writer.quoted(sheet.text(field.cell));
 }
 
 // Writes one checked field where the layout sends it; the player names are
@@ -427,16 +445,13 @@ void setPeriodCounts(GameSheet &sheet)
 
 QByteArray gameFile(const GameSheet &sheet)
 {
-    QList<Record> records;
-    records.reserve(GameRecordCount);
+    RecordWriter writer(GameFileRoom);
     for (const GameRecordLayout &layout : gameFileLayout()) {
-        Record record;
-        record.reserve(qsizetype(layout.size()));
         for (const GameField &field : layout)
-            record.append(savedField(sheet, field));
-        records.append(std::move(record));
+            writeField(writer, sheet, field);
+        writer.endRecord();
     }
-    return recordFile(records);
+    return writer.bytes();
 }
 
 // ----------------------------------------------------------------- reading

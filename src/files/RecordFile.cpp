@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -53,23 +55,23 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t';
 }
 
-// What a quoted text can hold: no double quote and no line break.
-QString quotable(const QString &text)
+// What a quoted text cannot hold: a double quote or a line break.
+bool cannotStandQuoted(QChar c)
 {
-    QString safe = oneLine(text);
-    safe.replace(u'"', u'\'');
-    return safe;
+    // Line ends lie below the quote: one comparison for most characters.
+    return c <= u'"' && (c == u'"' || isLineEnd(c));
 }
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
 bool isAscii(const QByteArray &bytes)
 {
-    for (const char b : bytes) {
-        if (uchar(b) >= 0x80)
-            return false;
-    }
-    return true;
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; });
+}
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // The text of valid UTF-8 bytes; nullopt when they are not valid UTF-8.
@@ -103,11 +105,7 @@ public:
             m_target = QFile::encodeName(path);
             return;
         }
-        // Through a link to the file it names, as an editor saves.
-        const QFileInfo info(path);
-        const QFileInfo real(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
-        m_target = QFile::encodeName(real.absoluteFilePath());
-        m_folder = QFile::encodeName(real.absolutePath());
+        setTarget(path);
     }
     PendingFile(PendingFile &&other) noexcept
         : m_target(std::move(other.m_target)),
@@ -228,7 +226,15 @@ private:
         if (m_target.contains('\0'))
             return qt_error_string(EINVAL);
         struct stat earlier { };
-        m_hadEarlier = ::stat(m_target.constData(), &earlier) == 0;
+        m_hadEarlier = ::lstat(m_target.constData(), &earlier) == 0;
+        // Through a link to the file it names, as an editor saves. A link
+        // that names no file is refused: the rename would put the file in
+        // the link's place rather than where it points.
+        if (m_hadEarlier && S_ISLNK(earlier.st_mode)) {
+            if (::stat(m_target.constData(), &earlier) != 0)
+                return qt_error_string(errno == ENOENT ? EEXIST : errno);
+            setTarget(QFileInfo(QFile::decodeName(m_target)).canonicalFilePath());
+        }
         if (m_hadEarlier) {
             if (S_ISDIR(earlier.st_mode))
                 return qt_error_string(EISDIR);
@@ -240,11 +246,6 @@ private:
         // A name too long, a folder that is a file: the look-up says so.
         if (errno != ENOENT)
             return qt_error_string(errno);
-        // A link that names no file: the rename would put the file in the
-        // link's place rather than where it points.
-        struct stat link { };
-        if (::lstat(m_target.constData(), &link) == 0)
-            return qt_error_string(EEXIST);
         // Not every file system says that a name is too long before asked
         // to make it.
         const qsizetype nameLength = m_target.size() - m_target.lastIndexOf('/') - 1;
@@ -252,6 +253,14 @@ private:
         if ((nameMax > 0 && nameLength > nameMax) || m_target.size() >= PATH_MAX)
             return qt_error_string(ENAMETOOLONG);
         return QString();
+    }
+
+    // The file at `path` and its folder, as absolute names.
+    void setTarget(const QString &path)
+    {
+        const QFileInfo file(path);
+        m_target = QFile::encodeName(file.absoluteFilePath());
+        m_folder = QFile::encodeName(file.absolutePath());
     }
 
     static mode_t currentUmask()
@@ -289,6 +298,8 @@ private:
 
 QString oneLine(const QString &text)
 {
+    if (std::none_of(text.begin(), text.end(), isLineEnd))
+        return text;
     QString line = text;
     line.replace(u"\r\n"_s, u" "_s);
     for (QChar &c : line) {
@@ -298,33 +309,73 @@ QString oneLine(const QString &text)
     return line;
 }
 
+void RecordWriter::quoted(QStringView text)
+{
+    // Rare: such a text is mended on a copy of its own.
+    if (std::any_of(text.begin(), text.end(), cannotStandQuoted)) {
+        QString safe = oneLine(text.toString());
+        safe.replace(u'"', u'\'');
+        quoted(safe);
+        return;
+    }
+    startField();
+    m_text += u'"';
+    append(text);
+    m_text += u'"';
+}
+
+void RecordWriter::number(qint64 value)
+{
+    startField();
+    char digits[24];
+    char *const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    m_text.append(digits, end);
+}
+
+void RecordWriter::field(const Field &field)
+{
+    switch (field.kind) {
+    case Field::Kind::Quoted:
+        quoted(field.text);
+        break;
+    case Field::Kind::Bare:
+        startField();
+        append(field.text);
+        break;
+    case Field::Kind::Empty:
+        empty();
+        break;
+    }
+}
+
+void RecordWriter::endRecord()
+{
+    m_text += u"\r\n";
+    m_inRecord = false;
+}
+
+QByteArray RecordWriter::bytes() const
+{
+    return encodeRecordText(m_text);
+}
+
 QString recordLine(const Record &record)
 {
-    QString line;
-    for (qsizetype i = 0; i < record.size(); ++i) {
-        if (i > 0)
-            line += u',';
-        const Field &field = record.at(i);
-        switch (field.kind) {
-        case Field::Kind::Quoted:
-            line += u'"' + quotable(field.text) + u'"';
-            break;
-        case Field::Kind::Bare:
-            line += field.text;
-            break;
-        case Field::Kind::Empty:
-            break;
-        }
-    }
-    return line;
+    RecordWriter writer;
+    for (const Field &field : record)
+        writer.field(field);
+    return writer.text().toString();
 }
 
 QByteArray recordFile(const QList<Record> &records)
 {
-    QString text;
-    for (const Record &record : records)
-        text += recordLine(record) + u"\r\n"_s;
-    return encodeRecordText(text);
+    RecordWriter writer;
+    for (const Record &record : records) {
+        for (const Field &field : record)
+            writer.field(field);
+        writer.endRecord();
+    }
+    return writer.bytes();
 }
 
 QString writeWholeFile(const QString &path, const QByteArray &bytes)
@@ -530,24 +581,25 @@ Field RecordReader::bareText()
 
 // ----------------------------------------------------------- the code page
 
-QByteArray encodeRecordText(const QString &text)
+QByteArray encodeRecordText(QStringView text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    // Plain ASCII, as nearly every file is, is its own bytes.
+    if (isAscii(text))
+        return text.toLatin1();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *next = bytes.data();
     for (const QChar c : text) {
         const std::optional<char> byte = windows1252(c.unicode());
         if (!byte) {
             bytes.clear();
             break;
         }
-        bytes.append(*byte);
+        *next++ = *byte;
     }
     // Bytes that would read back as UTF-8 (a rare run of accented letters)
     // are written as UTF-8, so that every file reads back as it was written.
-    if (!bytes.isEmpty() && (isAscii(bytes) || (!bytes.startsWith(Utf8Bom) && !fromUtf8(bytes))))
+    if (!bytes.isEmpty() && !bytes.startsWith(Utf8Bom) && !fromUtf8(bytes))
         return bytes;
-    if (text.isEmpty())
-        return QByteArray();
     // A text that begins with the byte-order mark's character keeps it
     // behind a mark of its own.
     return text.startsWith(QChar(0xFEFF)) ? Utf8Bom + text.toUtf8() : text.toUtf8();

@@ -14,12 +14,12 @@
 // them. A file that holds a character that code page lacks is written as
 // UTF-8 instead, so that no name is lost; the reader tells the two apart.
 
-#include "sheet/GameSheet.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace files {
 
@@ -35,11 +35,6 @@ struct Field {
     static Field quoted(const QString &text) { return {Kind::Quoted, text}; }
     static Field number(qint64 value) { return {Kind::Bare, QString::number(value)}; }
     static Field empty() { return {}; }
-    // A cell of the game sheet, written as it shows: quoted.
-    static Field cell(const sheet::GameSheet &sheet, sheet::CellId id)
-    {
-        return quoted(sheet.text(id));
-    }
 
     friend bool operator==(const Field &, const Field &) = default;
 };
@@ -47,7 +42,49 @@ using Record = QList<Field>;
 
 // ------------------------------------------------------------------ writing
 // The text on one line: each line break (CR LF, CR or LF) becomes a blank.
+// A text without one is given back as it is, uncopied.
 QString oneLine(const QString &text);
+
+// Writes a record file field by field, each appended in place to one text
+// reserved beforehand: Save writes its 737 fields so, with no record, field
+// or piece of text made on the way.
+class RecordWriter {
+public:
+    // Room for `size` characters from the start.
+    explicit RecordWriter(qsizetype size = 0) { m_text.reserve(size_t(size)); }
+
+    // A quoted text, with ' for each double quote and a blank for each line
+    // break.
+    void quoted(QStringView text);
+    // A bare whole number.
+    void number(qint64 value);
+    // An empty field.
+    void empty() { startField(); }
+    void field(const Field &field);
+    // Ends the record with CR LF; the next field starts the next record.
+    void endRecord();
+
+    // The text written so far, until the next write.
+    QStringView text() const { return m_text; }
+    // The text as the file's bytes (encodeRecordText).
+    QByteArray bytes() const;
+
+private:
+    // The comma before each field of a record but its first.
+    void startField()
+    {
+        if (std::exchange(m_inRecord, true))
+            m_text += u',';
+    }
+
+    void append(QStringView text) { m_text.append(text.utf16(), size_t(text.size())); }
+
+    // Plain UTF-16 text: its appends are inline, with no shared data to
+    // check.
+    std::u16string m_text;
+    bool m_inRecord = false;
+};
+
 // One record as its line stands in the file, without the line end.
 QString recordLine(const Record &record);
 // The records as the file's bytes, each line ended by CR LF.
@@ -117,7 +154,7 @@ private:
 // The text as the file's bytes: Windows-1252, or UTF-8 when a character has
 // no place in that code page or when those bytes would read back as UTF-8.
 // No byte-order mark, unless the text itself begins with that character.
-QByteArray encodeRecordText(const QString &text);
+QByteArray encodeRecordText(QStringView text);
 // The file's bytes as text: UTF-8 when they start with its byte-order mark or
 // are valid UTF-8 holding a character beyond ASCII, Windows-1252 otherwise.
 QString decodeRecordText(const QByteArray &bytes);

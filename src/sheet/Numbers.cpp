@@ -73,7 +73,9 @@ double readNumber(QStringView text)
 
 bool isWithinLargest(QStringView text)
 {
-    return std::fabs(unheldNumber(text)) <= LargestNumber;
+    // Fifteen characters hold no number beyond fifteen nines, the largest:
+    // only a longer text is read to tell.
+    return text.size() <= 15 || std::fabs(unheldNumber(text)) <= LargestNumber;
 }
 
 QString heldNumberText(const QString &text)

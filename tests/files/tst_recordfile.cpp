@@ -181,6 +181,9 @@ private Q_SLOTS:
             << Record{q(u"Dwayne \"The Rock\""), q(u"\"")} << u"\"Dwayne 'The Rock'\",\"'\""_s;
         QTest::newRow("a line break becomes a blank")
             << Record{q(u"a\r\nb\nc\rd")} << u"\"a b c d\""_s;
+        QTest::newRow("quotes and line breaks at either end")
+            << Record{q(u"\r\n\"a\"\r"), e, q(u"b\r"), Field::number(2)}
+            << u"\" 'a' \",,\"b \",2"_s;
     }
     void writing()
     {

@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -222,12 +223,15 @@ std::vector<PlainField> plainFields()
     commands.run({u"stat"_s, u"mnufilesave"_s});
 }
 
-// The floor's save: the text built and written into `path`, and the main
-// window's caption set as the program sets it.
+// The floor's save: the folder its dialog opens in made sure of (made when
+// missing, as the command's dialog makes it), the text built and written
+// into `path`, and the main window's caption set as the program sets it.
 [[gnu::noinline]] bool floorSave(const sheet::GameSheet &sheet,
-                                 const std::vector<PlainField> &fields, const QByteArray &path,
-                                 const QByteArray &folder, QWidget *window)
+                                 const std::vector<PlainField> &fields, const QString &dialogFolder,
+                                 const QByteArray &path, const QByteArray &folder, QWidget *window)
 {
+    if (!QFileInfo::exists(dialogFolder))
+        QDir().mkpath(dialogFolder);
     const bool saved = plainSave(path, folder, plainText(sheet, fields));
     window->setWindowTitle(window->windowTitle());
     return saved;
@@ -313,10 +317,11 @@ int main(int argc, char *argv[])
     const QByteArray savedName = QFile::encodeName(saved);
     const QByteArray folderName = QFile::encodeName(folder.path());
     const std::vector<PlainField> fields = plainFields();
+    const QString dialogFolder = fake.documentsFolder();
     QWidget *window = session.stat();
     programSave(commands, fake, saved);
     const QByteArray programBytes = readAll(saved);
-    if (!floorSave(session.sheet(), fields, savedName, folderName, window)
+    if (!floorSave(session.sheet(), fields, dialogFolder, savedName, folderName, window)
         || readAll(saved) != programBytes || programBytes != bytes) {
         std::fprintf(stderr, "the floor's save differs from the program's\n");
         return 1;
@@ -326,7 +331,8 @@ int main(int argc, char *argv[])
         "Save (the command)", rounds, [&](int) { programSave(commands, fake, saved); },
         [&](int) {
             floorSaved =
-                floorSave(session.sheet(), fields, savedName, folderName, window) && floorSaved;
+                floorSave(session.sheet(), fields, dialogFolder, savedName, folderName, window)
+                && floorSaved;
         });
     if (!floorSaved) {
         std::fprintf(stderr, "the floor's save failed\n");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtGlobal>
 
@@ -81,8 +82,9 @@ QString documentsFolder()
         folder = QDir(documents).filePath(applicationTitle());
     }
     // A folder that cannot be made is still named, for the message that
-    // says so.
-    QDir().mkpath(folder);
+    // says so. One look-up when it is there, as it mostly is.
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
     return folder;
 }
 

@@ -13,11 +13,37 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using namespace apptest;
 
 namespace {
+
+// What could hold nothing never becomes the clearing an import runs: a
+// function that derives from an empty std::function, one whose bool is not
+// const, one that converts to a null function pointer, and an empty
+// std::function or a null pointer themselves.
+struct PrivatelyDerived : private std::function<void()> {
+    using std::function<void()>::operator();
+};
+struct NonConstBool {
+    std::function<void()> clear;
+    void operator()() const { clear(); }
+    explicit operator bool() { return bool(clear); }
+};
+struct ToNullPointer {
+    using Clear = void (*)();
+    operator Clear() const { return nullptr; }
+};
+template <typename F>
+constexpr bool refusedAsClearing = !std::is_convertible_v<F, const files::GameDataClearing &>;
+static_assert(refusedAsClearing<PrivatelyDerived>);
+static_assert(refusedAsClearing<NonConstBool>);
+static_assert(refusedAsClearing<ToNullPointer>);
+static_assert(refusedAsClearing<std::function<void()>>);
+static_assert(refusedAsClearing<std::nullptr_t>);
 
 QStringList roster(const QString &first)
 {

@@ -109,60 +109,13 @@ bool plainSave(const QByteArray &path, const QByteArray &folder, const QByteArra
     return ::close(dir) == 0 && done;
 }
 
-// What the floor writes for one field of the game data file, read from the
-// program's layout once, untimed.
-struct PlainField {
-    enum Kind { Label, Cell, Count, OvertimeCount, Mark, OvertimeMark } kind;
-    QString label;
-    sheet::CellId cell;
-    bool endsRecord;
-};
-
-std::vector<PlainField> plainFields()
+// The game data file as a plain Qt developer builds it from the program's
+// table of its fields: the cells' texts as they stand appended to one
+// QString, then its UTF-8 bytes (the played game's names have letters
+// beyond Windows-1252, so the program's file is UTF-8 too).
+[[gnu::always_inline]] inline QByteArray plainText(const sheet::GameSheet &sheet)
 {
-    using files::GameFieldKind;
-    std::vector<PlainField> fields;
-    for (const files::GameRecordLayout &record : files::gameFileLayout()) {
-        for (const files::GameField &field : record) {
-            PlainField::Kind kind = PlainField::Cell;
-            switch (field.kind) {
-            case GameFieldKind::Label:
-                kind = PlainField::Label;
-                break;
-            case GameFieldKind::Count:
-                kind = PlainField::Count;
-                break;
-            case GameFieldKind::OvertimeCount:
-                kind = PlainField::OvertimeCount;
-                break;
-            case GameFieldKind::Mark:
-                kind = PlainField::Mark;
-                break;
-            case GameFieldKind::OvertimeMark:
-                kind = PlainField::OvertimeMark;
-                break;
-            case GameFieldKind::Text:
-            case GameFieldKind::PlayerName:
-            case GameFieldKind::StatName:
-            case GameFieldKind::Minutes:
-            case GameFieldKind::GamePeriods:
-            case GameFieldKind::OppPeriods:
-                break;
-            }
-            fields.push_back({kind, field.label, field.cell, false});
-        }
-        fields.back().endsRecord = true;
-    }
-    return fields;
-}
-
-// The game data file as a plain Qt developer builds it: the cells' texts as
-// they stand appended to one QString, then its UTF-8 bytes (the played
-// game's names have letters beyond Windows-1252, so the program's file is
-// UTF-8 too).
-[[gnu::always_inline]] inline QByteArray plainText(const sheet::GameSheet &sheet,
-                                                   const std::vector<PlainField> &fields)
-{
+    using Kind = files::GameFieldKind;
     QString text;
     text.reserve(4096);
     const auto quoted = [&text](const QString &value) {
@@ -170,33 +123,34 @@ std::vector<PlainField> plainFields()
         text += value;
         text += u'"';
     };
-    for (const PlainField &field : fields) {
-        switch (field.kind) {
-        case PlainField::Label:
-            quoted(field.label);
-            break;
-        case PlainField::Cell:
-            quoted(sheet.text(field.cell));
-            break;
-        case PlainField::Count:
-            text += QString::number(sheet.text(field.cell).toInt());
-            break;
-        case PlainField::OvertimeCount:
-            if (!sheet.otQuestion().isEmpty())
-                quoted(sheet.otQuestion());
-            break;
-        case PlainField::Mark:
-            if (sheet.isChecked(field.cell))
-                text += u'1';
-            break;
-        case PlainField::OvertimeMark:
-            text += sheet.isChecked(field.cell) ? u'1' : u'0';
-            break;
+    for (const files::GameRecordLayout &record : files::gameFileLayout()) {
+        for (const files::GameField &field : record) {
+            if (&field != &record.front())
+                text += u',';
+            switch (field.kind) {
+            case Kind::Label:
+                quoted(field.label);
+                break;
+            case Kind::Count:
+                text += QString::number(sheet.text(field.cell).toInt());
+                break;
+            case Kind::OvertimeCount:
+                if (!sheet.otQuestion().isEmpty())
+                    quoted(sheet.otQuestion());
+                break;
+            case Kind::Mark:
+                if (sheet.isChecked(field.cell))
+                    text += u'1';
+                break;
+            case Kind::OvertimeMark:
+                text += sheet.isChecked(field.cell) ? u'1' : u'0';
+                break;
+            default:
+                quoted(sheet.text(field.cell));
+                break;
+            }
         }
-        if (field.endsRecord)
-            text += u"\r\n"_s;
-        else
-            text += u',';
+        text += u"\r\n"_s;
     }
     return text.toUtf8();
 }
@@ -209,10 +163,9 @@ std::vector<PlainField> plainFields()
     return files::gameFile(sheet);
 }
 
-[[gnu::noinline]] QByteArray floorText(const sheet::GameSheet &sheet,
-                                       const std::vector<PlainField> &fields)
+[[gnu::noinline]] QByteArray floorText(const sheet::GameSheet &sheet)
 {
-    return plainText(sheet, fields);
+    return plainText(sheet);
 }
 
 // File > "Save" as the menu runs it, into `path`.
@@ -226,13 +179,12 @@ std::vector<PlainField> plainFields()
 // The floor's save: the folder its dialog opens in made sure of (made when
 // missing, as the command's dialog makes it), the text built and written
 // into `path`, and the main window's caption set as the program sets it.
-[[gnu::noinline]] bool floorSave(const sheet::GameSheet &sheet,
-                                 const std::vector<PlainField> &fields, const QString &dialogFolder,
+[[gnu::noinline]] bool floorSave(const sheet::GameSheet &sheet, const QString &dialogFolder,
                                  const QByteArray &path, const QByteArray &folder, QWidget *window)
 {
     if (!QFileInfo::exists(dialogFolder))
         QDir().mkpath(dialogFolder);
-    const bool saved = plainSave(path, folder, plainText(sheet, fields));
+    const bool saved = plainSave(path, folder, plainText(sheet));
     window->setWindowTitle(window->windowTitle());
     return saved;
 }
@@ -316,12 +268,11 @@ int main(int argc, char *argv[])
     const QString saved = folder.filePath(u"game.txt"_s);
     const QByteArray savedName = QFile::encodeName(saved);
     const QByteArray folderName = QFile::encodeName(folder.path());
-    const std::vector<PlainField> fields = plainFields();
     const QString dialogFolder = fake.documentsFolder();
     QWidget *window = session.stat();
     programSave(commands, fake, saved);
     const QByteArray programBytes = readAll(saved);
-    if (!floorSave(session.sheet(), fields, dialogFolder, savedName, folderName, window)
+    if (!floorSave(session.sheet(), dialogFolder, savedName, folderName, window)
         || readAll(saved) != programBytes || programBytes != bytes) {
         std::fprintf(stderr, "the floor's save differs from the program's\n");
         return 1;
@@ -330,8 +281,7 @@ int main(int argc, char *argv[])
     const double saveRatio = besideFloor(
         "Save (the command)", rounds, [&](int) { programSave(commands, fake, saved); },
         [&](int) {
-            floorSaved =
-                floorSave(session.sheet(), fields, dialogFolder, savedName, folderName, window)
+            floorSaved = floorSave(session.sheet(), dialogFolder, savedName, folderName, window)
                 && floorSaved;
         });
     if (!floorSaved) {
@@ -347,7 +297,7 @@ int main(int argc, char *argv[])
 
     const double textRatio = besideFloor(
         "the file's bytes made", rounds, [&](int) { (void)programText(session.sheet()); },
-        [&](int) { (void)floorText(session.sheet(), fields); });
+        [&](int) { (void)floorText(session.sheet()); });
     measure("the file read and checked", rounds, [&] { (void)files::readGameFile(bytes); });
     const files::GameFileReading reading = files::readGameFile(bytes);
     const app::GameClearing clearing(session.sheet(), session.own(), session.opponent());

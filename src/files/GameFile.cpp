@@ -349,7 +349,8 @@ void writeField(RecordWriter &writer, const GameSheet &sheet, const GameField &f
         return;
     case Kind::Text:
         // A count typed beyond the largest number reads as the largest; it
-        // is saved so, as a count the import takes.
+        // is saved so, as a count the import takes. Every other text is
+        // written as it stands, without the copy heldNumberText() makes.
         if (field.count && !isWithinLargest(sheet.text(field.cell))) {
             writer.quoted(heldNumberText(sheet.text(field.cell)));
             return;

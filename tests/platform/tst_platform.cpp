@@ -112,6 +112,7 @@ private Q_SLOTS:
     void pdfFileName_data();
     void pdfFileName();
     void noPrinterSavesNamedPdf();
+    void noPrinterAndNoFolderSaysSo();
     void abortRemovesPartialPdf();
     void fileChosenInPrintDialogServesOnePrint();
     void pdfOnAFullDiskIsNotSaved_data();
@@ -913,6 +914,30 @@ void PlatformTest::noPrinterSavesNamedPdf()
     QFile file(first->pdfFile());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith("%PDF"));
+}
+
+// Where the documents folder cannot be made (a file stands in the way), a
+// print without a printer starts no job and names the folder; nothing is
+// written.
+void PlatformTest::noPrinterAndNoFolderSaysSo()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a printer; the PDF stands in only where there is none.");
+    fakes::FakePlatform fake;
+    fake.install();
+    const QString blocker = m_dir->filePath("blocker");
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString folder = blocker + QStringLiteral("/HoopLedger");
+    platform::services().hooks.documentsFolder = folder;
+
+    platform::QtPrinter printer;
+    QVERIFY(!printer.begin(platform::PrintOptions()));
+    QCOMPARE(printer.errorText(),
+             QStringLiteral("There is no printer, and the folder %1 could not be made.")
+                 .arg(QDir::toNativeSeparators(folder)));
+    QCOMPARE(QFileInfo(blocker).size(), 0);
 }
 
 void PlatformTest::abortRemovesPartialPdf()

@@ -215,7 +215,7 @@ PictureBox *ChartWindow::box(const QString &name, int index) const
 void ChartWindow::showCourt(const QRect &area)
 {
     m_court->update(area);
-    control<QLabel>(u"lblpiccount"_s)->setText(QString::number(m_chart.stamps().size()));
+    control<QLabel>(u"lblpiccount"_s)->setText(QString::number(m_chart.count()));
 }
 
 bool ChartWindow::eventFilter(QObject *watched, QEvent *event)
@@ -269,7 +269,8 @@ void ChartWindow::Combo1_Click(int position)
 
 void ChartWindow::undoLastStamp()
 {
-    // The stamps that remain are stamped again, each as a click would.
+    // The stamps that remain since the court's base (the clean court or an
+    // imported picture) are stamped again, each as a click would.
     if (m_chart.undo() && !m_chart.stamps().empty())
         returnAfterStamp();
 }

@@ -93,6 +93,7 @@ void ShotChart::drawCleanCourt() const
 {
     if (m_clean.isNull()) {
         m_clean = drawCourt();
+        m_base = m_clean;
         m_court = m_clean;
     }
 }
@@ -213,14 +214,14 @@ void ShotChart::dropCheckpointsAfter(size_t count)
         m_checkpoints.pop_back();
 }
 
-// Makes `area` of the court the clean court with every stamp drawn by the
+// Makes `area` of the court its base with every stamp drawn by the
 // palette's pictures of now, from the last checkpoint on. Drawing the whole
 // court keeps checkpoints on the way.
 void ShotChart::redraw(const QRect &area)
 {
     const size_t count = m_stamps.size();
     size_t done = m_checkpoints.empty() ? 0 : m_checkpoints.back().count;
-    const QImage &from = m_checkpoints.empty() ? m_clean : m_checkpoints.back().court;
+    const QImage &from = m_checkpoints.empty() ? m_base : m_checkpoints.back().court;
     if (area.contains(m_court.rect())) {
         m_court = from;
         while (done < count) {
@@ -261,13 +262,8 @@ bool ShotChart::undo()
 void ShotChart::reset()
 {
     drawCleanCourt();
-    m_stamps.clear();
-    m_squares.clear();
-    m_checkpoints.clear();
-    m_spacing = FirstSpacing;
-    m_court = m_clean;
-    m_inStep = true;
-    Q_EMIT courtChanged(m_court.rect());
+    m_covered = 0;
+    startFrom(m_clean);
 }
 
 void ShotChart::setCourt(const QImage &picture)
@@ -278,8 +274,19 @@ void ShotChart::setCourt(const QImage &picture)
     QPainter p(&court);
     p.drawImage(QPoint(0, 0), picture);
     p.end();
-    m_court = court;
-    m_inStep = false;
+    m_covered = count();
+    startFrom(court);
+}
+
+void ShotChart::startFrom(const QImage &base)
+{
+    m_stamps.clear();
+    m_squares.clear();
+    m_checkpoints.clear();
+    m_spacing = FirstSpacing;
+    m_base = base;
+    m_court = base;
+    m_inStep = true;
     Q_EMIT courtChanged(m_court.rect());
 }
 

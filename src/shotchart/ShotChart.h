@@ -78,27 +78,32 @@ public:
     }
     // Whether the court has been drawn yet.
     bool courtDrawn() const { return !m_clean.isNull(); }
+    // The stamps drawn over the court's base, the clean court or the
+    // picture last imported, in the order of the clicks.
     const std::vector<Stamp> &stamps() const { return m_stamps; }
+    // The count the window shows: every stamp since the last reset, those
+    // under an imported picture too.
+    size_t count() const { return m_covered + m_stamps.size(); }
     // `numsize`: the edge of the next stamp, in pixels.
     int stampSize() const { return m_size; }
     void setStampSize(int pixels);
     // A click on the court: stamps the marker in hand there and records it.
     // With nothing in hand nothing happens; returns whether it stamped.
     bool stamp(const QPoint &at);
-    // Takes the last stamp away: the court becomes the clean court with the
-    // stamps that remain, each put in hand again with the palette's picture
-    // of it now, at its own size. So the marker in hand and the stamp size
-    // become those of the last remaining stamp. False when there was none
-    // to take.
+    // Takes the last stamp away: the court becomes its base with the stamps
+    // that remain, each put in hand again with the palette's picture of it
+    // now, at its own size. So the marker in hand and the stamp size become
+    // those of the last remaining stamp. False when there was none to take
+    // (none since an import: its picture is never taken away).
     bool undo();
     // A clean court and no stamps; the marker in hand, the stamp size and
     // the palette stay.
     void reset();
     // Shows a picture as the court (an imported chart), from its top left
-    // on a white court of the court's size, cut where it is larger. Only
-    // the picture changes: the stamps and the clean court stay, so the next
-    // stamp lands on this picture, and an undo or a reset draws from the
-    // clean court again.
+    // on a white court of the court's size, cut where it is larger. The
+    // picture becomes the base the next stamps are drawn over, so an undo
+    // goes back to it and never further, and the stamps before it still
+    // count but are no longer drawn; a reset goes back to the clean court.
     void setCourt(const QImage &picture);
 
     const sheet::ChartCells &cells() const { return m_sheet.table().chart(); }
@@ -113,8 +118,8 @@ Q_SIGNALS:
     void courtChanged(const QRect &area);
 
 private:
-    // The court as the clean court with the first `count` stamps drawn by
-    // the palette's pictures as they were when it was kept.
+    // The court as its base with the first `count` stamps drawn by the
+    // palette's pictures as they were when it was kept.
     struct Checkpoint {
         size_t count;
         QImage court;
@@ -127,6 +132,9 @@ private:
     void drawStamp(size_t index, const QImage &picture, const QRect &area);
     void drawStamps(size_t from, size_t to, const QRect &area);
     void redraw(const QRect &area);
+    // No stamps drawn, and the court its base `base`, as a reset or an
+    // import leaves it.
+    void startFrom(const QImage &base);
     void keepCheckpoint(size_t count);
     void dropCheckpointsAfter(size_t count);
 
@@ -140,19 +148,23 @@ private:
     // are kept too.
     std::array<QImage, 2> m_plain;
     ScaledMarkers m_scaled;
-    // Both null until the court is first used; whatever draws on the court
-    // or reads it goes through drawCleanCourt() first.
+    // Null until the court is first used; whatever draws on the court or
+    // reads it goes through drawCleanCourt() first.
     mutable QImage m_clean;
+    // What the stamps are drawn over: the clean court, or an imported
+    // picture.
+    mutable QImage m_base;
     mutable QImage m_court;
+    // The stamps made before the last import: counted, never drawn again.
+    size_t m_covered = 0;
     std::vector<Stamp> m_stamps;
     // The square each stamp covers.
     std::vector<QRect> m_squares;
     int m_size = StartStampSize;
-    // Whether the court is the clean court with every stamp drawn by the
-    // palette's pictures of now: then an undo changes only the last stamp's
-    // square. An imported picture, a stamp whose picture in hand the palette
-    // has since changed, or a new number on a stamped slot ends that until
-    // the court is drawn anew.
+    // Whether the court is its base with every stamp drawn by the palette's
+    // pictures of now: then an undo changes only the last stamp's square. A
+    // stamp whose picture in hand the palette has since changed, or a new
+    // number on a stamped slot, ends that until the court is drawn anew.
     bool m_inStep = true;
     // By count; every one is still a redraw with the palette of now.
     std::vector<Checkpoint> m_checkpoints;

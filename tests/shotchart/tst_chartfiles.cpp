@@ -241,8 +241,8 @@ private Q_SLOTS:
     }
 
     // Saved from either window, the folder holds the six lines and the
-    // picture; importing them shows the saved boxes and court. The stamps
-    // are not in the files: an undo or a reset goes back to the clean court.
+    // picture; importing them shows the saved boxes and court, and keeps
+    // the count. A reset goes back to the clean court.
     void saveThenImport_data()
     {
         QTest::addColumn<QString>("item");
@@ -308,15 +308,71 @@ private Q_SLOTS:
         chartMenu("mnuopen");
         QCOMPARE(dialogs().openRequests[1].initialName, path(u"chart1.txt"_s));
 
-        chartMenu("mnuundo");
-        QCOMPARE(count(), u"0"_s);
+        chartMenu("mnuresetchart");
         QCOMPARE(court(), model().cleanCourt());
+        QCOMPARE(count(), u"0"_s);
+        QCOMPARE(boxTexts(), typed);
+    }
+
+    // The scorekeeper who imports the first half's chart and carries on:
+    // an undo takes away only what was stamped since, one stamp at a time,
+    // and never the imported picture; with nothing stamped since it does
+    // nothing. Only a reset clears the court.
+    void undoAfterAnImportKeepsTheImportedChart_data()
+    {
+        QTest::addColumn<int>("stampsBefore");
+        QTest::newRow("into a clean chart") << 0;
+        QTest::newRow("over stamps of the window's own") << 3;
+    }
+    void undoAfterAnImportKeepsTheImportedChart()
+    {
+        QFETCH(int, stampsBefore);
+        QCOMPARE(saveFirstChart(), QStringList());
+        const QImage saved = court();
+        chartMenu("mnuresetchart");
+        pick(MarkerColour::Yellow, 2);
+        pickSize(0);
+        for (int i = 0; i < stampsBefore; ++i)
+            clickCourt(QPoint(100 + 40 * i, 300));
         dialogs().openPaths = {path(u"chart1.txt"_s)};
         chartMenu("mnuopen");
         QCOMPARE(court(), saved);
+        const QString counted = QString::number(stampsBefore);
+        QCOMPARE(count(), counted);
+
+        pick(MarkerColour::Green, 1);
+        pickSize(4);
+        clickCourt(QPoint(400, 200));
+        clickCourt(QPoint(600, 250));
+        chartMenu("mnuundo");
+        QCOMPARE(count(), QString::number(stampsBefore + 1));
+        QVERIFY(court() != saved);
+        setAutoReturn(true);
+        for (int undo = 0; undo < 2; ++undo) {
+            chartMenu("mnuundo");
+            QCOMPARE(court(), saved);
+            QCOMPARE(model().court(), saved);
+            QCOMPARE(count(), counted);
+            // Nothing is stamped again: the chart stays, and so do the
+            // marker in hand and the size.
+            QVERIFY(chart()->isVisible());
+            QCOMPARE(model().markerInHand(), std::optional<Marker>({MarkerColour::Green, 1}));
+            QCOMPARE(model().stampSize(), 32);
+        }
+
+        // Saved again over its own file, the picture keeps the imported
+        // markers.
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        chartMenu("mnusave");
+        QCOMPARE(desk->fake.messages.texts(), QStringList());
+        QCOMPARE(rgb(QImage(path(u"Game1.bmp"_s), "BMP")), saved);
+
         chartMenu("mnuresetchart");
         QCOMPARE(court(), model().cleanCourt());
-        QCOMPARE(boxTexts(), typed);
+        QCOMPARE(count(), u"0"_s);
+        chartMenu("mnuundo");
+        QCOMPARE(court(), model().cleanCourt());
+        QCOMPARE(count(), u"0"_s);
     }
 
     // Data files written by hand: read line by line as they stand; the

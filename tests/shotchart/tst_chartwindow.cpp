@@ -45,11 +45,12 @@ void drawStamp(QImage &court, const QImage &picture, const Stamp &stamp)
             .convertToFormat(QImage::Format_RGB32));
 }
 
-// The court drawn from scratch: the clean court with every stamp drawn by
-// the palette's picture of its marker now.
-QImage redrawn(const ShotChart &chart)
+// The court drawn from scratch: the court the stamps lie on (the clean
+// court, or the picture an import showed) with every stamp drawn by the
+// palette's picture of its marker now.
+QImage redrawn(const QImage &base, const ShotChart &chart)
 {
-    QImage court = chart.cleanCourt();
+    QImage court = base;
     for (const Stamp &s : chart.stamps())
         drawStamp(court, chart.markerPicture(s.marker), s);
     return court;
@@ -289,8 +290,9 @@ private Q_SLOTS:
     }
 
     // Whatever the mix of stamps, undos, resets, imports, markers, sizes and
-    // numbers, the court is what drawing it from scratch gives, the screen
-    // shows it, and an undo leaves the last stamp's marker and size.
+    // numbers, the court is what drawing it from scratch gives (over the
+    // picture last imported, if any), the screen shows it, and an undo
+    // leaves the last stamp's marker and size.
     void courtFollowsEveryStep_data()
     {
         QTest::addColumn<QStringList>("script");
@@ -306,9 +308,12 @@ private Q_SLOTS:
                      "stamp 210 104;undo;undo");
         QTest::newRow("the marker in hand keeps the picture it was picked with")
             << lines("number 3 03;hand y3;number 3 55;stamp 100 100;stamp 104 102;undo");
-        QTest::newRow("undo after an import draws from the clean court")
+        QTest::newRow("undo after an import draws over the imported picture")
             << lines("hand g1;stamp 100 100;stamp 110 100;import;stamp 300 300;undo;"
-                     "stamp 110 104;undo");
+                     "stamp 110 104;undo;undo;reset;undo");
+        QTest::newRow("undos after an import stop at the imported picture")
+            << lines("stamps 600;import;stamps 300;undos 100;number 2 22;undo;undos 250;"
+                     "stamps 20;import;undo");
         QTest::newRow("plain markers and stamps over the court's edges")
             << lines("size 32;hand g0;stamp 2 2;hand y0;stamp 774 391;stamp -5 200;"
                      "size 45;stamp 400 -20;stamp 2000 2000;undo;undo;undo;undo");
@@ -328,6 +333,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, script);
         QImage expected = model().cleanCourt();
+        QImage base = expected;
         QImage imported(120, 60, QImage::Format_RGB32);
         imported.fill(Qt::cyan);
         int made = 0;
@@ -367,12 +373,15 @@ private Q_SLOTS:
             else
                 QFAIL(qPrintable(u"no such step: "_s + line));
 
-            if (undone || step == u"reset"_s)
-                expected = redrawn(model());
+            if (step == u"reset"_s)
+                base = model().cleanCourt();
             else if (step == u"import"_s) {
-                expected.fill(Qt::white);
-                QPainter(&expected).drawImage(QPoint(0, 0), imported);
+                base.fill(Qt::white);
+                QPainter(&base).drawImage(QPoint(0, 0), imported);
+                expected = base;
             }
+            if (undone || step == u"reset"_s)
+                expected = redrawn(base, model());
             QVERIFY2(model().court() == expected, qPrintable(u"after "_s + line));
             QVERIFY2(onScreen() == expected, qPrintable(u"on the screen after "_s + line));
             if (step.startsWith(u"undo"_s) && !model().stamps().empty()) {

@@ -13,12 +13,14 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<QTcpServer>())
     listen();
 }
 
-LoopbackServer::LoopbackServer(const QSslCertificate &certificate, const QSslKey &key)
+LoopbackServer::LoopbackServer(const QSslCertificate &certificate, const QSslKey &key,
+                               const QList<QByteArray> &protocols)
 {
     auto server = std::make_unique<QSslServer>();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(certificate);
     tls.setPrivateKey(key);
+    tls.setAllowedNextProtocols(protocols);
     server->setSslConfiguration(tls);
     m_server = std::move(server);
     listen();

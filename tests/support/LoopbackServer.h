@@ -31,8 +31,10 @@ public:
 
     // Listens at once on a free port of 127.0.0.1.
     LoopbackServer();
-    // The same over TLS, as the holder of certificate and key.
-    LoopbackServer(const QSslCertificate &certificate, const QSslKey &key);
+    // The same over TLS, as the holder of certificate and key, agreeing the
+    // first of protocols (ALPN names, "h2", "http/1.1") that the client offers.
+    LoopbackServer(const QSslCertificate &certificate, const QSslKey &key,
+                   const QList<QByteArray> &protocols = {});
     ~LoopbackServer() override;
 
     quint16 port() const { return m_server->serverPort(); }

@@ -103,6 +103,8 @@ class HttpClientTest : public QObject {
     Q_OBJECT
     fakes::LoopbackServer server;
     std::unique_ptr<fakes::LoopbackServer> tlsServer;
+    // Agrees HTTP/2 with a client that offers it, and then speaks none.
+    std::unique_ptr<fakes::LoopbackServer> http2Server;
 
 private Q_SLOTS:
     // The TLS server shows the tests' certificate, which only this test's
@@ -117,6 +119,8 @@ private Q_SLOTS:
         trusting.addCaCertificate(certificate);
         QSslConfiguration::setDefaultConfiguration(trusting);
         tlsServer = std::make_unique<fakes::LoopbackServer>(certificate, key);
+        http2Server = std::make_unique<fakes::LoopbackServer>(certificate, key,
+                                                              QList<QByteArray>{"h2", "http/1.1"});
     }
 
     void completedResponseInChunks()
@@ -460,25 +464,34 @@ private Q_SLOTS:
 
     // The request as the server received it: its target, the host with its
     // port, the program, the body asked for as it is and one request to the
-    // connection.
+    // connection. A server that would agree HTTP/2 is asked in HTTP/1.1, the
+    // protocol whose flow the client's read buffer holds back.
+    void requestAsSent_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("http") << false;
+        QTest::newRow("https to a server that prefers HTTP/2") << true;
+    }
     void requestAsSent()
     {
-        server.requestHeads.clear();
-        server.serve(u"/dl/file.xml?v=1,2"_s, fakes::LoopbackServer::response(200, "ok"));
+        QFETCH(bool, secure);
+        fakes::LoopbackServer &s = secure ? *http2Server : server;
+        s.requestHeads.clear();
+        s.serve(u"/dl/file.xml?v=1,2"_s, fakes::LoopbackServer::response(200, "ok"));
         platform::QtHttpClient client;
         QSignalSpy spy(&client, &HttpClient::stateChanged);
-        client.execute(QUrl(server.url(u"/dl/file.xml?v=1,2#part"_s)), 1 << 20);
+        client.execute(QUrl(s.url(u"/dl/file.xml?v=1,2#part"_s)), 1 << 20);
         QTRY_VERIFY(ended(spy));
-        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
-        QCOMPARE(server.requestHeads.size(), 1);
-        const QList<QByteArray> lines = server.requestHeads.at(0).trimmed().split('\n');
+        QCOMPARE(s.requestHeads.size(), 1);
+        const QList<QByteArray> lines = s.requestHeads.at(0).trimmed().split('\n');
         QCOMPARE(lines.at(0).trimmed(), QByteArray("GET /dl/file.xml?v=1,2 HTTP/1.1"));
+        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
         QMap<QByteArray, QByteArray> fields;
         for (const QByteArray &line : lines.mid(1))
             fields.insert(line.left(line.indexOf(':')).toLower(),
                           line.mid(line.indexOf(':') + 1).trimmed());
         const QMap<QByteArray, QByteArray> expected{
-            {"host", server.host().toLatin1()},
+            {"host", s.host().toLatin1()},
             {"user-agent", "HoopLedger/" + updatetests::runningVersion()},
             {"accept-encoding", "identity"},
             {"connection", "close"}};

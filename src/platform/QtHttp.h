@@ -15,7 +15,9 @@ namespace platform {
 class QtHttpClient : public HttpClient {
     Q_OBJECT
 public:
-    // Seconds without a byte moving after which a request is given up.
+    // Seconds a response's head may take to come, and its body then without
+    // a byte moving, before a request is given up; a body that keeps moving
+    // has no limit.
     static constexpr int StallTimeoutSeconds = 30;
     // Redirects followed for one request; a further one ends it in Error.
     static constexpr int MaxRedirects = 5;

@@ -4,7 +4,7 @@
 // (path and query, as the client sends it) with the bytes set for it,
 // written as given, and a 404 for any other target. Each answer closes its
 // connection unless it is held open (a transfer that stalls in the middle of
-// its body).
+// its body). An answer may go on with bytes that trickle in one at a time.
 
 #include <QByteArray>
 #include <QHash>
@@ -27,6 +27,9 @@ public:
     struct Answer {
         QByteArray bytes;
         bool holdOpen = false;
+        // Written after bytes, one byte every 100 ms: a transfer that keeps
+        // moving, slowly.
+        QByteArray trickle = {};
     };
 
     // Listens at once on a free port of 127.0.0.1.
@@ -66,6 +69,7 @@ private:
     void listen();
     void accept();
     void read(QTcpSocket *socket);
+    void trickle(QTcpSocket *socket, const Answer &answer);
 
     std::unique_ptr<QTcpServer> m_server;
     QHash<QString, Answer> m_answers;

@@ -515,24 +515,46 @@ private Q_SLOTS:
         QCOMPARE(states(spy).last(), int(HttpClient::Error));
     }
 
-    // A transfer that moves no byte for the stall limit is given up then,
-    // and not before.
-    void stalledTransferIsGivenUp()
+    // The stall limit counts silence, not the whole transfer: one that
+    // moves no byte for it is given up then, and not before; one whose bytes
+    // keep trickling in for longer than it completes.
+    void stallLimit_data()
     {
-        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
-        server.serve(u"/stall"_s, fakes::LoopbackServer::Answer{head + QByteArray(10, 's'), true});
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("trickle"); // after bytes, one every 100 ms
+        QTest::addColumn<QString>("why");        // a part of errorText(); empty: completes
+        QTest::newRow("silent in the middle of the body")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n") + QByteArray(10, 's')
+            << QByteArray() << u"sent nothing for 2 seconds"_s;
+        QTest::newRow("trickling for longer than the limit")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 30\r\n\r\n")
+            << QByteArray("thirty bytes, one at a time...") << QString();
+    }
+    void stallLimit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, trickle);
+        QFETCH(QString, why);
+        server.serve(
+            u"/slow"_s,
+            fakes::LoopbackServer::Answer{.bytes = bytes, .holdOpen = true, .trickle = trickle});
         platform::QtHttpClient client;
         // The program waits thirty seconds; the rule is the same at two.
         client.setStallTimeout(2);
         QSignalSpy spy(&client, &HttpClient::stateChanged);
         QElapsedTimer clock;
         clock.start();
-        client.execute(QUrl(server.url(u"/stall"_s)), 1 << 20);
+        client.execute(QUrl(server.url(u"/slow"_s)), 1 << 20);
         QTRY_VERIFY_WITH_TIMEOUT(ended(spy), 12000);
         QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(states(spy).last(), int(HttpClient::Error));
-        QVERIFY2(client.errorText().contains(u"sent nothing for 2 seconds"_s),
+        if (!why.isEmpty()) {
+            QCOMPARE(states(spy).last(), int(HttpClient::Error));
+            QVERIFY2(client.errorText().contains(why), qPrintable(client.errorText()));
+            return;
+        }
+        QVERIFY2(states(spy).last() == HttpClient::ResponseCompleted,
                  qPrintable(client.errorText()));
+        QCOMPARE(readBody(client), trickle);
     }
 
     // Plain http elsewhere is refused before any connection is made.

@@ -111,7 +111,8 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
 void QtHttpClient::send()
 {
     QNetworkReply *reply = m_network->get(getRequest(m_url, m_stallSeconds));
-    // The reply holds no more than this: the network waits.
+    // While the body arrives the reply holds no more than this unread and
+    // the network waits; ReadBufferBytes says what the body's end adds.
     reply->setReadBufferSize(ReadBufferBytes);
     m_reply = reply;
     m_done = false;

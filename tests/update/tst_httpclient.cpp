@@ -52,8 +52,13 @@ QByteArray readTestData(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What a client may hold of a body unread: its own buffer, and what the
-// system's socket buffer gives up at once when a connection closes.
+// What a client may hold of a body unread. While the body arrives: its read
+// buffer. As the body ends Qt hands over at once what its network thread
+// still held: up to that buffer again, and over TLS what its socket held.
+constexpr qint64 WhileArriving = platform::QtHttpClient::ReadBufferBytes;
+constexpr qint64 AsItEnds = 3 * platform::QtHttpClient::ReadBufferBytes;
+// Plain http, on this machine only, a body without a length brings at its
+// end what the system's socket buffer held.
 constexpr qint64 FewMegabytes = 8 * 1024 * 1024;
 
 // Tens of megabytes that no two offsets repeat in step with a chunk.
@@ -421,34 +426,43 @@ private Q_SLOTS:
     void largeBodyIsReadAsItArrives_data()
     {
         using fakes::LoopbackServer;
+        QTest::addColumn<bool>("secure");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<qint64>("cap");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<qint64>("held"); // the most the client may hold unread
         const QByteArray body = largeBody();
+        const QByteArray announced = LoopbackServer::response(200, body);
+        const QByteArray chunked = LoopbackServer::chunkedResponse(body, 100000);
+        const QByteArray closing = LoopbackServer::response(200, body, false);
         const qint64 roomy = 64 * 1024 * 1024;
         const qint64 tight = 2 * FewMegabytes;
-        QTest::newRow("announced length") << LoopbackServer::response(200, body) << roomy << false;
-        QTest::newRow("chunked") << LoopbackServer::chunkedResponse(body, 100000) << roomy << false;
-        QTest::newRow("ended by closing")
-            << LoopbackServer::response(200, body, false) << roomy << false;
-        QTest::newRow("chunked over the cap")
-            << LoopbackServer::chunkedResponse(body, 100000) << tight << true;
+        QTest::newRow("announced length") << false << announced << roomy << false << AsItEnds;
+        QTest::newRow("chunked") << false << chunked << roomy << false << FewMegabytes;
+        QTest::newRow("ended by closing") << false << closing << roomy << false << FewMegabytes;
+        QTest::newRow("chunked over the cap") << false << chunked << tight << true << WhileArriving;
         QTest::newRow("ended by closing over the cap")
-            << LoopbackServer::response(200, body, false) << tight << true;
+            << false << closing << tight << true << WhileArriving;
+        QTest::newRow("TLS, announced length") << true << announced << roomy << false << AsItEnds;
+        QTest::newRow("TLS, chunked") << true << chunked << roomy << false << AsItEnds;
+        QTest::newRow("TLS, ended by closing") << true << closing << roomy << false << AsItEnds;
     }
     void largeBodyIsReadAsItArrives()
     {
+        QFETCH(bool, secure);
         QFETCH(QByteArray, answer);
         QFETCH(qint64, cap);
         QFETCH(bool, refused);
-        server.serve(u"/large"_s, answer);
+        QFETCH(qint64, held);
+        fakes::LoopbackServer &s = secure ? *tlsServer : server;
+        s.serve(u"/large"_s, answer);
         platform::QtHttpClient client;
         StreamingReader reader(client);
         QSignalSpy spy(&client, &HttpClient::stateChanged);
-        client.execute(QUrl(server.url(u"/large"_s)), cap);
+        client.execute(QUrl(s.url(u"/large"_s)), cap);
         QTRY_VERIFY_WITH_TIMEOUT(ended(spy), 60000);
 
-        QVERIFY2(client.peakUnreadBytes() <= FewMegabytes,
+        QVERIFY2(client.peakUnreadBytes() <= held,
                  qPrintable(QString::number(client.peakUnreadBytes())));
         if (refused) {
             QCOMPARE(states(spy).last(), int(HttpClient::Error));

@@ -42,7 +42,10 @@ QNetworkRequest getRequest(const QUrl &url, int stallSeconds)
     // the transport rule before it is made.
     get.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                      QNetworkRequest::ManualRedirectPolicy);
-    get.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // HTTP/1.1 only: over HTTP/2 Qt grants the server credit as data
+    // arrives, not as it is read, and the read buffer would no longer hold
+    // the network back.
+    get.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     get.setTransferTimeout(stallSeconds * 1000);
     get.setHeader(QNetworkRequest::UserAgentHeader,
                   u"HoopLedger/%1.%2.%3"_s.arg(HOOPLEDGER_VERSION_MAJOR)
@@ -50,7 +53,7 @@ QNetworkRequest getRequest(const QUrl &url, int stallSeconds)
                       .arg(HOOPLEDGER_VERSION_PATCH));
     // The announced length must be the length of the body as read.
     get.setRawHeader("Accept-Encoding", "identity");
-    // One request to the connection (Qt leaves this out over HTTP/2).
+    // One request to the connection.
     get.setRawHeader("Connection", "close");
     return get;
 }
@@ -108,7 +111,8 @@ void QtHttpClient::execute(const QUrl &url, qint64 maxBodyBytes)
 void QtHttpClient::send()
 {
     QNetworkReply *reply = m_network->get(getRequest(m_url, m_stallSeconds));
-    // The reply holds no more than this: the network waits.
+    // While the body arrives the reply holds no more than this unread and
+    // the network waits; ReadBufferBytes says what the body's end adds.
     reply->setReadBufferSize(ReadBufferBytes);
     m_reply = reply;
     m_done = false;

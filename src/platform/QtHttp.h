@@ -15,12 +15,17 @@ namespace platform {
 class QtHttpClient : public HttpClient {
     Q_OBJECT
 public:
-    // Seconds without a byte moving after which a request is given up.
+    // Seconds a response's head may take to come, and its body then without
+    // a byte moving, before a request is given up; a body that keeps moving
+    // has no limit.
     static constexpr int StallTimeoutSeconds = 30;
     // Redirects followed for one request; a further one ends it in Error.
     static constexpr int MaxRedirects = 5;
-    // The most body bytes held for the reader while the connection lasts;
-    // beyond it the network waits.
+    // The reply's read buffer: while the body arrives, the most of it held
+    // for the reader; beyond it the network waits. As the body ends Qt hands
+    // over at once what its network thread still held, so the reply may then
+    // hold up to about twice this (over plain http, which reaches only this
+    // machine, a body without a length brings what the system's socket held).
     static constexpr qint64 ReadBufferBytes = 256 * 1024;
 
     explicit QtHttpClient(QObject *parent = nullptr);

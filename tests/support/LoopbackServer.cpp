@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslServer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -13,12 +14,14 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<QTcpServer>())
     listen();
 }
 
-LoopbackServer::LoopbackServer(const QSslCertificate &certificate, const QSslKey &key)
+LoopbackServer::LoopbackServer(const QSslCertificate &certificate, const QSslKey &key,
+                               const QList<QByteArray> &protocols)
 {
     auto server = std::make_unique<QSslServer>();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(certificate);
     tls.setPrivateKey(key);
+    tls.setAllowedNextProtocols(protocols);
     server->setSslConfiguration(tls);
     m_server = std::move(server);
     listen();
@@ -104,8 +107,27 @@ void LoopbackServer::read(QTcpSocket *socket)
     requests.append(target);
     const Answer answer = m_answers.value(target, Answer{response(404, "Not here")});
     socket->write(answer.bytes);
-    if (!answer.holdOpen)
+    if (!answer.trickle.isEmpty())
+        trickle(socket, answer);
+    else if (!answer.holdOpen)
         socket->disconnectFromHost();
+}
+
+void LoopbackServer::trickle(QTcpSocket *socket, const Answer &answer)
+{
+    auto *timer = new QTimer(socket);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, socket,
+            [socket, timer, bytes = answer.trickle, holdOpen = answer.holdOpen,
+             sent = qsizetype(0)]() mutable {
+                socket->write(bytes.sliced(sent++, 1));
+                if (sent < bytes.size())
+                    return;
+                timer->stop();
+                if (!holdOpen)
+                    socket->disconnectFromHost();
+            });
+    timer->start(100);
 }
 
 } // namespace fakes

@@ -4,7 +4,7 @@
 // (path and query, as the client sends it) with the bytes set for it,
 // written as given, and a 404 for any other target. Each answer closes its
 // connection unless it is held open (a transfer that stalls in the middle of
-// its body).
+// its body). An answer may go on with bytes that trickle in one at a time.
 
 #include <QByteArray>
 #include <QHash>
@@ -27,12 +27,17 @@ public:
     struct Answer {
         QByteArray bytes;
         bool holdOpen = false;
+        // Written after bytes, one byte every 100 ms: a transfer that keeps
+        // moving, slowly.
+        QByteArray trickle = {};
     };
 
     // Listens at once on a free port of 127.0.0.1.
     LoopbackServer();
-    // The same over TLS, as the holder of certificate and key.
-    LoopbackServer(const QSslCertificate &certificate, const QSslKey &key);
+    // The same over TLS, as the holder of certificate and key, agreeing the
+    // first of protocols (ALPN names, "h2", "http/1.1") that the client offers.
+    LoopbackServer(const QSslCertificate &certificate, const QSslKey &key,
+                   const QList<QByteArray> &protocols = {});
     ~LoopbackServer() override;
 
     quint16 port() const { return m_server->serverPort(); }
@@ -64,6 +69,7 @@ private:
     void listen();
     void accept();
     void read(QTcpSocket *socket);
+    void trickle(QTcpSocket *socket, const Answer &answer);
 
     std::unique_ptr<QTcpServer> m_server;
     QHash<QString, Answer> m_answers;

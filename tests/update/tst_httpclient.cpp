@@ -52,8 +52,13 @@ QByteArray readTestData(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What a client may hold of a body unread: its own buffer, and what the
-// system's socket buffer gives up at once when a connection closes.
+// What a client may hold of a body unread. While the body arrives: its read
+// buffer. As the body ends Qt hands over at once what its network thread
+// still held: up to that buffer again, and over TLS what its socket held.
+constexpr qint64 WhileArriving = platform::QtHttpClient::ReadBufferBytes;
+constexpr qint64 AsItEnds = 3 * platform::QtHttpClient::ReadBufferBytes;
+// Plain http, on this machine only, a body without a length brings at its
+// end what the system's socket buffer held.
 constexpr qint64 FewMegabytes = 8 * 1024 * 1024;
 
 // Tens of megabytes that no two offsets repeat in step with a chunk.
@@ -103,6 +108,8 @@ class HttpClientTest : public QObject {
     Q_OBJECT
     fakes::LoopbackServer server;
     std::unique_ptr<fakes::LoopbackServer> tlsServer;
+    // Agrees HTTP/2 with a client that offers it, and then speaks none.
+    std::unique_ptr<fakes::LoopbackServer> http2Server;
 
 private Q_SLOTS:
     // The TLS server shows the tests' certificate, which only this test's
@@ -117,6 +124,8 @@ private Q_SLOTS:
         trusting.addCaCertificate(certificate);
         QSslConfiguration::setDefaultConfiguration(trusting);
         tlsServer = std::make_unique<fakes::LoopbackServer>(certificate, key);
+        http2Server = std::make_unique<fakes::LoopbackServer>(certificate, key,
+                                                              QList<QByteArray>{"h2", "http/1.1"});
     }
 
     void completedResponseInChunks()
@@ -417,34 +426,43 @@ private Q_SLOTS:
     void largeBodyIsReadAsItArrives_data()
     {
         using fakes::LoopbackServer;
+        QTest::addColumn<bool>("secure");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<qint64>("cap");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<qint64>("held"); // the most the client may hold unread
         const QByteArray body = largeBody();
+        const QByteArray announced = LoopbackServer::response(200, body);
+        const QByteArray chunked = LoopbackServer::chunkedResponse(body, 100000);
+        const QByteArray closing = LoopbackServer::response(200, body, false);
         const qint64 roomy = 64 * 1024 * 1024;
         const qint64 tight = 2 * FewMegabytes;
-        QTest::newRow("announced length") << LoopbackServer::response(200, body) << roomy << false;
-        QTest::newRow("chunked") << LoopbackServer::chunkedResponse(body, 100000) << roomy << false;
-        QTest::newRow("ended by closing")
-            << LoopbackServer::response(200, body, false) << roomy << false;
-        QTest::newRow("chunked over the cap")
-            << LoopbackServer::chunkedResponse(body, 100000) << tight << true;
+        QTest::newRow("announced length") << false << announced << roomy << false << AsItEnds;
+        QTest::newRow("chunked") << false << chunked << roomy << false << FewMegabytes;
+        QTest::newRow("ended by closing") << false << closing << roomy << false << FewMegabytes;
+        QTest::newRow("chunked over the cap") << false << chunked << tight << true << WhileArriving;
         QTest::newRow("ended by closing over the cap")
-            << LoopbackServer::response(200, body, false) << tight << true;
+            << false << closing << tight << true << WhileArriving;
+        QTest::newRow("TLS, announced length") << true << announced << roomy << false << AsItEnds;
+        QTest::newRow("TLS, chunked") << true << chunked << roomy << false << AsItEnds;
+        QTest::newRow("TLS, ended by closing") << true << closing << roomy << false << AsItEnds;
     }
     void largeBodyIsReadAsItArrives()
     {
+        QFETCH(bool, secure);
         QFETCH(QByteArray, answer);
         QFETCH(qint64, cap);
         QFETCH(bool, refused);
-        server.serve(u"/large"_s, answer);
+        QFETCH(qint64, held);
+        fakes::LoopbackServer &s = secure ? *tlsServer : server;
+        s.serve(u"/large"_s, answer);
         platform::QtHttpClient client;
         StreamingReader reader(client);
         QSignalSpy spy(&client, &HttpClient::stateChanged);
-        client.execute(QUrl(server.url(u"/large"_s)), cap);
+        client.execute(QUrl(s.url(u"/large"_s)), cap);
         QTRY_VERIFY_WITH_TIMEOUT(ended(spy), 60000);
 
-        QVERIFY2(client.peakUnreadBytes() <= FewMegabytes,
+        QVERIFY2(client.peakUnreadBytes() <= held,
                  qPrintable(QString::number(client.peakUnreadBytes())));
         if (refused) {
             QCOMPARE(states(spy).last(), int(HttpClient::Error));
@@ -460,25 +478,34 @@ private Q_SLOTS:
 
     // The request as the server received it: its target, the host with its
     // port, the program, the body asked for as it is and one request to the
-    // connection.
+    // connection. A server that would agree HTTP/2 is asked in HTTP/1.1, the
+    // protocol whose flow the client's read buffer holds back.
+    void requestAsSent_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("http") << false;
+        QTest::newRow("https to a server that prefers HTTP/2") << true;
+    }
     void requestAsSent()
     {
-        server.requestHeads.clear();
-        server.serve(u"/dl/file.xml?v=1,2"_s, fakes::LoopbackServer::response(200, "ok"));
+        QFETCH(bool, secure);
+        fakes::LoopbackServer &s = secure ? *http2Server : server;
+        s.requestHeads.clear();
+        s.serve(u"/dl/file.xml?v=1,2"_s, fakes::LoopbackServer::response(200, "ok"));
         platform::QtHttpClient client;
         QSignalSpy spy(&client, &HttpClient::stateChanged);
-        client.execute(QUrl(server.url(u"/dl/file.xml?v=1,2#part"_s)), 1 << 20);
+        client.execute(QUrl(s.url(u"/dl/file.xml?v=1,2#part"_s)), 1 << 20);
         QTRY_VERIFY(ended(spy));
-        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
-        QCOMPARE(server.requestHeads.size(), 1);
-        const QList<QByteArray> lines = server.requestHeads.at(0).trimmed().split('\n');
+        QCOMPARE(s.requestHeads.size(), 1);
+        const QList<QByteArray> lines = s.requestHeads.at(0).trimmed().split('\n');
         QCOMPARE(lines.at(0).trimmed(), QByteArray("GET /dl/file.xml?v=1,2 HTTP/1.1"));
+        QCOMPARE(states(spy).last(), int(HttpClient::ResponseCompleted));
         QMap<QByteArray, QByteArray> fields;
         for (const QByteArray &line : lines.mid(1))
             fields.insert(line.left(line.indexOf(':')).toLower(),
                           line.mid(line.indexOf(':') + 1).trimmed());
         const QMap<QByteArray, QByteArray> expected{
-            {"host", server.host().toLatin1()},
+            {"host", s.host().toLatin1()},
             {"user-agent", "HoopLedger/" + updatetests::runningVersion()},
             {"accept-encoding", "identity"},
             {"connection", "close"}};
@@ -502,24 +529,46 @@ private Q_SLOTS:
         QCOMPARE(states(spy).last(), int(HttpClient::Error));
     }
 
-    // A transfer that moves no byte for the stall limit is given up then,
-    // and not before.
-    void stalledTransferIsGivenUp()
+    // The stall limit counts silence, not the whole transfer: one that
+    // moves no byte for it is given up then, and not before; one whose bytes
+    // keep trickling in for longer than it completes.
+    void stallLimit_data()
     {
-        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n";
-        server.serve(u"/stall"_s, fakes::LoopbackServer::Answer{head + QByteArray(10, 's'), true});
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("trickle"); // after bytes, one every 100 ms
+        QTest::addColumn<QString>("why");        // a part of errorText(); empty: completes
+        QTest::newRow("silent in the middle of the body")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n") + QByteArray(10, 's')
+            << QByteArray() << u"sent nothing for 2 seconds"_s;
+        QTest::newRow("trickling for longer than the limit")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 30\r\n\r\n")
+            << QByteArray("thirty bytes, one at a time...") << QString();
+    }
+    void stallLimit()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, trickle);
+        QFETCH(QString, why);
+        server.serve(
+            u"/slow"_s,
+            fakes::LoopbackServer::Answer{.bytes = bytes, .holdOpen = true, .trickle = trickle});
         platform::QtHttpClient client;
         // The program waits thirty seconds; the rule is the same at two.
         client.setStallTimeout(2);
         QSignalSpy spy(&client, &HttpClient::stateChanged);
         QElapsedTimer clock;
         clock.start();
-        client.execute(QUrl(server.url(u"/stall"_s)), 1 << 20);
+        client.execute(QUrl(server.url(u"/slow"_s)), 1 << 20);
         QTRY_VERIFY_WITH_TIMEOUT(ended(spy), 12000);
         QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(states(spy).last(), int(HttpClient::Error));
-        QVERIFY2(client.errorText().contains(u"sent nothing for 2 seconds"_s),
+        if (!why.isEmpty()) {
+            QCOMPARE(states(spy).last(), int(HttpClient::Error));
+            QVERIFY2(client.errorText().contains(why), qPrintable(client.errorText()));
+            return;
+        }
+        QVERIFY2(states(spy).last() == HttpClient::ResponseCompleted,
                  qPrintable(client.errorText()));
+        QCOMPARE(readBody(client), trickle);
     }
 
     // Plain http elsewhere is refused before any connection is made.

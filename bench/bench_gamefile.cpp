@@ -2,11 +2,12 @@
 // file, through the program's own windows: File > "Save" and File > "Import
 // Game File" as the menu runs them (the desktop's boxes and dialogs answered
 // by the fakes), each timed by turns with its floor:
-// - Save: the same text built from the same cells in plain Qt (one QString
-//   appended in place, its UTF-8 bytes) and written into the same path
-//   with the same steps that make the program's save last (a new file
-//   beside it, synced, renamed over the path, the folder synced), in plain
-//   POSIX;
+// - Save, of the longer game as played: the same text built from the same
+//   cells in plain Qt (one QString appended in place, a quote or line break
+//   mended as the program's writer mends it, the bytes in the code page it
+//   chooses) and written into the same path with the same steps that make
+//   the program's save last (a new file beside it, synced, renamed over the
+//   path, the folder synced), in plain POSIX;
 // - Import: two games imported in turn, each onto the other (a played game,
 //   and the same game played on a second time), the floor the same screen changes written into
 //   plain Qt copies of the windows (PlainCopy.h), then repainted.
@@ -34,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -65,22 +67,27 @@ void measure(const char *name, int rounds, const std::function<void()> &step)
                 times[times.size() / 2], times.front(), times.back());
 }
 
-// Runs `real(r)` and `floor(r)` by turns, each followed by its repaint;
-// prints both and returns the ratio of the medians.
+// What a timed step waits for: the repaints it asked for, or nothing (a part
+// that touches no window, whose time the event loop's round would blur).
+enum class Then { Repaint, Nothing };
+
+// Runs `real(r)` and `floor(r)` by turns, each followed by `then`; prints
+// both and returns the ratio of the medians.
 double besideFloor(const char *name, int rounds, const std::function<void(int)> &real,
-                   const std::function<void(int)> &floor)
+                   const std::function<void(int)> &floor, Then then = Then::Repaint)
 {
     std::vector<double> r, f;
     QElapsedTimer timer;
+    const auto step = [&](const std::function<void(int)> &run, int i, std::vector<double> &times) {
+        timer.start();
+        run(i);
+        if (then == Then::Repaint)
+            settle();
+        times.push_back(double(timer.nsecsElapsed()));
+    };
     for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        real(i);
-        settle();
-        r.push_back(double(timer.nsecsElapsed()));
-        timer.start();
-        floor(i);
-        settle();
-        f.push_back(double(timer.nsecsElapsed()));
+        step(real, i, r);
+        step(floor, i, f);
     }
     bench::printBeside(name, r, f);
     return bench::median(r) / bench::median(f);
@@ -109,10 +116,57 @@ bool plainSave(const QByteArray &path, const QByteArray &folder, const QByteArra
     return ::close(dir) == 0 && done;
 }
 
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+
+// The characters of the bytes 0x80 to 0x9F in Windows-1252, as Qt's codec
+// reads them; the other bytes are the characters of their own number.
+const QString &windows1252High()
+{
+    static const QString high = [] {
+        QByteArray bytes;
+        for (int b = 0x80; b < 0xA0; ++b)
+            bytes += char(b);
+        QStringDecoder windows1252("windows-1252");
+        return QString(windows1252.decode(bytes));
+    }();
+    return high;
+}
+
+QByteArray plainUtf8(const QString &text)
+{
+    return text.startsWith(QChar(0xFEFF)) ? Utf8Mark + text.toUtf8() : text.toUtf8();
+}
+
+// The file's bytes in the code page the program's writer chooses: ASCII as
+// it stands; Windows-1252 when that holds every character and its bytes do
+// not read as UTF-8; UTF-8 otherwise.
+[[gnu::always_inline]] inline QByteArray plainBytes(const QString &text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLatin1();
+    const QString &high = windows1252High();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *next = bytes.data();
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF)) {
+            *next++ = char(c.unicode());
+            continue;
+        }
+        const qsizetype i = high.indexOf(c);
+        if (i < 0)
+            return plainUtf8(text);
+        *next++ = char(0x80 + i);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Decoded only when made a QString.
+    const QString readBack = utf8.decode(bytes);
+    return bytes.startsWith(Utf8Mark) || !utf8.hasError() ? plainUtf8(text) : bytes;
+}
+
 // The game data file as a plain Qt developer builds it from the program's
-// table of its fields: the cells' texts as they stand appended to one
-// QString, then its UTF-8 bytes (the played game's names have letters
-// beyond Windows-1252, so the program's file is UTF-8 too).
+// table of its fields: the cells' texts appended to one QString, a quote
+// written as ' and a line break (CR LF as one) as a blank, as the format has
+// no escape, then its bytes (plainBytes).
 [[gnu::always_inline]] inline QByteArray plainText(const sheet::GameSheet &sheet)
 {
     using Kind = files::GameFieldKind;
@@ -120,7 +174,14 @@ bool plainSave(const QByteArray &path, const QByteArray &folder, const QByteArra
     text.reserve(4096);
     const auto quoted = [&text](const QString &value) {
         text += u'"';
-        text += value;
+        if (std::any_of(value.begin(), value.end(),
+                        [](QChar c) { return c == u'"' || c == u'\r' || c == u'\n'; })) {
+            QString mended = value;
+            mended.replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(u'\n', u' ');
+            text += mended.replace(u'"', u'\'');
+        } else {
+            text += value;
+        }
         text += u'"';
     };
     for (const files::GameRecordLayout &record : files::gameFileLayout()) {
@@ -152,7 +213,7 @@ bool plainSave(const QByteArray &path, const QByteArray &folder, const QByteArra
         }
         text += u"\r\n"_s;
     }
-    return text.toUtf8();
+    return plainBytes(text);
 }
 
 // The two figures of Save, the command and its text alone, each as a pair
@@ -215,34 +276,81 @@ int main(int argc, char *argv[])
     app::Session session;
     session.startUp();
     session.stat()->show();
-    gametest::playGame(session);
     // The number of overtime periods, asked by the saves of the two games.
     fake.messages.inputs = {u"2"_s, u"2"_s};
-
     forms::CommandRegistry &commands = session.commands();
-    settle();
-    // Two games with different figures in most cells: the played game, and
-    // the same game played on a second time.
+
+    // Two games with different figures in most cells, each saved as played
+    // (a name holds a quote, others letters beyond Windows-1252): the played
+    // game, and the same game played on a second time, the widest. The
+    // floor's text must be the program's file of each.
     const QString played = folder.filePath(u"played.txt"_s);
     const QString longer = folder.filePath(u"longer.txt"_s);
-    fake.files.savePaths = {played};
-    commands.run({u"stat"_s, u"mnufilesave"_s});
-    gametest::playGame(session);
-    fake.files.savePaths = {longer};
-    commands.run({u"stat"_s, u"mnufilesave"_s});
-    const QByteArray bytes = readAll(played);
-    if (bytes.isEmpty() || readAll(longer).isEmpty()) {
-        std::fprintf(stderr, "the games were not saved\n");
+    QByteArray longerBytes;
+    for (const QString &game : {played, longer}) {
+        gametest::playGame(session);
+        settle();
+        fake.files.savePaths = {game};
+        commands.run({u"stat"_s, u"mnufilesave"_s});
+        const QByteArray bytes = readAll(game);
+        if (bytes.isEmpty() || plainText(session.sheet()) != bytes) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(game).fileName()),
+                         bytes.isEmpty() ? "the game was not saved"
+                                         : "the floor's text differs from the program's file");
+            return 1;
+        }
+        longerBytes = bytes;
+    }
+    const QByteArray playedBytes = readAll(played);
+    // The games' files are UTF-8; the floor's other code pages are held to
+    // the program's writer on texts of their own.
+    for (const QString &text : {u"4 Smith"_s, u"12 M\u00FCller \u20AC"_s, u"\u00C3\u00A9"_s,
+                                u"\uFEFF4 Smith"_s, u"14 \u0110or\u0111e"_s}) {
+        if (plainBytes(text) != files::encodeRecordText(text)) {
+            std::fprintf(stderr, "the floor writes \"%s\" in another code page\n",
+                         qPrintable(text));
+            return 1;
+        }
+    }
+    std::printf("game data file: %lld bytes (the longer game %lld), %d messages shown\n",
+                static_cast<long long>(playedBytes.size()),
+                static_cast<long long>(longerBytes.size()), int(fake.messages.shown.size()));
+
+    // Save of the longer game as played. The program's save and the floor's
+    // write the same bytes, each once untimed, so that every timed round of
+    // both replaces a file.
+    const QString saved = folder.filePath(u"game.txt"_s);
+    const QByteArray savedName = QFile::encodeName(saved);
+    const QByteArray folderName = QFile::encodeName(folder.path());
+    const QString dialogFolder = fake.documentsFolder();
+    QWidget *window = session.stat();
+    programSave(commands, fake, saved);
+    const QByteArray programBytes = readAll(saved);
+    if (!floorSave(session.sheet(), dialogFolder, savedName, folderName, window)
+        || readAll(saved) != programBytes || programBytes != longerBytes) {
+        std::fprintf(stderr, "the floor's save differs from the program's\n");
         return 1;
     }
-    std::printf("game data file: %lld bytes, %d messages shown\n",
-                static_cast<long long>(bytes.size()), int(fake.messages.shown.size()));
+    bool floorSaved = true;
+    const double saveRatio = besideFloor(
+        "Save (the command)", rounds, [&](int) { programSave(commands, fake, saved); },
+        [&](int) {
+            floorSaved = floorSave(session.sheet(), dialogFolder, savedName, folderName, window)
+                && floorSaved;
+        });
+    if (!floorSaved) {
+        std::fprintf(stderr, "the floor's save failed\n");
+        return 1;
+    }
+    const double textRatio = besideFloor(
+        "the file's bytes made", rounds, [&](int) { (void)programText(session.sheet()); },
+        [&](int) { (void)floorText(session.sheet()); }, Then::Nothing);
+
     const QString games[] = {played, longer};
     const auto import = [&](int i) {
         fake.files.openPaths = {games[i % 2]};
         commands.run({u"stat"_s, u"mnuFileOpen"_s});
     };
-
     // What one import changes: the cells announced, the controls that differ.
     bench::PlainCopy copy(session.windows().created());
     settle();
@@ -258,34 +366,8 @@ int main(int argc, char *argv[])
     const auto changes = bench::PlainCopy::changes(before, copy.looks());
     std::printf("an import announces %d cell changes; %zu of the %zu controls differ\n", announced,
                 changes.size(), copy.controlCount());
-    if (files::gameFile(session.sheet()) != bytes) {
+    if (files::gameFile(session.sheet()) != playedBytes) {
         std::fprintf(stderr, "the imported game saves differently\n");
-        return 1;
-    }
-
-    // The program's save and the floor's write the same bytes, each once
-    // untimed, so that every timed round of both replaces a file.
-    const QString saved = folder.filePath(u"game.txt"_s);
-    const QByteArray savedName = QFile::encodeName(saved);
-    const QByteArray folderName = QFile::encodeName(folder.path());
-    const QString dialogFolder = fake.documentsFolder();
-    QWidget *window = session.stat();
-    programSave(commands, fake, saved);
-    const QByteArray programBytes = readAll(saved);
-    if (!floorSave(session.sheet(), dialogFolder, savedName, folderName, window)
-        || readAll(saved) != programBytes || programBytes != bytes) {
-        std::fprintf(stderr, "the floor's save differs from the program's\n");
-        return 1;
-    }
-    bool floorSaved = true;
-    const double saveRatio = besideFloor(
-        "Save (the command)", rounds, [&](int) { programSave(commands, fake, saved); },
-        [&](int) {
-            floorSaved = floorSave(session.sheet(), dialogFolder, savedName, folderName, window)
-                && floorSaved;
-        });
-    if (!floorSaved) {
-        std::fprintf(stderr, "the floor's save failed\n");
         return 1;
     }
     // The import of one game onto the other and back, turn about
@@ -295,11 +377,8 @@ int main(int argc, char *argv[])
         [&](int i) { copy.replay(changes, i % 2 == 0); });
     fake.messages.shown.clear();
 
-    const double textRatio = besideFloor(
-        "the file's bytes made", rounds, [&](int) { (void)programText(session.sheet()); },
-        [&](int) { (void)floorText(session.sheet()); });
-    measure("the file read and checked", rounds, [&] { (void)files::readGameFile(bytes); });
-    const files::GameFileReading reading = files::readGameFile(bytes);
+    measure("the file read and checked", rounds, [&] { (void)files::readGameFile(playedBytes); });
+    const files::GameFileReading reading = files::readGameFile(playedBytes);
     const app::GameClearing clearing(session.sheet(), session.own(), session.opponent());
     measure("the checked file into the game", rounds,
             [&] { files::importGame(session.sheet(), reading.records, clearing); });

@@ -12,8 +12,8 @@
 //   and the same game played on a second time), the floor the same screen changes written into
 //   plain Qt copies of the windows (PlainCopy.h), then repainted.
 // Then the parts of both alone: the file's bytes made from the game (beside
-// the floor's text), the file read and checked, the checked file written
-// into the game.
+// the floor's text), the file read and checked (beside a plain reader that
+// reads and checks the same fields), the checked file written into the game.
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_gamefile [rounds] [folder]
 //
@@ -38,8 +38,11 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -216,6 +219,222 @@ QByteArray plainUtf8(const QString &text)
     return plainBytes(text);
 }
 
+// A field as the floor's reader reads it.
+struct PlainField {
+    enum Shape : char { Quoted, Bare, Empty };
+    Shape shape = Empty;
+    QString text;
+};
+using PlainRecord = QList<PlainField>;
+
+// The fields of a record file one after another: a comma or a line end
+// between two, a quoted text ended by a quote that a separator follows,
+// blanks around a field left out, blank lines passed over.
+class PlainFields {
+public:
+    explicit PlainFields(const QString &text) : m_text(text) { }
+
+    std::optional<PlainField> next()
+    {
+        for (;;) {
+            while (m_pos < m_text.size() && isBlank(m_text[m_pos]))
+                ++m_pos;
+            if (m_pos < m_text.size() && !isLineEnd(m_text[m_pos]))
+                break;
+            const bool afterComma = std::exchange(m_afterComma, false);
+            if (m_pos == m_text.size())
+                return afterComma ? std::optional(PlainField{}) : std::nullopt;
+            skipLineEnd();
+            if (afterComma)
+                return PlainField{};
+        }
+        m_afterComma = false;
+        PlainField field;
+        if (m_text[m_pos] == u'"')
+            field = quoted();
+        else if (m_text[m_pos] != u',')
+            field = bare();
+        if (m_pos < m_text.size()) {
+            if (m_text[m_pos] == u',') {
+                ++m_pos;
+                m_afterComma = true;
+            } else if (isLineEnd(m_text[m_pos])) {
+                skipLineEnd();
+            }
+        }
+        return field;
+    }
+
+private:
+    static bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+    static bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+    bool isSeparator(qsizetype i) const
+    {
+        return i == m_text.size() || m_text[i] == u',' || isLineEnd(m_text[i]);
+    }
+    void skipLineEnd() { m_pos += QStringView(m_text).sliced(m_pos).startsWith(u"\r\n") ? 2 : 1; }
+    PlainField quoted()
+    {
+        const qsizetype start = ++m_pos;
+        while (m_pos < m_text.size() && !isLineEnd(m_text[m_pos])) {
+            if (m_text[m_pos] == u'"' && isSeparator(m_pos + 1)) {
+                PlainField field{PlainField::Quoted, m_text.sliced(start, m_pos - start)};
+                ++m_pos;
+                return field;
+            }
+            ++m_pos;
+        }
+        return {PlainField::Quoted, m_text.sliced(start, m_pos - start)};
+    }
+    PlainField bare()
+    {
+        const qsizetype start = m_pos;
+        while (!isSeparator(m_pos))
+            ++m_pos;
+        qsizetype end = m_pos;
+        while (end > start && isBlank(m_text[end - 1]))
+            --end;
+        return {PlainField::Bare, m_text.sliced(start, end - start)};
+    }
+
+    const QString &m_text;
+    qsizetype m_pos = 0;
+    bool m_afterComma = false;
+};
+
+// A whole number of at most `most` digits, blanks around it allowed.
+std::optional<qint64> plainDigits(QStringView text, qsizetype most)
+{
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > most
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+bool isPlainWhole(QStringView text)
+{
+    return plainDigits(text, 9).has_value();
+}
+
+// "hh:mm:ss", the hours two digits or more, within the seconds a cell holds.
+bool isPlainTime(QStringView text)
+{
+    const qsizetype h = text.size() - 6;
+    if (h < 2 || text[h] != u':' || text[h + 3] != u':')
+        return false;
+    const std::optional<qint64> hours = plainDigits(text.first(h), 15);
+    const std::optional<qint64> minutes = plainDigits(text.sliced(h + 1, 2), 2);
+    const std::optional<qint64> seconds = plainDigits(text.sliced(h + 4, 2), 2);
+    return hours && minutes && seconds && *minutes < 60 && *seconds < 60
+        && *hours * 3600 + *minutes * 60 + *seconds <= qint64(sheet::LargestNumber);
+}
+
+// A count's text within the largest number either way: only a text longer
+// than fifteen characters can hold one beyond it. Its number is the sign,
+// digits and point it begins with, blanks left out.
+bool isPlainCount(QStringView text)
+{
+    if (text.size() <= 15)
+        return true;
+    QString number = text.toString();
+    number.remove(u' ').remove(u'\t');
+    qsizetype end = number.startsWith(u'+') || number.startsWith(u'-') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; end < number.size(); ++end) {
+        if (number[end] >= u'0' && number[end] <= u'9')
+            digits = true;
+        else if (number[end] == u'.' && !point)
+            point = true;
+        else
+            break;
+    }
+    return !digits || std::fabs(QStringView(number).first(end).toDouble()) <= sheet::LargestNumber;
+}
+
+// Whether a field holds what the program's table says its field must.
+bool plainFits(const files::GameField &layout, const PlainField &field)
+{
+    using Kind = files::GameFieldKind;
+    const bool bare = field.shape == PlainField::Bare;
+    const bool quoted = field.shape == PlainField::Quoted;
+    const bool empty = field.shape == PlainField::Empty;
+    switch (layout.kind) {
+    case Kind::Minutes:
+        return !empty && isPlainTime(field.text);
+    case Kind::Count:
+        return bare && isPlainWhole(field.text);
+    case Kind::GamePeriods:
+    case Kind::OppPeriods:
+        return quoted && isPlainWhole(field.text);
+    case Kind::OvertimeCount:
+        return empty || (quoted && plainDigits(field.text, 9).value_or(100) < 100);
+    case Kind::Mark:
+    case Kind::OvertimeMark:
+        return empty || (bare && isPlainWhole(field.text));
+    case Kind::Text:
+        return !layout.count || isPlainCount(field.text);
+    default:
+        return true;
+    }
+}
+
+// The file's text: UTF-8 after its mark or where its bytes are UTF-8,
+// Windows-1252 otherwise.
+QString plainDecoded(const QByteArray &bytes)
+{
+    const bool marked = bytes.startsWith(Utf8Mark);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(QByteArrayView(bytes).sliced(marked ? Utf8Mark.size() : 0));
+    if (!marked && utf8.hasError()) {
+        QStringDecoder windows1252("windows-1252");
+        text = windows1252.decode(bytes);
+    }
+    return text;
+}
+
+// The floor's reader: the file's records, each field checked for what the
+// program's table says it must hold as it is read; none when the file is no
+// game data file.
+[[gnu::always_inline]] inline std::vector<PlainRecord> plainRead(const QByteArray &bytes)
+{
+    if (bytes.size() > files::MaxGameFileSize || bytes.contains('\0'))
+        return {};
+    const QString text = plainDecoded(bytes);
+    PlainFields fields(text);
+    const std::vector<files::GameRecordLayout> &layout = files::gameFileLayout();
+    std::vector<PlainRecord> records;
+    records.reserve(layout.size());
+    for (const files::GameRecordLayout &kinds : layout) {
+        PlainRecord record;
+        record.reserve(qsizetype(kinds.size()));
+        for (const files::GameField &kind : kinds) {
+            std::optional<PlainField> field = fields.next();
+            if (!field || !plainFits(kind, *field))
+                return {};
+            record.append(std::move(*field));
+        }
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+// Whether the floor's reader read the program's records.
+bool sameRecords(const std::vector<files::Record> &program, const std::vector<PlainRecord> &plain)
+{
+    const auto sameField = [](const files::Field &a, const PlainField &b) {
+        const PlainField::Shape shape = a.kind == files::Field::Kind::Quoted ? PlainField::Quoted
+            : a.kind == files::Field::Kind::Bare                             ? PlainField::Bare
+                                                                             : PlainField::Empty;
+        return shape == b.shape && a.text == b.text;
+    };
+    return std::equal(program.begin(), program.end(), plain.begin(), plain.end(),
+                      [&](const files::Record &a, const PlainRecord &b) {
+                          return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameField);
+                      });
+}
+
 // The two figures of Save, the command and its text alone, each as a pair
 // of functions never inlined, program and floor, so that callgrind can
 // weigh the two (see the README).
@@ -227,6 +446,17 @@ QByteArray plainUtf8(const QString &text)
 [[gnu::noinline]] QByteArray floorText(const sheet::GameSheet &sheet)
 {
     return plainText(sheet);
+}
+
+// The file read and checked, program and floor, apart for callgrind too.
+[[gnu::noinline]] files::GameFileReading programRead(const QByteArray &bytes)
+{
+    return files::readGameFile(bytes);
+}
+
+[[gnu::noinline]] std::vector<PlainRecord> floorRead(const QByteArray &bytes)
+{
+    return plainRead(bytes);
 }
 
 // File > "Save" as the menu runs it, into `path`.
@@ -377,13 +607,45 @@ int main(int argc, char *argv[])
         [&](int i) { copy.replay(changes, i % 2 == 0); });
     fake.messages.shown.clear();
 
-    measure("the file read and checked", rounds, [&] { (void)files::readGameFile(playedBytes); });
+    // The played game's file read and checked, beside a plain reader of the
+    // same fields, which must read the program's records from both files.
+    for (const QString &game : games) {
+        const QByteArray file = readAll(game);
+        const files::GameFileReading reading = programRead(file);
+        if (!reading.isGameFile() || !sameRecords(reading.records, floorRead(file))) {
+            std::fprintf(stderr, "%s: the floor's reader reads other records than the program's\n",
+                         qPrintable(QFileInfo(game).fileName()));
+            return 1;
+        }
+    }
     const files::GameFileReading reading = files::readGameFile(playedBytes);
+    // ... and refuses the files the program refuses: each field in turn made
+    // a quoted count beyond the largest, which only a label, a name or a
+    // text that holds no count may hold.
+    QList<files::Record> changed(reading.records.begin(), reading.records.end());
+    for (files::Record &record : changed) {
+        for (files::Field &field : record) {
+            const files::Field kept =
+                std::exchange(field, files::Field::quoted(u"1000000000000000"_s));
+            const QByteArray file = files::recordFile(changed);
+            field = kept;
+            if (files::readGameFile(file).isGameFile() == plainRead(file).empty()) {
+                std::fprintf(stderr,
+                             "the floor's reader takes a field the program refuses, "
+                             "or the other way round\n");
+                return 1;
+            }
+        }
+    }
+    const double readRatio = besideFloor(
+        "the file read and checked", rounds, [&](int) { (void)programRead(playedBytes); },
+        [&](int) { (void)floorRead(playedBytes); }, Then::Nothing);
     const app::GameClearing clearing(session.sheet(), session.own(), session.opponent());
     measure("the checked file into the game", rounds,
             [&] { files::importGame(session.sheet(), reading.records, clearing); });
     bench::printRatio("save", saveRatio);
     bench::printRatio("import", importRatio);
     bench::printRatio("save_text", textRatio);
+    bench::printRatio("read", readRatio);
     return 0;
 }

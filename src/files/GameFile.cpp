@@ -272,38 +272,55 @@ std::optional<qint64> clockSeconds(QStringView text)
     return seconds;
 }
 
-// Empty when the field holds what a field of its kind must; otherwise what
-// it must hold, as a message names it.
-QString misfit(const GameField &layout, const Field &field)
+// Whether the field holds what a field of its kind must.
+bool fits(const GameField &layout, const Field &field)
 {
-    const Kind kind = layout.kind;
     const bool bare = field.kind == Field::Kind::Bare;
     const bool quoted = field.kind == Field::Kind::Quoted;
     const bool empty = field.kind == Field::Kind::Empty;
-    const auto unless = [](bool fits, QString expected) { return fits ? QString() : expected; };
-    switch (kind) {
+    switch (layout.kind) {
     case Kind::Minutes:
-        return unless(
-            !empty && clockSeconds(field.text),
-            u"minutes played as hh:mm:ss, at most %1"_s.arg(clockText(qint64(LargestNumber))));
+        return !empty && clockSeconds(field.text);
     case Kind::Count:
-        return unless(bare && wholeNumber(field.text),
-                      u"a number of quarters played, without quotes"_s);
+        return bare && wholeNumber(field.text);
     case Kind::GamePeriods:
     case Kind::OppPeriods:
-        return unless(quoted && wholeNumber(field.text), u"a number of periods in quotes"_s);
+        return quoted && wholeNumber(field.text);
     case Kind::OvertimeCount:
-        return unless(empty || (quoted && overtimePeriods(field.text)),
-                      u"a number of overtime periods from 0 to 99 in quotes, or nothing"_s);
+        return empty || (quoted && overtimePeriods(field.text));
     case Kind::Mark:
-        return unless(empty || (bare && wholeNumber(field.text)),
-                      u"a quarter mark: a number without quotes, or nothing"_s);
     case Kind::OvertimeMark:
-        return unless(empty || (bare && wholeNumber(field.text)),
-                      u"an overtime mark: a number without quotes"_s);
+        return empty || (bare && wholeNumber(field.text));
     case Kind::Text:
-        return unless(!layout.count || isWithinLargest(field.text),
-                      u"a count from -%1 to %1"_s.arg(numberText(LargestNumber)));
+        return !layout.count || isWithinLargest(field.text);
+    case Kind::Label:
+    case Kind::PlayerName:
+    case Kind::StatName:
+        break;
+    }
+    return true;
+}
+
+// What a field of its kind must hold, as a message names it. Made only for
+// a field that does not fit: every field of a file that imports fits.
+QString expectedContent(const GameField &layout)
+{
+    switch (layout.kind) {
+    case Kind::Minutes:
+        return u"minutes played as hh:mm:ss, at most %1"_s.arg(clockText(qint64(LargestNumber)));
+    case Kind::Count:
+        return u"a number of quarters played, without quotes"_s;
+    case Kind::GamePeriods:
+    case Kind::OppPeriods:
+        return u"a number of periods in quotes"_s;
+    case Kind::OvertimeCount:
+        return u"a number of overtime periods from 0 to 99 in quotes, or nothing"_s;
+    case Kind::Mark:
+        return u"a quarter mark: a number without quotes, or nothing"_s;
+    case Kind::OvertimeMark:
+        return u"an overtime mark: a number without quotes"_s;
+    case Kind::Text:
+        return u"a count from -%1 to %1"_s.arg(numberText(LargestNumber));
     case Kind::Label:
     case Kind::PlayerName:
     case Kind::StatName:
@@ -477,10 +494,10 @@ GameFileReading readGameFile(const QByteArray &bytes)
                 u"it ends after %1 of the %2 fields of a game data file"_s.arg(fields).arg(
                     GameFieldCount));
         for (qsizetype f = 0; f < record.size(); ++f) {
-            const QString expected = misfit(layout[r][size_t(f)], record.at(f));
-            if (!expected.isEmpty())
-                return refused(
-                    u"field %1 of record %2 should hold %3"_s.arg(f + 1).arg(r + 1).arg(expected));
+            const GameField &field = layout[r][size_t(f)];
+            if (!fits(field, record.at(f)))
+                return refused(u"field %1 of record %2 should hold %3"_s.arg(f + 1).arg(r + 1).arg(
+                    expectedContent(field)));
         }
         records.push_back(std::move(record));
     }

@@ -573,10 +573,12 @@ private Q_SLOTS:
             << "it ends after 677 of the 737 fields of a game data file";
         QTest::newRow("a quote before a comma in a name")
             << "file" << replaced("\"5 Lee, Jr.\"", "\"5 \"Lee\", Jr.\"")
-            << "field 2 of record 21 should hold a number of overtime periods";
+            << "field 2 of record 21 should hold a number of overtime periods from 0 to 99 in "
+               "quotes, or nothing";
         QTest::newRow("a quote before a comma in an official")
             << "file" << replaced("\"r47f5\"", "\"M. \"Ref\", Sr.\"")
-            << "field 1 of record 48 should hold a quarter mark";
+            << "field 1 of record 48 should hold a quarter mark: a number without quotes, or "
+               "nothing";
         QTest::newRow("minutes that are no time")
             << "file" << replaced("\"00:09:21\"", "\"9:21\"")
             << "field 2 of record 28 should hold minutes played as hh:mm:ss";
@@ -586,10 +588,17 @@ private Q_SLOTS:
                "277777777777:46:39";
         QTest::newRow("a count in quotes")
             << "file" << replaced("\"00:09:21\",3", "\"00:09:21\",\"3\"")
-            << "field 3 of record 28 should hold a number of quarters played";
+            << "field 3 of record 28 should hold a number of quarters played, without quotes";
         QTest::newRow("more than 99 overtime periods")
             << "file" << replaced("\"Overtime totals\",\"2\"", "\"Overtime totals\",\"100\"")
-            << "field 2 of record 21 should hold a number of overtime periods";
+            << "field 2 of record 21 should hold a number of overtime periods from 0 to 99 in "
+               "quotes, or nothing";
+        QTest::newRow("the game's periods without quotes")
+            << "file" << replaced("\"Game totals\",\"6\"", "\"Game totals\",6")
+            << "field 2 of record 22 should hold a number of periods in quotes";
+        QTest::newRow("an overtime mark in quotes")
+            << "file" << replaced("1,1,1,1,1\r\n", "1,1,1,1,\"1\"\r\n")
+            << "field 5 of record 48 should hold an overtime mark: a number without quotes";
         QTest::newRow("a picture")
             << "file" << QByteArray("BM\x36\x04\0\0\0\0\0\0\x36\0\0\0", 14) + game
             << "it is no text file";

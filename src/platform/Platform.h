@@ -222,10 +222,17 @@ Answer message(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = I
 QString applicationTitle();
 
 // The one folder of the user's files: HoopLedger in the user's documents
-// folder (in the home folder where there is none), made when it is missing.
-// The PDFs of a print without a printer go there, and a file dialog opens
-// there until a file has been chosen in it, not in the working folder.
-QString documentsFolder();
+// folder (Qt's documents location), made when it is missing. The PDFs of a
+// print without a printer go there. It is had only where the home folder and
+// the documents folder are absolute folders other than the root and it can
+// be made; elsewhere it is empty, and `why` gets a sentence that names the
+// folder and what stands in the way.
+QString documentsFolder(QString *why = nullptr);
+
+// Where a file dialog opens until a file has been chosen in it: the
+// documents folder, or the home folder where that cannot be had; never the
+// working folder, where a file saved under a plain name would land unseen.
+QString dialogFolder();
 
 // Ends the program at once: no close handler runs and nothing is saved.
 void endProgram();

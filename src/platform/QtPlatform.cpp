@@ -656,13 +656,16 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
         if (info.isNull())
             info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
-            fallbackPdf = newPdfPath(options.documentName);
-            if (fallbackPdf.isEmpty()) {
-                m_error = translated("There is no printer, and the folder %1 could not be made.")
-                              .arg(QDir::toNativeSeparators(documentsFolder()));
+            QString why;
+            const QString folder = documentsFolder(&why);
+            if (folder.isEmpty()) {
+                m_error =
+                    translated(
+                        "There is no printer, and the pages cannot be saved in a PDF file. %1")
+                        .arg(why);
                 return nullptr;
             }
-            pdfFile = fallbackPdf;
+            pdfFile = fallbackPdf = newPdfPath(folder, options.documentName);
         } else {
             printerName = info.printerName();
         }
@@ -718,11 +721,9 @@ QString QtPrinter::pdfFileName(const QString &documentName, const QDateTime &tim
         + QStringLiteral(".pdf");
 }
 
-QString QtPrinter::newPdfPath(const QString &documentName)
+QString QtPrinter::newPdfPath(const QString &folderPath, const QString &documentName)
 {
-    const QDir folder(documentsFolder());
-    if (!folder.exists())
-        return QString();
+    const QDir folder(folderPath);
     const QString name = pdfFileName(documentName, QDateTime::currentDateTime());
     QString path = folder.filePath(name);
     // Two prints in the same second keep both files, also while the first

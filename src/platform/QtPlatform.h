@@ -97,9 +97,11 @@ public:
     // file name cannot safely hold in the document name replaced by '-'.
     static QString pdfFileName(const QString &documentName, const QDateTime &time);
 
-private:
-    QString newPdfPath(const QString &documentName);
+    // A new PDF path for the document in `folder`, one that no file and no
+    // path handed out before has.
+    QString newPdfPath(const QString &folder, const QString &documentName);
 
+private:
     QString m_printerName;
     QString m_nextJobPdf;
     QString m_everyJobPdf;

@@ -1017,12 +1017,14 @@ private Q_SLOTS:
             << "mnuprintshotchart" << true << 0 << printed << QStringList();
         QTest::newRow("chart window, printer selection cancelled")
             << "mnuprint" << false << 0 << QStringList() << QStringList();
+        // What kept the job from starting is told under the message.
+        const QString notStarted = PrintFailed + u"\n\n"_s + fakes::RecordingPrinter().failText;
         QTest::newRow("chart window, printer fails at the start")
-            << "mnuprint" << true << 1 << QStringList() << QStringList{PrintFailed};
+            << "mnuprint" << true << 1 << QStringList() << QStringList{notStarted};
         QTest::newRow("chart window, printer fails at the end")
             << "mnuprint" << true << 2 << aborted << QStringList{PrintFailed};
         QTest::newRow("main window, printer fails at the start")
-            << "mnuprintshotchart" << true << 1 << QStringList() << QStringList{PrintFailed};
+            << "mnuprintshotchart" << true << 1 << QStringList() << QStringList{notStarted};
         QTest::newRow("main window, printer fails at the end")
             << "mnuprintshotchart" << true << 2 << aborted << QStringList{PrintFailed};
     }

@@ -61,14 +61,18 @@ struct FileDialogRequest {
     QString initialDirectory;
 };
 
+struct PrintOptions;
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // The chosen path, or nullopt when the user cancelled.
     virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
-    // The printer selection dialog; false when cancelled.
-    virtual bool choosePrinter() = 0;
+    // The printer selection dialog for a job with these options, which
+    // offers a PDF named after its document in place of a printer; false
+    // when cancelled.
+    virtual bool choosePrinter(const PrintOptions &job) = 0;
 };
 
 // ---------------------------------------------------------------- settings

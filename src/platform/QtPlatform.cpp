@@ -575,9 +575,18 @@ std::optional<QString> QtFileDialogs::saveFile(const FileDialogRequest &request)
     return withDefaultExtension(*chosen, request.defaultExtension);
 }
 
-bool QtFileDialogs::choosePrinter()
+bool QtFileDialogs::choosePrinter(const PrintOptions &job)
 {
     QPrinter printer;
+    printer.setDocName(job.documentName);
+    // The file the dialog offers in place of a printer is named as every
+    // PDF of the program, in its folder; left to Qt it is print.pdf in the
+    // home or even the working folder. A printer, where there is one, stays
+    // the dialog's first choice.
+    QtPrinter unwired;
+    printer.setOutputFileName(
+        (m_printer ? m_printer : &unwired)->newPdfPath(dialogFolder(), job.documentName));
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void documentsFolderThatCannotBeHad_data();
     void documentsFolderThatCannotBeHad();
     void abortRemovesPartialPdf();
+    void fileChosenInPrintDialogServesOnePrint_data();
     void fileChosenInPrintDialogServesOnePrint();
     void pdfOnAFullDiskIsNotSaved_data();
     void pdfOnAFullDiskIsNotSaved();
@@ -1128,10 +1129,21 @@ void PlatformTest::abortRemovesPartialPdf()
     QVERIFY(!QFile::exists(pdf));
 }
 
-// A file chosen in the print dialog once stayed the program's printer, and
-// every later print wrote over it without a word.
+// Where there is no printer the print dialog offers a PDF: a new one in the
+// documents folder, named as the program names its PDFs, not Qt's print.pdf
+// in the home or the working folder. The file kept or picked there serves
+// that one print: it once stayed the program's printer, and every later
+// print wrote over it without a word.
+void PlatformTest::fileChosenInPrintDialogServesOnePrint_data()
+{
+    QTest::addColumn<bool>("picksAnother");
+    QTest::newRow("the file offered") << false;
+    QTest::newRow("a file picked elsewhere") << true;
+}
+
 void PlatformTest::fileChosenInPrintDialogServesOnePrint()
 {
+    QFETCH(bool, picksAnother);
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("This machine has a printer; the PDF stands in only where there is none.");
     fakes::FakePlatform fake;
@@ -1144,28 +1156,42 @@ void PlatformTest::fileChosenInPrintDialogServesOnePrint()
     services.files = &dialogs;
     platform::install(services);
     const QString failure = QStringLiteral("There was an error tyring to print.");
-    const auto print = [&](const char *document, const char *text) {
+    const auto optionsFor = [](const char *document) {
         platform::PrintOptions options;
         options.landscape = true;
         options.documentName = QString::fromLatin1(document);
-        return platform::runPrintJob(options, failure, [text](platform::PrintJob &job) {
-            job.drawText(1440, 720, QString::fromLatin1(text));
-            return true;
-        });
+        return options;
+    };
+    const auto print = [&](const char *document, const char *text) {
+        return platform::runPrintJob(optionsFor(document), failure,
+                                     [text](platform::PrintJob &job) {
+                                         job.drawText(1440, 720, QString::fromLatin1(text));
+                                         return true;
+                                     });
     };
 
-    // The chart, into a file chosen in the dialog as the user chooses it.
-    const QString chosen = m_dir->filePath("chart.pdf");
-    whenShown<QPrintDialog>([&chosen](QPrintDialog *dialog) {
+    // The chart, into the file of the dialog as the user leaves or picks it.
+    const QString picked = m_dir->filePath("chart.pdf");
+    QString offered;
+    bool offeredAsPdf = false;
+    whenShown<QPrintDialog>([&](QPrintDialog *dialog) {
         auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
         if (printers && name) {
-            printers->setCurrentIndex(printers->count() - 1);
-            name->setText(chosen);
+            offered = name->text();
+            offeredAsPdf = printers->currentIndex() == printers->count() - 1;
+            if (picksAnother)
+                name->setText(picked);
         }
         dialog->accept();
     });
-    QVERIFY(dialogs.choosePrinter());
+    QVERIFY(dialogs.choosePrinter(optionsFor("Shot Chart")));
+    static const QRegularExpression dated(
+        QStringLiteral("^Shot Chart \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pdf$"));
+    QCOMPARE(QFileInfo(offered).absolutePath(), QDir(folder).absolutePath());
+    QVERIFY2(dated.match(QFileInfo(offered).fileName()).hasMatch(), qPrintable(offered));
+    QVERIFY(offeredAsPdf);
+    const QString chosen = picksAnother ? picked : offered;
     QVERIFY(print("Shot Chart", "Chart"));
     QCOMPARE(fake.messages.texts(), QStringList());
     const QByteArray chart = filetest::contents(chosen);
@@ -1175,9 +1201,9 @@ void PlatformTest::fileChosenInPrintDialogServesOnePrint()
     // the PDF folder that a message names.
     QVERIFY(print("Game Info", "Report"));
     QCOMPARE(filetest::contents(chosen), chart);
-    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const QStringList pdfs =
+        QDir(folder).entryList({QStringLiteral("Game Info *.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
-    QVERIFY2(pdfs.first().startsWith(QStringLiteral("Game Info ")), qPrintable(pdfs.first()));
     QCOMPARE(fake.messages.texts(),
              QStringList{platform::savedAsPdfMessage(QDir(folder).filePath(pdfs.first()))});
 }
@@ -1379,9 +1405,9 @@ void PlatformTest::fakeFileDialogsAndSettings()
     QCOMPARE(fake.files.saveRequests.size(), 3);
 
     fake.files.printerChoices = {false};
-    QVERIFY(!platform::services().files->choosePrinter());
-    QVERIFY(platform::services().files->choosePrinter());
-    QCOMPARE(fake.files.printerDialogs, 2);
+    QVERIFY(!platform::services().files->choosePrinter({}));
+    QVERIFY(platform::services().files->choosePrinter({}));
+    QCOMPARE(fake.files.printerRequests.size(), 2);
 
     platform::SettingsStore *store = platform::services().settings;
     QVERIFY(store->write("HoopLedger", "Options", "Clock", " 1"));

@@ -1046,7 +1046,12 @@ private Q_SLOTS:
         run(item);
         QCOMPARE(printer().calls, calls);
         QCOMPARE(desk->fake.messages.texts(), messages);
-        QCOMPARE(dialogs().printerDialogs, main ? 0 : 1);
+        // The dialog knows the job, for the PDF it offers in place of a printer.
+        QCOMPARE(dialogs().printerRequests.size(), main ? 0 : 1);
+        for (const platform::PrintOptions &job : dialogs().printerRequests) {
+            QCOMPARE(job.documentName, u"Shot Chart"_s);
+            QVERIFY(job.landscape);
+        }
         // The main window's print leaves the chart where it was.
         QCOMPARE(chart()->isVisible(), !main);
         if (!calls.isEmpty() && !failure) {

@@ -25,7 +25,7 @@ std::optional<QString> askFile(FileDialog kind, const QString &title, const QStr
     request.filterIndex = 2;
     request.defaultExtension = u"txt"_s;
     request.initialName = initialName;
-    request.initialDirectory = platform::documentsFolder();
+    request.initialDirectory = platform::dialogFolder();
     std::optional<QString> path =
         kind == FileDialog::Open ? dialogs->openFile(request) : dialogs->saveFile(request);
     if (path && path->isEmpty())

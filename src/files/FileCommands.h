@@ -45,7 +45,7 @@ struct CommandContext {
 
 // The main window's file dialog as the game and roster commands show it:
 // "All files" and "Text files", the latter chosen, ".txt" added to a name
-// without an extension, opening in platform::documentsFolder() unless
+// without an extension, opening in platform::dialogFolder() unless
 // `initialName` has a folder of its own. The chosen path, or nullopt when
 // cancelled (or when the program runs without its desktop).
 enum class FileDialog { Open, Save };

@@ -1,10 +1,15 @@
 #include "platform/Platform.h"
+#include "platform/Translated.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtGlobal>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -72,20 +77,91 @@ QString applicationTitle()
     return QStringLiteral("HoopLedger");
 }
 
-QString documentsFolder()
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool isFolderOtherThanRoot(const QString &path)
+{
+    return QDir::isAbsolutePath(path) && !QDir(path).isRoot();
+}
+
+// Makes the absolute `folder` and what is missing above it, a part at a
+// time, so that a failure can name the part in the way and why; empty when
+// the folder is there.
+QString makeFolder(const QString &folder)
+{
+    // One look-up when it is there, as it mostly is.
+    if (QFileInfo(folder).isDir())
+        return QString();
+    QString path;
+    for (const QString &part : QDir::cleanPath(folder).split(u'/', Qt::SkipEmptyParts)) {
+        const QString parent = path.isEmpty() ? QDir::rootPath() : path;
+        path += u'/' + part;
+        const QFileInfo info(path);
+        if (info.isDir())
+            continue;
+        if (info.exists())
+            return translated("%1 is a file, not a folder.").arg(shown(path));
+        if (info.isSymLink())
+            return translated("%1 is a link to %2, which is not there.")
+                .arg(shown(path), shown(info.symLinkTarget()));
+        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+            const int error = errno;
+            if (error == EEXIST && QFileInfo(path).isDir())
+                continue;
+            if (error == EACCES || error == EPERM)
+                return translated("there is no permission to make a folder in %1.")
+                    .arg(shown(parent));
+            return translated("%1 could not be made (%2).")
+                .arg(shown(path), qt_error_string(error));
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+QString documentsFolder(QString *why)
 {
     QString folder = services().hooks.documentsFolder;
+    QString problem;
     if (folder.isEmpty()) {
+        // Qt builds the documents location on the home folder, which is the
+        // root where HOME is not set: its "/Documents" is no one's.
+        const QString home = QDir::homePath();
         QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (documents.isEmpty())
-            documents = QDir::homePath();
-        folder = QDir(documents).filePath(applicationTitle());
+            documents = home;
+        folder = QDir::cleanPath(documents + u'/' + applicationTitle());
+        if (!isFolderOtherThanRoot(home))
+            problem = translated("no home folder is set.");
+        else if (!QDir::isAbsolutePath(documents))
+            problem = translated("the documents folder is not an absolute path.");
+        else if (!isFolderOtherThanRoot(documents))
+            problem = translated("the documents folder is the root of the file system.");
     }
-    // A folder that cannot be made is still named, for the message that
-    // says so. One look-up when it is there, as it mostly is.
-    if (!QFileInfo(folder).isDir())
-        QDir().mkpath(folder);
-    return folder;
+    if (problem.isEmpty())
+        problem = makeFolder(folder);
+    if (problem.isEmpty())
+        return folder;
+    if (why)
+        *why = translated("The folder %1 cannot be used: %2").arg(shown(folder), problem);
+    return QString();
+}
+
+QString dialogFolder()
+{
+    const QString documents = documentsFolder();
+    if (!documents.isEmpty())
+        return documents;
+    // A home that names no absolute folder would be looked for from the
+    // working folder.
+    const QString home = QDir::homePath();
+    return QDir::isAbsolutePath(home) ? home : QDir::rootPath();
 }
 
 } // namespace platform

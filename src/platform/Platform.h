@@ -61,14 +61,18 @@ struct FileDialogRequest {
     QString initialDirectory;
 };
 
+struct PrintOptions;
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // The chosen path, or nullopt when the user cancelled.
     virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest &request) = 0;
-    // The printer selection dialog; false when cancelled.
-    virtual bool choosePrinter() = 0;
+    // The printer selection dialog for a job with these options, which
+    // offers a PDF named after its document in place of a printer; false
+    // when cancelled.
+    virtual bool choosePrinter(const PrintOptions &job) = 0;
 };
 
 // ---------------------------------------------------------------- settings
@@ -222,10 +226,17 @@ Answer message(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = I
 QString applicationTitle();
 
 // The one folder of the user's files: HoopLedger in the user's documents
-// folder (in the home folder where there is none), made when it is missing.
-// The PDFs of a print without a printer go there, and a file dialog opens
-// there until a file has been chosen in it, not in the working folder.
-QString documentsFolder();
+// folder (Qt's documents location), made when it is missing. The PDFs of a
+// print without a printer go there. It is had only where the home folder and
+// the documents folder are absolute folders other than the root and it can
+// be made; elsewhere it is empty, and `why` gets a sentence that names the
+// folder and what stands in the way.
+QString documentsFolder(QString *why = nullptr);
+
+// Where a file dialog opens until a file has been chosen in it: the
+// documents folder, or the home folder where that cannot be had; never the
+// working folder, where a file saved under a plain name would land unseen.
+QString dialogFolder();
 
 // Ends the program at once: no close handler runs and nothing is saved.
 void endProgram();

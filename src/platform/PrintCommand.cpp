@@ -9,15 +9,15 @@ namespace platform {
 
 namespace {
 
-bool fail(std::unique_ptr<PrintJob> job, const QString &why, const QString &failureMessage)
+bool fail(std::unique_ptr<PrintJob> job, const QString &why, const QString &shownMessage)
 {
     if (job)
         job->abort();
     job.reset();
     if (!why.isEmpty())
         qWarning("HoopLedger: printing failed: %s", qPrintable(why));
-    if (!failureMessage.isEmpty())
-        message(failureMessage);
+    if (!shownMessage.isEmpty())
+        message(shownMessage);
     return false;
 }
 
@@ -38,8 +38,15 @@ bool runPrintJob(const PrintOptions &options, const QString &failureMessage,
     if (!printer)
         return fail(nullptr, u"no printer service"_s, failureMessage);
     std::unique_ptr<PrintJob> job = printer->begin(options);
-    if (!job)
-        return fail(nullptr, printer->errorText(), failureMessage);
+    if (!job) {
+        // What keeps a job from starting (no printer and no folder for its
+        // PDF, a file that cannot be written) is the user's to mend, so the
+        // box says it under the command's own message.
+        const QString why = printer->errorText();
+        return fail(nullptr, why,
+                    why.isEmpty() || failureMessage.isEmpty() ? failureMessage
+                                                              : failureMessage + u"\n\n"_s + why);
+    }
     if (!draw(*job))
         return fail(std::move(job), QString(), failureMessage);
     if (!job->finish()) {

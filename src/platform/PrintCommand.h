@@ -16,8 +16,10 @@ namespace platform {
 // `draw` returns false when the command cannot go on. Then, and when the
 // printer cannot be opened or the document cannot be ended, the job is
 // aborted and `failureMessage` shows in a plain box with an OK button (an
-// empty message shows nothing). When the pages went into a PDF in place of a
-// printer, a plain box names the file. Returns whether the document came out.
+// empty message shows nothing); where the printer could not be opened, the
+// box adds the printer's reason under it. When the pages went into a PDF in
+// place of a printer, a plain box names the file. Returns whether the
+// document came out.
 bool runPrintJob(const PrintOptions &options, const QString &failureMessage,
                  const std::function<bool(PrintJob &job)> &draw);
 

@@ -575,9 +575,18 @@ std::optional<QString> QtFileDialogs::saveFile(const FileDialogRequest &request)
     return withDefaultExtension(*chosen, request.defaultExtension);
 }
 
-bool QtFileDialogs::choosePrinter()
+bool QtFileDialogs::choosePrinter(const PrintOptions &job)
 {
     QPrinter printer;
+    printer.setDocName(job.documentName);
+    // The file the dialog offers in place of a printer is named as every
+    // PDF of the program, in its folder; left to Qt it is print.pdf in the
+    // home or even the working folder. A printer, where there is one, stays
+    // the dialog's first choice.
+    QtPrinter unwired;
+    printer.setOutputFileName(
+        (m_printer ? m_printer : &unwired)->newPdfPath(dialogFolder(), job.documentName));
+    printer.setOutputFormat(QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -656,13 +665,16 @@ std::unique_ptr<PrintJob> QtPrinter::begin(const PrintOptions &options)
         if (info.isNull())
             info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
-            fallbackPdf = newPdfPath(options.documentName);
-            if (fallbackPdf.isEmpty()) {
-                m_error = translated("There is no printer, and the folder %1 could not be made.")
-                              .arg(QDir::toNativeSeparators(documentsFolder()));
+            QString why;
+            const QString folder = documentsFolder(&why);
+            if (folder.isEmpty()) {
+                m_error =
+                    translated(
+                        "There is no printer, and the pages cannot be saved in a PDF file. %1")
+                        .arg(why);
                 return nullptr;
             }
-            pdfFile = fallbackPdf;
+            pdfFile = fallbackPdf = newPdfPath(folder, options.documentName);
         } else {
             printerName = info.printerName();
         }
@@ -718,11 +730,9 @@ QString QtPrinter::pdfFileName(const QString &documentName, const QDateTime &tim
         + QStringLiteral(".pdf");
 }
 
-QString QtPrinter::newPdfPath(const QString &documentName)
+QString QtPrinter::newPdfPath(const QString &folderPath, const QString &documentName)
 {
-    const QDir folder(documentsFolder());
-    if (!folder.exists())
-        return QString();
+    const QDir folder(folderPath);
     const QString name = pdfFileName(documentName, QDateTime::currentDateTime());
     QString path = folder.filePath(name);
     // Two prints in the same second keep both files, also while the first

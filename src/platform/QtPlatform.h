@@ -51,12 +51,13 @@ class QtFileDialogs : public FileDialogs {
 public:
     // What choosePrinter() chose is handed to printer, when given: a printer
     // for the next print job and the later ones, a PDF file for the next
-    // job only.
+    // job only. The PDF the dialog offers is a new one in dialogFolder(),
+    // named as printer names its PDFs.
     explicit QtFileDialogs(QtPrinter *printer = nullptr);
 
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     std::optional<QString> saveFile(const FileDialogRequest &request) override;
-    bool choosePrinter() override;
+    bool choosePrinter(const PrintOptions &job) override;
 
 private:
     QtPrinter *m_printer;
@@ -97,9 +98,11 @@ public:
     // file name cannot safely hold in the document name replaced by '-'.
     static QString pdfFileName(const QString &documentName, const QDateTime &time);
 
-private:
-    QString newPdfPath(const QString &documentName);
+    // A new PDF path for the document in `folder`, one that no file and no
+    // path handed out before has.
+    QString newPdfPath(const QString &folder, const QString &documentName);
 
+private:
     QString m_printerName;
     QString m_nextJobPdf;
     QString m_everyJobPdf;

@@ -391,7 +391,7 @@ SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dia
     request.filter = u"Text files (*.txt)|*.txt|All files (*.*)|*.*"_s;
     request.defaultExtension = u"txt"_s;
     request.initialName = dialogFile;
-    request.initialDirectory = platform::documentsFolder();
+    request.initialDirectory = platform::dialogFolder();
     const std::optional<QString> path = dialogs ? dialogs->saveFile(request) : std::nullopt;
     if (!path) {
         if (fromMain)
@@ -427,7 +427,7 @@ void importChartCommand(ShotChart &chart, QString &dialogFile)
     request.title = u"Import Shot Chart"_s;
     request.filter = u"*.txt|*.txt"_s;
     request.initialName = dialogFile;
-    request.initialDirectory = platform::documentsFolder();
+    request.initialDirectory = platform::dialogFolder();
     const std::optional<QString> path = dialogs ? dialogs->openFile(request) : std::nullopt;
     if (!path || path->isEmpty())
         return;

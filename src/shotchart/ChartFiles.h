@@ -91,7 +91,7 @@ enum class SaveOutcome { Saved, BoxMissing, NameRefused, Cancelled, NoFileName, 
 
 // "Save Shot Chart": checks the boxes, asks for the data file (offering
 // `dialogFile`, which keeps the confirmed path; until then the dialog opens
-// in platform::documentsFolder()), asks before it replaces a
+// in platform::dialogFolder()), asks before it replaces a
 // picture the data file does not name (No, the default, is Declined: nothing
 // written, nothing kept, nothing more shown) and writes both files, showing
 // the messages of the window it is asked from. What the window does after is
@@ -100,7 +100,7 @@ SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dia
 
 // "Import Shot Chart": asks for a data file (offering `dialogFile`, which
 // keeps the confirmed path; until then the dialog opens in
-// platform::documentsFolder()) and imports it; "Error loading file" when that
+// platform::dialogFolder()) and imports it; "Error loading file" when that
 // fails. A cancel shows nothing.
 void importChartCommand(ShotChart &chart, QString &dialogFile);
 

@@ -120,14 +120,19 @@ const std::vector<Menu> &menuTable()
 
 const QString PrintFailed = u"There was an error tyring to print or the printing was cancelled."_s;
 
-// The chart's picture on one landscape page, from the top left at its size
-// on the screen, or smaller where the page is smaller.
-void printChartImage(const QImage &image, const QString &failureMessage)
+platform::PrintOptions chartPrintOptions()
 {
     platform::PrintOptions options;
     options.landscape = true;
     options.documentName = u"Shot Chart"_s;
-    platform::runPrintJob(options, failureMessage, [&image](platform::PrintJob &job) {
+    return options;
+}
+
+// The chart's picture on one landscape page, from the top left at its size
+// on the screen, or smaller where the page is smaller.
+void printChartImage(const QImage &image, const QString &failureMessage)
+{
+    platform::runPrintJob(chartPrintOptions(), failureMessage, [&image](platform::PrintJob &job) {
         QSizeF size(twips(image.width()), twips(image.height()));
         if (size.width() > job.pageSize().width() || size.height() > job.pageSize().height())
             size.scale(job.pageSize(), Qt::KeepAspectRatio);
@@ -313,7 +318,7 @@ void ChartWindow::mnusave_Click()
 void ChartWindow::mnuprint_Click()
 {
     platform::FileDialogs *dialogs = platform::services().files;
-    if (!dialogs || !dialogs->choosePrinter())
+    if (!dialogs || !dialogs->choosePrinter(chartPrintOptions()))
         return;
     // A scorekeeper who chose a printer expects a page: a printer that then
     // fails is told, as the main window's print tells it.

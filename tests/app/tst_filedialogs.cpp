@@ -4,7 +4,8 @@
 // documents folder (HoopLedger there, made when missing) whatever the
 // working folder is, until a file has been chosen in it; a command that
 // remembers the chosen file offers it again, so its dialog then opens beside
-// that file.
+// that file. Where the documents folder cannot be had, the home folder.
+#include "../files/FileChecks.h"
 #include "../shotchart/ChartFixture.h"
 
 #include <QDir>
@@ -93,6 +94,27 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 3);
         QCOMPARE(asked[2].initialDirectory, documents);
         QCOMPARE(asked[2].initialName, remembers ? chosen : QString());
+        QCOMPARE(QDir(working->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+
+    // Where the documents folder cannot be made (a file stands in its
+    // place), the dialog opened in the working folder without a word.
+    void opensInHomeWithoutDocuments_data() { opensInDocuments_data(); }
+    void opensInHomeWithoutDocuments()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, save);
+        const QString documents = desk->fake.documentsFolder();
+        filetest::writeFile(documents, QByteArray());
+
+        run(item);
+        const fakes::FakeFileDialogs &dialogs = desk->fake.files;
+        const QList<platform::FileDialogRequest> &asked =
+            save ? dialogs.saveRequests : dialogs.openRequests;
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].initialDirectory, QDir::homePath());
+        QVERIFY(QFileInfo(documents).isFile());
         QCOMPARE(QDir(working->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList());
     }

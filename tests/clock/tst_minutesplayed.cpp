@@ -332,7 +332,8 @@ private Q_SLOTS:
     }
 
     // A printer that cannot start or cannot end the document: the job is
-    // dropped and the window's own message follows the first.
+    // dropped and the window's own message follows the first, with what
+    // kept the job from starting under it.
     void printerFailureSaysSo_data()
     {
         QTest::addColumn<bool>("atStart");
@@ -348,9 +349,10 @@ private Q_SLOTS:
 
         minutes->mnuprint_Click();
 
+        const QString failure = u"There was an error trying to print."_s;
         QCOMPARE(desk->fake.messages.texts(),
                  (QStringList{u"The screen image will be printed."_s,
-                              u"There was an error trying to print."_s}));
+                              atStart ? failure + u"\n\n"_s + printer.failText : failure}));
         QVERIFY(!boxes()[1].title);
         if (!atStart)
             QCOMPARE(printer.calls.last(), u"abort"_s);

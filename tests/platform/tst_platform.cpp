@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(platform::Buttons)
 Q_DECLARE_METATYPE(platform::Icon)
@@ -113,7 +117,10 @@ private Q_SLOTS:
     void pdfFileName();
     void noPrinterSavesNamedPdf();
     void noPrinterAndNoFolderSaysSo();
+    void documentsFolderThatCannotBeHad_data();
+    void documentsFolderThatCannotBeHad();
     void abortRemovesPartialPdf();
+    void fileChosenInPrintDialogServesOnePrint_data();
     void fileChosenInPrintDialogServesOnePrint();
     void pdfOnAFullDiskIsNotSaved_data();
     void pdfOnAFullDiskIsNotSaved();
@@ -935,9 +942,170 @@ void PlatformTest::noPrinterAndNoFolderSaysSo()
     platform::QtPrinter printer;
     QVERIFY(!printer.begin(platform::PrintOptions()));
     QCOMPARE(printer.errorText(),
-             QStringLiteral("There is no printer, and the folder %1 could not be made.")
-                 .arg(QDir::toNativeSeparators(folder)));
+             QStringLiteral("There is no printer, and the pages cannot be saved in a PDF file. "
+                            "The folder %1 cannot be used: %2 is a file, not a folder.")
+                 .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(blocker)));
     QCOMPARE(QFileInfo(blocker).size(), 0);
+}
+
+namespace {
+
+// Sets an environment variable (unsets it for a null value) until the end
+// of the scope.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char *name, const QByteArray &value)
+        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_before(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentValue()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_before;
+};
+
+// Root passes every permission check of the files. So that a locked folder
+// holds for this thread as it does for a user, the thread lays down its
+// power to override them for the scope, and takes it up again after.
+class FolderPermissionsHold {
+public:
+    FolderPermissionsHold()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (syscall(SYS_capget, &m_header, m_before) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_before[0], m_before[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_lowered = syscall(SYS_capset, &m_header, lowered) == 0;
+    }
+    ~FolderPermissionsHold()
+    {
+        if (m_lowered)
+            syscall(SYS_capset, &m_header, m_before);
+    }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_before[2]{};
+    bool m_lowered = false;
+};
+
+} // namespace
+
+// Where the user's documents folder cannot be had, nothing is made at the
+// root or in the working folder, a file dialog opens in the home folder,
+// and a print without a printer says in its box which folder and why.
+void PlatformTest::documentsFolderThatCannotBeHad_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("inTheWay");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("why");
+    // HOME ("" unsets it), XDG_DOCUMENTS_DIR of user-dirs.dirs ("" for none),
+    // what stands at ~/Documents, and the folder and the reason the box names
+    // (~ the home).
+    const struct {
+        const char *name, *home, *documents, *inTheWay, *folder, *why;
+    } rows[] = {
+        {"HOME unset", "", "", "", "/Documents/HoopLedger", "no home folder is set."},
+        {"relative documents folder", "home", "Docs", "", "Docs/HoopLedger",
+         "the documents folder is not an absolute path."},
+        {"documents folder at the root", "home", "/", "", "/HoopLedger",
+         "the documents folder is the root of the file system."},
+        {"a file in the way", "home", "", "file", "~/Documents/HoopLedger",
+         "~/Documents is a file, not a folder."},
+        {"a dangling link", "home", "", "dangling link", "~/Documents/HoopLedger",
+         "~/Documents is a link to ~/gone, which is not there."},
+        {"no permission", "home", "", "locked folder", "~/Documents/HoopLedger",
+         "there is no permission to make a folder in ~/Documents."},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromUtf8(r.home) << QString::fromUtf8(r.documents)
+                              << QString::fromUtf8(r.inTheWay) << QString::fromUtf8(r.folder)
+                              << QString::fromUtf8(r.why);
+}
+
+void PlatformTest::documentsFolderThatCannotBeHad()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, documents);
+    QFETCH(QString, inTheWay);
+    QFETCH(QString, folder);
+    QFETCH(QString, why);
+    const QString homeFolder = home.isEmpty() ? QDir::rootPath() : m_dir->filePath(home);
+    const QString documentsPath = homeFolder + QStringLiteral("/Documents");
+    QVERIFY(QDir().mkpath(homeFolder));
+    if (inTheWay == QLatin1String("file"))
+        filetest::writeFile(documentsPath, QByteArray());
+    else if (inTheWay == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(homeFolder + QStringLiteral("/gone"), documentsPath));
+    else if (inTheWay == QLatin1String("locked folder"))
+        QVERIFY(QDir().mkdir(documentsPath, QFile::ReadOwner | QFile::ExeOwner));
+    const QString config = m_dir->filePath("xdg");
+    QVERIFY(QDir().mkpath(config));
+    if (!documents.isEmpty())
+        filetest::writeFile(config + QStringLiteral("/user-dirs.dirs"),
+                            "XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    const QString working = m_dir->filePath("working");
+    QVERIFY(QDir().mkpath(working));
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working));
+    // What a program that got it wrong made at the root (folders, a PDF) goes
+    // again, as the folders were not there before; the checks below tell.
+    QStringList atTheRoot;
+    for (const char *made : {"/Documents/HoopLedger", "/Documents", "/HoopLedger"})
+        if (!QFileInfo::exists(QString::fromLatin1(made)))
+            atTheRoot.append(QString::fromLatin1(made));
+    const auto cleanUp = qScopeGuard([&] {
+        QDir::setCurrent(startedIn);
+        for (const QString &made : atTheRoot)
+            QDir(made).removeRecursively();
+    });
+    const EnvironmentValue homeValue("HOME", home.isEmpty() ? QByteArray() : homeFolder.toUtf8());
+    const EnvironmentValue configValue("XDG_CONFIG_HOME", config.toUtf8());
+    const FolderPermissionsHold permissions;
+
+    fakes::FakePlatform fake;
+    fake.install();
+    platform::QtPrinter printer;
+    platform::Services services = fake.services();
+    services.printer = &printer;
+    services.hooks.documentsFolder.clear();
+    platform::install(services);
+    const auto nothingMade = [&] {
+        QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        for (const QString &made : atTheRoot)
+            QVERIFY2(!QFileInfo::exists(made), qPrintable(made));
+        QVERIFY(!QFileInfo::exists(documentsPath + QStringLiteral("/HoopLedger")));
+    };
+
+    QCOMPARE(platform::dialogFolder(), homeFolder);
+    nothingMade();
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("This machine has a printer; the PDF stands in only where there is none.");
+    const QString failure = QStringLiteral("Error printing.");
+    QVERIFY(!platform::runPrintJob(platform::PrintOptions(), failure,
+                                   [](platform::PrintJob &) { return true; }));
+    const QString named = QStringLiteral("There is no printer, and the pages cannot be saved in a "
+                                         "PDF file. The folder %1 cannot be used: %2")
+                              .arg(folder, why)
+                              .replace(u'~', homeFolder);
+    QCOMPARE(fake.messages.texts(), QStringList{failure + QStringLiteral("\n\n") + named});
+    nothingMade();
 }
 
 void PlatformTest::abortRemovesPartialPdf()
@@ -961,10 +1129,21 @@ void PlatformTest::abortRemovesPartialPdf()
     QVERIFY(!QFile::exists(pdf));
 }
 
-// A file chosen in the print dialog once stayed the program's printer, and
-// every later print wrote over it without a word.
+// Where there is no printer the print dialog offers a PDF: a new one in the
+// documents folder, named as the program names its PDFs, not Qt's print.pdf
+// in the home or the working folder. The file kept or picked there serves
+// that one print: it once stayed the program's printer, and every later
+// print wrote over it without a word.
+void PlatformTest::fileChosenInPrintDialogServesOnePrint_data()
+{
+    QTest::addColumn<bool>("picksAnother");
+    QTest::newRow("the file offered") << false;
+    QTest::newRow("a file picked elsewhere") << true;
+}
+
 void PlatformTest::fileChosenInPrintDialogServesOnePrint()
 {
+    QFETCH(bool, picksAnother);
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("This machine has a printer; the PDF stands in only where there is none.");
     fakes::FakePlatform fake;
@@ -977,28 +1156,42 @@ void PlatformTest::fileChosenInPrintDialogServesOnePrint()
     services.files = &dialogs;
     platform::install(services);
     const QString failure = QStringLiteral("There was an error tyring to print.");
-    const auto print = [&](const char *document, const char *text) {
+    const auto optionsFor = [](const char *document) {
         platform::PrintOptions options;
         options.landscape = true;
         options.documentName = QString::fromLatin1(document);
-        return platform::runPrintJob(options, failure, [text](platform::PrintJob &job) {
-            job.drawText(1440, 720, QString::fromLatin1(text));
-            return true;
-        });
+        return options;
+    };
+    const auto print = [&](const char *document, const char *text) {
+        return platform::runPrintJob(optionsFor(document), failure,
+                                     [text](platform::PrintJob &job) {
+                                         job.drawText(1440, 720, QString::fromLatin1(text));
+                                         return true;
+                                     });
     };
 
-    // The chart, into a file chosen in the dialog as the user chooses it.
-    const QString chosen = m_dir->filePath("chart.pdf");
-    whenShown<QPrintDialog>([&chosen](QPrintDialog *dialog) {
+    // The chart, into the file of the dialog as the user leaves or picks it.
+    const QString picked = m_dir->filePath("chart.pdf");
+    QString offered;
+    bool offeredAsPdf = false;
+    whenShown<QPrintDialog>([&](QPrintDialog *dialog) {
         auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
         if (printers && name) {
-            printers->setCurrentIndex(printers->count() - 1);
-            name->setText(chosen);
+            offered = name->text();
+            offeredAsPdf = printers->currentIndex() == printers->count() - 1;
+            if (picksAnother)
+                name->setText(picked);
         }
         dialog->accept();
     });
-    QVERIFY(dialogs.choosePrinter());
+    QVERIFY(dialogs.choosePrinter(optionsFor("Shot Chart")));
+    static const QRegularExpression dated(
+        QStringLiteral("^Shot Chart \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.pdf$"));
+    QCOMPARE(QFileInfo(offered).absolutePath(), QDir(folder).absolutePath());
+    QVERIFY2(dated.match(QFileInfo(offered).fileName()).hasMatch(), qPrintable(offered));
+    QVERIFY(offeredAsPdf);
+    const QString chosen = picksAnother ? picked : offered;
     QVERIFY(print("Shot Chart", "Chart"));
     QCOMPARE(fake.messages.texts(), QStringList());
     const QByteArray chart = filetest::contents(chosen);
@@ -1008,9 +1201,9 @@ void PlatformTest::fileChosenInPrintDialogServesOnePrint()
     // the PDF folder that a message names.
     QVERIFY(print("Game Info", "Report"));
     QCOMPARE(filetest::contents(chosen), chart);
-    const QStringList pdfs = QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    const QStringList pdfs =
+        QDir(folder).entryList({QStringLiteral("Game Info *.pdf")}, QDir::Files);
     QCOMPARE(pdfs.size(), 1);
-    QVERIFY2(pdfs.first().startsWith(QStringLiteral("Game Info ")), qPrintable(pdfs.first()));
     QCOMPARE(fake.messages.texts(),
              QStringList{platform::savedAsPdfMessage(QDir(folder).filePath(pdfs.first()))});
 }
@@ -1102,8 +1295,11 @@ void PlatformTest::printCommandOutcomes_data()
     QTest::newRow("no printer: saved as PDF")
         << "" << pdf << true << QStringList{"begin landscape Game Info", "text 10 20 Hi", "finish"}
         << QStringList{platform::savedAsPdfMessage(pdf)};
+    // What kept the job from starting is told under the message.
     QTest::newRow("cannot open") << "begin"
-                                 << "" << false << QStringList{} << QStringList{failure};
+                                 << "" << false << QStringList{}
+                                 << QStringList{failure + QStringLiteral("\n\n")
+                                                + fakes::RecordingPrinter().failText};
     QTest::newRow("command fails")
         << "draw" << pdf << false
         << QStringList{"begin landscape Game Info", "text 10 20 Hi", "abort"}
@@ -1209,9 +1405,9 @@ void PlatformTest::fakeFileDialogsAndSettings()
     QCOMPARE(fake.files.saveRequests.size(), 3);
 
     fake.files.printerChoices = {false};
-    QVERIFY(!platform::services().files->choosePrinter());
-    QVERIFY(platform::services().files->choosePrinter());
-    QCOMPARE(fake.files.printerDialogs, 2);
+    QVERIFY(!platform::services().files->choosePrinter({}));
+    QVERIFY(platform::services().files->choosePrinter({}));
+    QCOMPARE(fake.files.printerRequests.size(), 2);
 
     platform::SettingsStore *store = platform::services().settings;
     QVERIFY(store->write("HoopLedger", "Options", "Clock", " 1"));

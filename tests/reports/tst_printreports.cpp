@@ -369,8 +369,10 @@ private Q_SLOTS:
             {"game info", reports::printGameInfo, trying},
         };
         for (const auto &r : reports) {
+            // What kept the job from starting is told under the message.
             QTest::addRow("%s: no printer can be opened", r.name)
-                << r.report << u"begin"_s << r.failure;
+                << r.report << u"begin"_s
+                << r.failure + u"\n\n"_s + fakes::RecordingPrinter().failText;
             QTest::addRow("%s: the document cannot be ended", r.name)
                 << r.report << u"finish"_s << r.failure;
             QTest::addRow("%s: saved as PDF", r.name)

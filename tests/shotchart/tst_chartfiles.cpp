@@ -1073,12 +1073,14 @@ private Q_SLOTS:
             << "mnuprintshotchart" << true << 0 << printed << QStringList();
         QTest::newRow("chart window, printer selection cancelled")
             << "mnuprint" << false << 0 << QStringList() << QStringList();
+        // What kept the job from starting is told under the message.
+        const QString notStarted = PrintFailed + u"\n\n"_s + fakes::RecordingPrinter().failText;
         QTest::newRow("chart window, printer fails at the start")
-            << "mnuprint" << true << 1 << QStringList() << QStringList{PrintFailed};
+            << "mnuprint" << true << 1 << QStringList() << QStringList{notStarted};
         QTest::newRow("chart window, printer fails at the end")
             << "mnuprint" << true << 2 << aborted << QStringList{PrintFailed};
         QTest::newRow("main window, printer fails at the start")
-            << "mnuprintshotchart" << true << 1 << QStringList() << QStringList{PrintFailed};
+            << "mnuprintshotchart" << true << 1 << QStringList() << QStringList{notStarted};
         QTest::newRow("main window, printer fails at the end")
             << "mnuprintshotchart" << true << 2 << aborted << QStringList{PrintFailed};
     }
@@ -1100,7 +1102,12 @@ private Q_SLOTS:
         run(item);
         QCOMPARE(printer().calls, calls);
         QCOMPARE(desk->fake.messages.texts(), messages);
-        QCOMPARE(dialogs().printerDialogs, main ? 0 : 1);
+        // The dialog knows the job, for the PDF it offers in place of a printer.
+        QCOMPARE(dialogs().printerRequests.size(), main ? 0 : 1);
+        for (const platform::PrintOptions &job : dialogs().printerRequests) {
+            QCOMPARE(job.documentName, u"Shot Chart"_s);
+            QVERIFY(job.landscape);
+        }
         // The main window's print leaves the chart where it was.
         QCOMPARE(chart()->isVisible(), !main);
         if (!calls.isEmpty() && !failure) {

@@ -828,7 +828,7 @@ class SoakTest : public apptest::MainWindowTest {
         f.files.openRequests.clear();
         f.files.saveRequests.clear();
         f.printer.clear();
-        f.files.printerDialogs = 0;
+        f.files.printerRequests.clear();
     }
 
     QString report(qint64 number, qint64 total)

@@ -107,9 +107,9 @@ std::optional<QString> FakeFileDialogs::saveFile(const platform::FileDialogReque
     return platform::withDefaultExtension(*path, request.defaultExtension);
 }
 
-bool FakeFileDialogs::choosePrinter()
+bool FakeFileDialogs::choosePrinter(const platform::PrintOptions &job)
 {
-    ++printerDialogs;
+    printerRequests.append(job);
     if (printerChoices.isEmpty())
         return true;
     return printerChoices.takeFirst();

@@ -68,11 +68,12 @@ public:
 
     // What choosePrinter() returns, taken from the front; true with none left.
     QList<bool> printerChoices;
-    int printerDialogs = 0;
+    // The options of the job each printer dialog was shown for.
+    QList<platform::PrintOptions> printerRequests;
 
     std::optional<QString> openFile(const platform::FileDialogRequest &request) override;
     std::optional<QString> saveFile(const platform::FileDialogRequest &request) override;
-    bool choosePrinter() override;
+    bool choosePrinter(const platform::PrintOptions &job) override;
 };
 
 // ----------------------------------------------------------------- settings

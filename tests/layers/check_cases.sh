@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Puts each way round the layers that the layers tests must catch (an include
-# however spelled, a link, a call to a function declared by hand), and a
-# few lines that include nothing, into a throwaway copy of the tree, builds
-# what the tests read and runs them there. It builds the program's libraries once in the
+# however spelled, a link, a call to a function declared by hand into
+# another layer or into a library no CMakeLists names), and a few lines that
+# include nothing, into a throwaway copy of the tree, builds what the tests
+# read and runs them there. It builds the program's libraries once in the
 # copy (a few minutes without a warm ccache), so ctest leaves it out: run it
 # after changing the checks or the build.
 #
@@ -104,6 +105,15 @@ void handDeclaredCall(sheet::GameSheet &sheet, entry::TeamState &team)
 }
 EOF
 }
+case_hand_declared_outside_call() {
+  cat >>$entry <<'EOF'
+extern "C" const char *zlibVersion();
+const char *handDeclaredOutsideCall()
+{
+    return zlibVersion();
+}
+EOF
+}
 
 # Each case: how the tests must end, and what a line of their output must
 # hold: the file refused and the rule, or the source and symbol the linker
@@ -128,6 +138,7 @@ cases=(
   "fail qt_link_in_bench links hoopledger_entry privately to 'Qt6::Widgets'"
   "fail folder_named_a_gt_b $takeback"
   "fail hand_declared_call src/entry/StatEntry.cpp: ... undefined reference to ... takeback::takeBackAndTell("
+  "fail hand_declared_outside_call src/entry/StatEntry.cpp: ... undefined reference to ... zlibVersion"
   "pass in_block_comment $within"
   "pass in_if_0 $within"
   "pass in_raw_string $within"

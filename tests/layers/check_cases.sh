@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Puts each way round the layers that the layers test must catch (an include
-# however spelled, a link, a call to a function declared by hand), and a few
-# lines that include nothing, into a throwaway copy of the tree, builds what
-# the test reads and runs the test there. It builds the program's libraries
-# once in the copy (a few minutes without a warm ccache), so ctest leaves it
-# out: run it after changing the check or the build.
+# Puts each way round the layers that the layers tests must catch (an include
+# however spelled, a link, a call to a function declared by hand into
+# another layer or into a library no CMakeLists names), and a few lines that
+# include nothing, into a throwaway copy of the tree, builds what the tests
+# read and runs them there. It builds the program's libraries once in the
+# copy (a few minutes without a warm ccache), so ctest leaves it out: run it
+# after changing the checks or the build.
 #
 #     tests/layers/check_cases.sh [work folder]   # default: build/layers-cases
 #
@@ -42,7 +43,8 @@ if ! build "${libraries[@]}" "${tool[@]}" >"$work/build.log" 2>&1; then
   echo "the copy does not build: $work/build.log"
   exit 1
 fi
-check() { (cd "$tree/build" && ctest -R '^layers$' -V | sed 's/^[0-9]*: //'); }
+# The include check, then the links of the libraries' copies.
+check() { (cd "$tree/build" && ctest -R '^layers(_links)?$' -V | sed 's/^[0-9]*: //'); }
 
 # The cases, each in src/entry/ (Qt Core and sheet/ only) or in a CMakeLists
 # outside src/. The upper layer's header compiles there: it needs entry/ only.
@@ -91,7 +93,7 @@ case_in_if_0() { printf '#if 0\n#include "takeback/Takeback.h"\n#endif\n' >>$ent
 case_in_raw_string() {
   printf '[[maybe_unused]] static const char *const text = R"(\n#include "takeback/Takeback.h"\n)";\n' >>$entry
 }
-# No include and no link: it compiles, and only the link can tell.
+# No include and no link: it compiles, and only a link can tell.
 case_hand_declared_call() {
   cat >>$entry <<'EOF'
 namespace takeback {
@@ -103,12 +105,22 @@ void handDeclaredCall(sheet::GameSheet &sheet, entry::TeamState &team)
 }
 EOF
 }
+case_hand_declared_outside_call() {
+  cat >>$entry <<'EOF'
+extern "C" const char *zlibVersion();
+const char *handDeclaredOutsideCall()
+{
+    return zlibVersion();
+}
+EOF
+}
 
-# Each case: how the test must end, and what a line of its output must
-# hold: the file refused and the rule, not how the compiler spelled the name
-# (" ... " stands for anything between).
+# Each case: how the tests must end, and what a line of their output must
+# hold: the file refused and the rule, or the source and symbol the linker
+# names, not how the compiler spelled the name (" ... " stands for anything
+# between).
 takeback='src/entry/StatEntry.cpp (hoopledger_entry): the compile opened src/takeback/Takeback.h, a file of takeback/ ... : entry/ may use only'
-within='every link, file and symbol within the graph'
+within='every link and file within the graph'
 cases=(
   "pass nothing_changed $within"
   "fail splice $takeback"
@@ -125,7 +137,8 @@ cases=(
   "fail include_dir_in_bench $takeback"
   "fail qt_link_in_bench links hoopledger_entry privately to 'Qt6::Widgets'"
   "fail folder_named_a_gt_b $takeback"
-  "fail hand_declared_call src/entry/StatEntry.cpp (hoopledger_entry): uses takeback::takeBackAndTell( ... which nothing entry/ may use defines"
+  "fail hand_declared_call src/entry/StatEntry.cpp: ... undefined reference to ... takeback::takeBackAndTell("
+  "fail hand_declared_outside_call src/entry/StatEntry.cpp: ... undefined reference to ... zlibVersion"
   "pass in_block_comment $within"
   "pass in_if_0 $within"
   "pass in_raw_string $within"

@@ -2,15 +2,11 @@
 // "Targets" in docs/ARCHITECTURE.md by what the build really did, never by
 // how a line is spelled. The links come from CMake's own model of the
 // targets, the headers from the dependency files the compiler wrote for
-// each source it compiled, every name followed to the file it really is,
-// and the symbols from linking each library's objects on its own against
-// only what it may use.
+// each source it compiled, every name followed to the file it really is.
+// The symbols are the linker's: the build links a copy of each library on
+// its own (src/CMakeLists.txt).
 //
-//     check_layers <cmake> <build folder> <docs/ARCHITECTURE.md> [link option...]
-//
-// The link options go before the build's own on those links (the test
-// gives -fuse-ld=gold where the compiler takes it: it links these in a
-// quarter of ld's time, and refuses the same).
+//     check_layers <cmake> <build folder> <docs/ARCHITECTURE.md>
 //
 // It runs CMake once more on the build folder to have the model written
 // (the file API's code model and --graphviz's link graph), so the build
@@ -32,7 +28,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -170,8 +165,6 @@ struct Target {
     QString buildDir; // where its compiles run, its objects below
     QStringList compiledSources;
     QStringList includeDirs;
-    QStringList linkFlags;     // a program's or shared library's link line
-    QStringList linkLibraries; // as CMake names them there
 };
 
 struct Model {
@@ -179,8 +172,6 @@ struct Model {
     QString sourceRoot;
     std::map<QString, Target> targets;
     QStringList implicitIncludeDirs;
-    QString compiler; // the C++ compiler, which also links
-    QString compilerId;
     Graph links;
 };
 
@@ -213,14 +204,6 @@ Target readTarget(const QJsonObject &json, const QString &sourceRoot, const QStr
     for (const QJsonValue group : json["compileGroups"_L1].toArray())
         for (const QJsonValue include : group["includes"_L1].toArray())
             target.includeDirs.append(include["path"_L1].toString());
-    for (const QJsonValue fragment : json["link"_L1]["commandFragments"_L1].toArray()) {
-        const QString role = fragment["role"_L1].toString();
-        const QString text = fragment["fragment"_L1].toString();
-        if (role == "flags"_L1)
-            target.linkFlags += QProcess::splitCommand(text);
-        else if (role == "libraries"_L1)
-            target.linkLibraries.append(text);
-    }
     return target;
 }
 
@@ -301,8 +284,6 @@ std::optional<Model> readModel(const QString &cmake, const QString &buildRoot, R
     for (const QJsonValue toolchain : (*toolchains)["toolchains"_L1].toArray()) {
         if (toolchain["language"_L1].toString() != "CXX"_L1)
             continue;
-        model.compiler = toolchain["compiler"_L1]["path"_L1].toString();
-        model.compilerId = toolchain["compiler"_L1]["id"_L1].toString();
         for (const QJsonValue dir :
              toolchain["compiler"_L1]["implicit"_L1]["includeDirectories"_L1].toArray())
             model.implicitIncludeDirs.append(dir.toString());
@@ -319,9 +300,6 @@ struct Compile {
     QString depfile;
     QDateTime written;
     QStringList opened; // the source first
-
-    // The Makefile generators name a dependency file after its object.
-    QString object() const { return depfile.chopped(2); }
 };
 
 // The first rule of a dependency file as GCC and clang write it: "\ " is a
@@ -621,10 +599,6 @@ public:
 
     int compiles = 0;
     qsizetype files() const { return qsizetype(m_files.size()); }
-    // The objects of each node whose every source was compiled, for the
-    // links, and the source each object was compiled from.
-    std::map<QString, QStringList> objects;
-    QHash<QString, QString> sourceOfObject;
 
     void checkNode(const QString &node)
     {
@@ -647,7 +621,6 @@ public:
 
         const QHash<QString, Compile> byRealSource = readCompiles(target, m_report);
         bool toldStale = false;
-        QStringList built;
         for (const QString &sourcePath : target.compiledSources) {
             const QString source = canonical(sourcePath);
             const auto compile = byRealSource.find(source);
@@ -658,16 +631,7 @@ public:
             }
             ++compiles;
             checkCompile(rules, source, *compile, toldStale);
-            if (!QFileInfo(compile->object()).isFile()) {
-                m_report(u"%1: no object %2 beside its dependency file; build %3 again"_s.arg(
-                    shown(source), shown(compile->object()), targetName));
-                continue;
-            }
-            built.append(compile->object());
-            sourceOfObject.insert(compile->object(), source);
         }
-        if (built.size() == target.compiledSources.size())
-            objects.emplace(node, built);
     }
 
 private:
@@ -769,188 +733,6 @@ private:
     std::set<QString> m_files;
 };
 
-// The library of each Qt module the build links ("Qt6::Widgets"), read
-// from the link lines CMake made for its programs.
-std::map<QString, QString> qtLibraries(const Model &model)
-{
-    static const QRegularExpression library(u"(?:^|/)libQt6(\\w+)\\.so[.0-9]*$"_s);
-    std::map<QString, QString> libraries;
-    for (const auto &[name, target] : model.targets)
-        for (const QString &linked : target.linkLibraries)
-            if (const auto match = library.match(linked); match.hasMatch())
-                libraries.emplace(u"Qt6::"_s + match.captured(1), linked);
-    return libraries;
-}
-
-// Links each node's objects on their own, as a shared library the linker
-// may leave nothing undefined in (-z defs): every symbol they use must be
-// defined in them, in the shared libraries so made of the folders the node
-// may use (linked first), in the Qt modules it so reaches or in the C/C++
-// runtime. The program is linked as an executable over them. The linker
-// takes no symbol from a library that only another library needs, so a
-// function of another layer declared by hand compiles, but fails to link.
-class LinkCheck {
-public:
-    LinkCheck(const Layers &layers, const QStringList &folders, const QString &buildRoot,
-              const QStringList &options, Report &report)
-        : m_layers(layers),
-          m_folders(folders),
-          m_qt(qtLibraries(layers.model)),
-          m_work(QDir(buildRoot).absoluteFilePath(u"layers-check/links"_s)),
-          m_report(report)
-    {
-        QDir().mkpath(m_work.path());
-        // The build's own flags last: the program's link line, which is where
-        // a sanitizer's or a chosen linker's flags go.
-        m_flags = options;
-        if (const auto program =
-                layers.model.targets.find(layers.targetOfNode.at(layers.drawn.program));
-            program != layers.model.targets.end())
-            m_flags += program->second.linkFlags;
-        // clang leaves the sanitizers' runtime out of a shared library.
-        if (layers.model.compilerId == "Clang"_L1 && m_flags.filter(u"-fsanitize="_s).size() > 0)
-            m_flags.append(u"-shared-libsan"_s);
-    }
-
-    int linked = 0;
-
-    // Each node once every folder it may use is linked, those that are
-    // ready at once side by side.
-    void run(const std::map<QString, QStringList> &objects,
-             const QHash<QString, QString> &sourceOfObject)
-    {
-        std::set<QString> waiting, done;
-        for (const auto &[node, target] : m_layers.targetOfNode)
-            if (objects.contains(node)) // else its compiles told why
-                waiting.insert(node);
-        while (!waiting.empty()) {
-            std::vector<QString> ready;
-            for (const QString &node : waiting) {
-                const auto below = folders(node);
-                if (std::all_of(below.begin(), below.end(),
-                                [&](const QString &f) { return done.contains(f); }))
-                    ready.push_back(node);
-            }
-            if (ready.empty())
-                break;
-            std::vector<std::unique_ptr<QProcess>> runs;
-            for (const QString &node : ready) {
-                waiting.erase(node);
-                runs.push_back(start(node, objects.at(node)));
-            }
-            for (std::size_t i = 0; i < ready.size(); ++i)
-                if (finished(ready[i], *runs[i], objects.at(ready[i]), sourceOfObject))
-                    done.insert(ready[i]);
-        }
-        if (!waiting.empty()) {
-            QStringList targets;
-            for (const QString &node : waiting)
-                targets.append(m_layers.targetOfNode.at(node));
-            m_report(u"not linked on their own, since what they may use did not link: %1"_s.arg(
-                targets.join(u' ')));
-        }
-    }
-
-private:
-    std::set<QString> folders(const QString &node) const
-    {
-        std::set<QString> below;
-        for (const QString &name : m_layers.mayUse(node))
-            if (name != node && m_folders.contains(name))
-                below.insert(name);
-        return below;
-    }
-
-    QString output(const QString &node) const
-    {
-        const QString target = m_layers.targetOfNode.at(node);
-        return node == m_layers.drawn.program ? target : u"lib"_s + target + u".so"_s;
-    }
-
-    // What the link is given besides the objects: the shared libraries of
-    // the folders and the Qt modules that the node may use, by name.
-    std::map<QString, QString> libraries(const QString &node) const
-    {
-        std::map<QString, QString> given;
-        for (const QString &name : m_layers.mayUse(node)) {
-            if (name != node && m_folders.contains(name))
-                given.emplace(name, m_work.absoluteFilePath(output(name)));
-            else if (const auto qt = m_qt.find(name); qt != m_qt.end())
-                given.emplace(name, qt->second);
-        }
-        return given;
-    }
-
-    std::unique_ptr<QProcess> start(const QString &node, const QStringList &objects) const
-    {
-        QStringList arguments = m_flags;
-        if (node != m_layers.drawn.program)
-            arguments << u"-shared"_s << u"-Wl,-soname,"_s + output(node);
-        arguments << u"-Wl,-z,defs"_s << u"-Wl,--no-copy-dt-needed-entries"_s
-                  << u"-Wl,--strip-debug"_s << u"-Wl,-rpath-link,"_s + m_work.path() << u"-o"_s
-                  << m_work.absoluteFilePath(output(node));
-        arguments += objects;
-        for (const auto &[name, file] : libraries(node))
-            arguments.append(file);
-        auto run = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"LC_ALL"_s, u"C"_s); // the linker's words, as read below
-        run->setProcessEnvironment(environment);
-        run->setProcessChannelMode(QProcess::MergedChannels);
-        run->start(m_layers.model.compiler, arguments);
-        return run;
-    }
-
-    bool finished(const QString &node, QProcess &run, const QStringList &objects,
-                  const QHash<QString, QString> &sourceOfObject)
-    {
-        const bool ran = run.waitForFinished(-1) && run.exitStatus() == QProcess::NormalExit;
-        const QString said = QString::fromLocal8Bit(run.readAll());
-        if (ran && run.exitCode() == 0) {
-            ++linked;
-            return true;
-        }
-        QStringList names;
-        for (const auto &[name, file] : libraries(node))
-            names.append(name);
-        const QString against =
-            u"linked on its own (-z defs) against %1 and the C/C++ runtime"_s.arg(
-                names.isEmpty() ? u"nothing"_s : names.join(u' '));
-        // "undefined reference to `f()'" (ld, gold), "undefined symbol: f()" (lld)
-        static const QRegularExpression undefined(
-            u"undefined (?:reference to|symbol:) [`']?(.*?)'?$"_s);
-        QStringList symbols;
-        for (const QString &line : said.split(u'\n'))
-            if (const auto match = undefined.match(line.trimmed());
-                match.hasMatch() && !symbols.contains(match.captured(1)))
-                symbols.append(match.captured(1));
-        if (!ran || symbols.isEmpty()) {
-            m_report(u"%1 does not link, %2 (%3 %4):\n%5"_s.arg(
-                m_layers.targetOfNode.at(node), against, m_layers.model.compiler, run.errorString(),
-                said.right(2000)));
-            return false;
-        }
-        // The linkers name the object or, from its debug information, the source.
-        QStringList sources;
-        const QDir root(canonical(m_layers.model.sourceRoot));
-        for (const QString &object : objects)
-            if (const QString source = sourceOfObject.value(object);
-                said.contains(object) || said.contains(source))
-                sources.append(root.relativeFilePath(source));
-        m_report(u"%1 (%2): uses %3, which nothing %4 may use defines: %5"_s.arg(
-            sources.isEmpty() ? m_layers.who(node) : sources.join(u", "_s),
-            m_layers.targetOfNode.at(node), symbols.join(u"; "_s), m_layers.who(node), against));
-        return false;
-    }
-
-    const Layers &m_layers;
-    const QStringList m_folders;
-    const std::map<QString, QString> m_qt;
-    const QDir m_work;
-    Report &m_report;
-    QStringList m_flags;
-};
-
 QStringList foldersOf(const QString &src)
 {
     return QDir(src).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -963,9 +745,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        out << "usage: check_layers <cmake> <build folder> <docs/ARCHITECTURE.md> [link "
-               "option...]\n";
+    if (args.size() != 4) {
+        out << "usage: check_layers <cmake> <build folder> <docs/ARCHITECTURE.md>\n";
         return 2;
     }
     const QString cmake = args[1];
@@ -1000,14 +781,10 @@ int main(int argc, char **argv)
         CompileCheck compiles(layers, buildRoot, folders, report);
         for (const auto &[node, target] : layers.targetOfNode)
             compiles.checkNode(node);
-        LinkCheck links(layers, folders, buildRoot, args.mid(4), report);
-        links.run(compiles.objects, compiles.sourceOfObject);
         if (report.failures.isEmpty())
-            summary = u"%1 targets, %2 compiles opening %3 files, %4 links"_s
-                          .arg(layers.targetOfNode.size())
+            summary = u"%1 targets, %2 compiles opening %3 files"_s.arg(layers.targetOfNode.size())
                           .arg(compiles.compiles)
-                          .arg(compiles.files())
-                          .arg(links.linked);
+                          .arg(compiles.files());
     }
 
     for (const QString &failure : report.failures)
@@ -1017,7 +794,7 @@ int main(int argc, char **argv)
             << " (the rules: tests/layers/check_layers.cpp)\n";
         return 1;
     }
-    out << summary << ", every link, file and symbol within the graph of " << architecture
+    out << summary << ", every link and file within the graph of " << architecture
         << ", no cycle\n";
     return 0;
 }

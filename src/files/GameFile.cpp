@@ -2,6 +2,7 @@
 
 #include "files/Roster.h"
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 
 #include <QWidget>
 
@@ -555,7 +556,7 @@ void saveGameCommand(const CommandContext &context)
         return;
 
     setPeriodCounts(sheet);
-    if (!writeWholeFile(*path, gameFile(sheet)).isEmpty()) {
+    if (!platform::writeWholeFile(*path, gameFile(sheet)).saved()) {
         tellExclaiming(u"There was an error saving the file."_s, u"Error!"_s);
         return;
     }

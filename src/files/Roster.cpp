@@ -5,6 +5,7 @@
 #include "files/RosterEditor.h"
 #include "forms/Modal.h"
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,10 +78,11 @@ void saveRosterCommand(const CommandContext &context)
         askFile(FileDialog::Save, u"Select the destination file"_s, QString());
     if (!path)
         return;
-    const QString error = writeWholeFile(*path, rosterFile(rosterNames(context.sheet)));
-    if (!error.isEmpty())
+    const platform::SaveResult saved =
+        platform::writeWholeFile(*path, rosterFile(rosterNames(context.sheet)));
+    if (!saved.saved())
         tell(u"The roster could not be saved to \"%1\": %2.\nAn earlier file of that name is "
-             u"left as it was."_s.arg(shownPath(*path), error));
+             u"left as it was."_s.arg(shownPath(*path), saved.why));
 }
 
 void loadRosterCommand(const CommandContext &context)

@@ -2,6 +2,7 @@
 
 #include "files/RecordFile.h"
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 #include "shotchart/ShotChart.h"
 
 #include <QBuffer>
@@ -327,7 +328,7 @@ QString writeChart(const ShotChart &chart, const QString &dataPath)
     const QByteArray picture = bmpBytes(chart.court());
     if (picture.isEmpty())
         return u"The picture could not be made."_s;
-    return files::writeWholeFiles({{picturePath, picture}, {dataPath, chartDataFile(text)}});
+    return platform::writeWholeFiles({{picturePath, picture}, {dataPath, chartDataFile(text)}}).why;
 }
 
 bool replacesAnotherPicture(const QString &sceneName, const QString &dataPath)

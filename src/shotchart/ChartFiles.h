@@ -53,7 +53,7 @@ std::optional<ChartDataFile> readChartDataFile(const QByteArray &bytes);
 QString pictureNameOnly(const QString &pictureLine);
 
 // Writes the picture beside `dataPath` under the scene's name and the data
-// file as one save (files::writeWholeFiles): both names checked and both
+// file as one save (platform::writeWholeFiles): both names checked and both
 // files written and synced before either replaces its earlier file, so a
 // failure leaves the earlier pair as it was. A data file that would be the
 // picture itself (its name, or a link of either to the other) is refused.

@@ -556,8 +556,9 @@ void saveGameCommand(const CommandContext &context)
         return;
 
     setPeriodCounts(sheet);
-    if (!platform::writeWholeFile(*path, gameFile(sheet)).saved()) {
-        tellExclaiming(u"There was an error saving the file."_s, u"Error!"_s);
+    const platform::SaveResult saved = platform::writeWholeFile(*path, gameFile(sheet));
+    if (!saved.saved()) {
+        tellExclaiming(u"There was an error saving the file."_s + saved.leftText(), u"Error!"_s);
         return;
     }
     tellExclaiming(u"Your game data file has been saved."_s, shownPath(*path));

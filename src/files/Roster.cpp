@@ -80,9 +80,15 @@ void saveRosterCommand(const CommandContext &context)
         return;
     const platform::SaveResult saved =
         platform::writeWholeFile(*path, rosterFile(rosterNames(context.sheet)));
-    if (!saved.saved())
-        tell(u"The roster could not be saved to \"%1\": %2.\nAn earlier file of that name is "
-             u"left as it was."_s.arg(shownPath(*path), saved.why));
+    if (saved.saved())
+        return;
+    // Only a folder that could not be synced leaves the new file in place.
+    const QString kept = saved.inPlace
+        ? u"The file holds the new roster, but it may not outlast a power cut."_s
+        : u"An earlier file of that name is left as it was."_s;
+    tell(
+        u"The roster could not be saved to \"%1\": %2.\n%3"_s.arg(shownPath(*path), saved.why, kept)
+        + saved.leftText());
 }
 
 void loadRosterCommand(const CommandContext &context)

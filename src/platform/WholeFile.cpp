@@ -1,10 +1,14 @@
 #include "platform/WholeFile.h"
 
 #include "platform/Platform.h"
+#include "platform/Translated.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -47,6 +51,11 @@ int closeFile(int fd, const QByteArray &path)
     return closed;
 }
 
+int unlinkFile(const QByteArray &path)
+{
+    return systemCall("unlink", path, [&] { return ::unlink(path.constData()); });
+}
+
 // rename(2), or what a test puts in its place.
 int renameOver(const QByteArray &from, const QByteArray &to)
 {
@@ -55,11 +64,59 @@ int renameOver(const QByteArray &from, const QByteArray &to)
     return ::rename(from.constData(), to.constData());
 }
 
+// Writes all the bytes; empty when done, otherwise why not.
+QString writeAll(int fd, const QByteArray &path, const char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = systemCall("write", path,
+                                     [&] { return ::write(fd, data + done, size_t(size - done)); });
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return qt_error_string(n < 0 ? errno : ENOSPC);
+        done += n;
+    }
+    return QString();
+}
+
+// fsync(2) of a file; empty when done, otherwise why not.
+QString syncFile(int fd, const QByteArray &path)
+{
+    if (systemCall("fsync", path, [&] { return ::fsync(fd); }) != 0)
+        return qt_error_string(errno);
+    return QString();
+}
+
+// Whole milliseconds since the epoch, as Qt reads a file's time.
+qint64 milliseconds(const timespec &time)
+{
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1'000'000;
+}
+
+// A path as a message shows it.
+QString shown(const QByteArray &path)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(path));
+}
+
+// A name in `folder` of the kind the new files get, not yet taken.
+QByteArray nameBeside(const QByteArray &folder)
+{
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = folder + "/.hoopledger-";
+    for (int i = 0; i < 6; ++i)
+        name += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    return name;
+}
+
 } // namespace
 
 // A file written out beside its target under a name of its own, synced, and
-// then renamed over the target. Whatever it leaves unfinished (its file, the
-// earlier file kept aside) goes with it.
+// then renamed over the target. What it leaves unfinished goes with it,
+// named in the save's result when it cannot (dropTemp(), dropEarlier());
+// dropped unfinished it takes away its own file without a word.
 class PendingFile {
 public:
     explicit PendingFile(const QString &path)
@@ -81,6 +138,8 @@ public:
           m_written(other.m_written),
           m_hadEarlier(other.m_hadEarlier),
           m_earlierMode(other.m_earlierMode),
+          m_earlierSize(other.m_earlierSize),
+          m_earlierTime(other.m_earlierTime),
           m_replaced(other.m_replaced)
     { }
     PendingFile(const PendingFile &) = delete;
@@ -90,45 +149,35 @@ public:
     {
         if (m_fd >= 0)
             ::close(m_fd);
-        if (!m_temp.isEmpty())
-            systemCall("unlink", m_temp, [&] { return ::unlink(m_temp.constData()); });
-        if (!m_earlier.isEmpty())
-            systemCall("unlink", m_earlier, [&] { return ::unlink(m_earlier.constData()); });
+        QStringList ignored;
+        dropTemp(ignored);
+        dropEarlier(ignored);
     }
 
     // Checks that the target's name can be written, then makes the file
-    // beside it. Empty when done, otherwise why not.
+    // beside it with the permissions it is to have. Empty when done,
+    // otherwise why not.
     QString open()
     {
         if (QString why = checkName(); !why.isEmpty())
             return why;
         if (QString why = makeBeside(m_temp, m_fd); !why.isEmpty())
             return why;
-        // The new file gets the earlier one's permissions, or the usual ones.
+        // The earlier file's permissions, or the usual ones.
         const mode_t mode = m_hadEarlier ? m_earlierMode : 0666 & ~currentUmask();
-        systemCall("fchmod", m_temp, [&] { return ::fchmod(m_fd, mode); });
+        if (systemCall("fchmod", m_temp, [&] { return ::fchmod(m_fd, mode); }) != 0)
+            return qt_error_string(errno);
         return QString();
     }
 
     // Appends bytes to the new file; false once a write failed.
     bool append(const char *data, qint64 size)
     {
-        if (!m_writeError.isEmpty())
+        if (m_fd < 0 || !m_writeError.isEmpty())
             return false;
-        qint64 done = 0;
-        while (done < size) {
-            const ssize_t n = systemCall(
-                "write", m_temp, [&] { return ::write(m_fd, data + done, size_t(size - done)); });
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                m_writeError = qt_error_string(n < 0 ? errno : ENOSPC);
-                return false;
-            }
-            done += n;
-        }
+        m_writeError = writeAll(m_fd, m_temp, data, size);
         m_written += size;
-        return true;
+        return m_writeError.isEmpty();
     }
 
     // Syncs the new file, checks it whole and closes it. Empty when done,
@@ -136,50 +185,44 @@ public:
     QString close()
     {
         const int fd = std::exchange(m_fd, -1);
-        if (!m_writeError.isEmpty()) {
-            ::close(fd);
-            return m_writeError;
-        }
-        struct stat written { };
-        const bool whole = systemCall("fsync", m_temp, [&] { return ::fsync(fd); }) == 0
-            && ::fstat(fd, &written) == 0 && written.st_size == m_written;
-        const int error = errno;
-        if (closeFile(fd, m_temp) != 0 || !whole)
-            return qt_error_string(whole ? errno : error);
-        return QString();
+        if (fd < 0)
+            return m_temp.isEmpty() ? qt_error_string(EBADF) : m_writeError;
+        QString why = m_writeError.isEmpty() ? syncWhole(fd) : m_writeError;
+        if (closeFile(fd, m_temp) != 0 && why.isEmpty())
+            why = qt_error_string(errno);
+        return why;
     }
 
     // Writes and syncs the whole bytes beside the target.
     QString prepare(const QByteArray &bytes)
     {
-        if (QString why = open(); !why.isEmpty())
-            return why;
-        append(bytes.constData(), bytes.size());
-        return close();
+        const QString why = open();
+        if (why.isEmpty())
+            append(bytes.constData(), bytes.size());
+        const QString closing = close();
+        return why.isEmpty() ? closing : why;
     }
 
-    // Keeps the earlier file aside (a second link to it, or a copy), to be
-    // put back if a later file of the save cannot take its place.
+    // Keeps the earlier file aside under a new name (a second link to it,
+    // or a copy), to be put back if a later file of the save cannot take
+    // its place. Nothing is made under that name unless it is the earlier
+    // file.
     QString keepEarlier()
     {
         if (!m_hadEarlier)
             return QString();
-        int fd = -1;
-        if (QString why = makeBeside(m_earlier, fd); !why.isEmpty())
-            return why;
-        ::close(fd);
-        systemCall("unlink", m_earlier, [&] { return ::unlink(m_earlier.constData()); });
-        if (systemCall("link", m_earlier,
-                       [&] { return ::link(m_target.constData(), m_earlier.constData()); })
-            == 0)
-            return QString();
-        // A file system without hard links.
-        QFile target(QFile::decodeName(m_target));
-        if (!target.copy(QFile::decodeName(m_earlier))) {
-            m_earlier.clear();
-            return target.errorString();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = nameBeside(m_folder);
+            if (systemCall("link", name,
+                           [&] { return ::link(m_target.constData(), name.constData()); })
+                == 0) {
+                m_earlier = name;
+                return QString();
+            }
+            if (errno != EEXIST)
+                return copyEarlier();
         }
-        return QString();
+        return qt_error_string(EEXIST);
     }
 
     QString replace()
@@ -192,30 +235,39 @@ public:
     }
 
     // Puts the earlier file back in place of the new one (or removes the
-    // new one where there was none).
-    void restoreEarlier()
+    // new one where there was none). An earlier file that cannot be put
+    // back is the last copy the user has of it: it stays where it was kept
+    // aside, and `left` names it.
+    void restoreEarlier(QStringList &left)
     {
-        if (!m_replaced)
+        if (!std::exchange(m_replaced, false))
             return;
         if (m_earlier.isEmpty()) {
-            systemCall("unlink", m_target, [&] { return ::unlink(m_target.constData()); });
-        } else if (renameOver(m_earlier, m_target) == 0) {
-            m_earlier.clear();
+            if (unlinkFile(m_target) != 0)
+                left << translated("The new file \"%1\" could not be taken away again.")
+                            .arg(shown(m_target));
+            return;
         }
-        m_replaced = false;
+        if (renameOver(m_earlier, m_target) != 0)
+            left << translated("The earlier file \"%1\" could not be put back: it is kept as "
+                               "\"%2\".")
+                        .arg(shown(m_target), shown(m_earlier));
+        m_earlier.clear();
     }
 
-    // The renames themselves reach the disk.
-    void syncFolder() const
+    // Takes the unfinished new file away, if it is still there.
+    void dropTemp(QStringList &left)
     {
-        const int fd = systemCall("open", m_folder, [&] {
-            return ::open(m_folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        });
-        if (fd >= 0) {
-            systemCall("fsync", m_folder, [&] { return ::fsync(fd); });
-            closeFile(fd, m_folder);
-        }
+        takeAway(m_temp, "An unfinished copy of \"%1\" is left as \"%2\".", left);
     }
+
+    // Takes away the earlier file kept aside, once it is not needed.
+    void dropEarlier(QStringList &left)
+    {
+        takeAway(m_earlier, "A copy of the earlier file \"%1\" is left as \"%2\".", left);
+    }
+
+    const QByteArray &folder() const { return m_folder; }
 
 private:
     // Whether the target's name can take the new file, found out without
@@ -244,6 +296,8 @@ private:
             if (::access(m_target.constData(), W_OK) != 0)
                 return qt_error_string(errno);
             m_earlierMode = earlier.st_mode & 07777;
+            m_earlierSize = earlier.st_size;
+            m_earlierTime = earlier.st_mtim;
             return QString();
         }
         // A name too long, a folder that is a file: the look-up says so.
@@ -256,6 +310,80 @@ private:
         if ((nameMax > 0 && nameLength > nameMax) || m_target.size() >= PATH_MAX)
             return qt_error_string(ENAMETOOLONG);
         return QString();
+    }
+
+    // The new file on the disk, as long as the bytes written, and newer than
+    // the file it replaces.
+    QString syncWhole(int fd)
+    {
+        if (QString why = syncFile(fd, m_temp); !why.isEmpty())
+            return why;
+        struct stat written { };
+        if (::fstat(fd, &written) != 0)
+            return qt_error_string(errno);
+        if (written.st_size != m_written)
+            return qt_error_string(EIO);
+        // Qt's settings, for one, read a file again only when its size or
+        // its time to the millisecond changed: a file of the same size made
+        // within the clock's tick gets the next millisecond.
+        if (m_hadEarlier && written.st_size == m_earlierSize
+            && milliseconds(written.st_mtim) == milliseconds(m_earlierTime)) {
+            timespec times[2] = {{0, UTIME_OMIT}, m_earlierTime};
+            times[1].tv_nsec = (times[1].tv_nsec / 1'000'000 + 1) * 1'000'000;
+            if (times[1].tv_nsec >= 1'000'000'000) {
+                times[1].tv_nsec -= 1'000'000'000;
+                ++times[1].tv_sec;
+            }
+            if (systemCall("futimens", m_temp, [&] { return ::futimens(fd, times); }) != 0)
+                return qt_error_string(errno);
+        }
+        return QString();
+    }
+
+    // The earlier file copied aside, where the file system has no hard
+    // links; synced, since it may have to take the target's place again.
+    QString copyEarlier()
+    {
+        int to = -1;
+        if (QString why = makeBeside(m_earlier, to); !why.isEmpty())
+            return why;
+        const int from = systemCall(
+            "open", m_target, [&] { return ::open(m_target.constData(), O_RDONLY | O_CLOEXEC); });
+        QString why = from < 0 ? qt_error_string(errno) : QString();
+        std::array<char, 65536> buffer{};
+        while (why.isEmpty()) {
+            const ssize_t n = systemCall(
+                "read", m_target, [&] { return ::read(from, buffer.data(), buffer.size()); });
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n < 0)
+                    why = qt_error_string(errno);
+                break;
+            }
+            why = writeAll(to, m_earlier, buffer.data(), n);
+        }
+        if (from >= 0)
+            ::close(from);
+        if (why.isEmpty()
+            && systemCall("fchmod", m_earlier, [&] { return ::fchmod(to, m_earlierMode); }) != 0)
+            why = qt_error_string(errno);
+        if (why.isEmpty())
+            why = syncFile(to, m_earlier);
+        if (closeFile(to, m_earlier) != 0 && why.isEmpty())
+            why = qt_error_string(errno);
+        return why;
+    }
+
+    // Takes a file of the save's own away; where that fails, `left` says
+    // where it stays (`sentence`, with the target and the file).
+    void takeAway(QByteArray &name, const char *sentence, QStringList &left) const
+    {
+        if (name.isEmpty())
+            return;
+        if (unlinkFile(name) != 0)
+            left << translated(sentence).arg(shown(m_target), shown(name));
+        name.clear();
     }
 
     // The file at `path` and its folder, as absolute names.
@@ -295,34 +423,83 @@ private:
     qint64 m_written = 0;
     bool m_hadEarlier = false;
     mode_t m_earlierMode = 0;
+    off_t m_earlierSize = 0;
+    timespec m_earlierTime{};
     bool m_replaced = false;
 };
 
 namespace {
 
-// Renames the prepared files into place back to back; a failed rename puts
-// back what was already replaced.
-SaveResult putInPlace(std::vector<PendingFile> &pending)
+// The folder's own record of its names (the renames, the links taken
+// away) on the disk. A folder that may not be opened for reading, or whose
+// file system cannot sync folders, is as synced as it can be.
+QString syncFolder(const QByteArray &folder)
 {
+    const int fd = systemCall("open", folder, [&] {
+        return ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    });
+    if (fd < 0)
+        return errno == EACCES ? QString() : qt_error_string(errno);
+    QString why;
+    if (systemCall("fsync", folder, [&] { return ::fsync(fd); }) != 0 && errno != EINVAL
+        && errno != EROFS)
+        why = qt_error_string(errno);
+    ::close(fd);
+    return why;
+}
+
+QString syncFolders(const std::vector<PendingFile> &pending)
+{
+    QList<QByteArray> folders;
+    for (const PendingFile &file : pending) {
+        if (!folders.contains(file.folder()))
+            folders << file.folder();
+    }
+    QString why;
+    for (const QByteArray &folder : folders) {
+        if (QString failed = syncFolder(folder); why.isEmpty())
+            why = failed;
+    }
+    return why;
+}
+
+// Puts the prepared files in place back to back, unless their preparation
+// failed (`why`); a failed rename puts back what was already replaced.
+// Then whatever the save made and no longer needs is taken away.
+SaveResult putInPlace(std::vector<PendingFile> &pending, QString why)
+{
+    SaveResult result;
     // The earlier files but the last are kept aside until all are in place,
     // so that a failed rename can put them back.
-    for (size_t i = 0; i + 1 < pending.size(); ++i) {
-        if (QString why = pending[i].keepEarlier(); !why.isEmpty())
-            return {why};
+    for (size_t i = 0; why.isEmpty() && i + 1 < pending.size(); ++i)
+        why = pending[i].keepEarlier();
+    for (size_t i = 0; why.isEmpty() && i < pending.size(); ++i) {
+        why = pending[i].replace();
+        if (why.isEmpty())
+            continue;
+        for (size_t j = 0; j < i; ++j)
+            pending[j].restoreEarlier(result.left);
+        // The earlier files back on the disk, as far as may be.
+        syncFolders(pending);
     }
-    for (size_t i = 0; i < pending.size(); ++i) {
-        if (QString why = pending[i].replace(); !why.isEmpty()) {
-            for (size_t j = 0; j < i; ++j)
-                pending[j].restoreEarlier();
-            return {why};
-        }
+    for (PendingFile &file : pending) {
+        file.dropTemp(result.left);
+        file.dropEarlier(result.left);
     }
-    for (PendingFile &file : pending)
-        file.syncFolder();
-    return {};
+    if (why.isEmpty()) {
+        why = syncFolders(pending);
+        result.inPlace = !why.isEmpty();
+    }
+    result.why = why;
+    return result;
 }
 
 } // namespace
+
+QString SaveResult::leftText() const
+{
+    return left.isEmpty() ? QString() : QLatin1Char('\n') + left.join(QLatin1Char('\n'));
+}
 
 SaveResult writeWholeFile(const QString &path, const QByteArray &bytes)
 {
@@ -335,12 +512,14 @@ SaveResult writeWholeFiles(const QList<WholeFile> &files)
     // its target before the first replaces anything.
     std::vector<PendingFile> pending;
     pending.reserve(size_t(files.size()));
+    QString why;
     for (const WholeFile &whole : files) {
         pending.emplace_back(whole.path);
-        if (QString why = pending.back().prepare(whole.bytes); !why.isEmpty())
-            return {why};
+        why = pending.back().prepare(whole.bytes);
+        if (!why.isEmpty())
+            break;
     }
-    return putInPlace(pending);
+    return putInPlace(pending, why);
 }
 
 WholeFileWriter::WholeFileWriter(const QString &path) : m_file(std::make_unique<PendingFile>(path))
@@ -360,11 +539,10 @@ bool WholeFileWriter::write(const char *data, qint64 size)
 
 SaveResult WholeFileWriter::commit()
 {
-    if (QString why = m_file->close(); !why.isEmpty())
-        return {why};
+    const QString why = m_file->close();
     std::vector<PendingFile> pending;
     pending.push_back(std::move(*m_file));
-    return putInPlace(pending);
+    return putInPlace(pending, why);
 }
 
 } // namespace platform

@@ -18,8 +18,28 @@ namespace platform {
 struct SaveResult {
     // Why the save failed; empty when every file is in place and on the disk.
     QString why;
+    // With a why: every new file took its name all the same, and only the
+    // sync of the folder after failed, so they may not outlast a power cut.
+    // Otherwise a failed save leaves every earlier file as it was.
+    bool inPlace = false;
+    // A sentence for each file that the save could not put back or take
+    // away again, naming where it lies: an earlier file that could not be
+    // put back (never deleted), a copy of one, an unfinished new file.
+    // Empty but where a second call of the system failed too.
+    QStringList left;
+
+    // A save refused before anything was written.
+    static SaveResult refused(const QString &why)
+    {
+        SaveResult result;
+        result.why = why;
+        return result;
+    }
 
     bool saved() const { return why.isEmpty(); }
+    // The sentences of `left`, each on a line of its own after a line
+    // break, for the end of a message; empty when there are none.
+    QString leftText() const;
 };
 
 // Writes the bytes as the file at `path`, whole or not at all.
@@ -37,10 +57,11 @@ struct WholeFile {
 // before the first replaces its earlier file; then they are renamed into
 // place back to back, in the order given. Should a rename fail (a character
 // the file system refuses, say), the files already replaced get their
-// earlier versions back. So any failure leaves every earlier file as it was,
-// and a save killed before a rename leaves no file under that name. Only a
-// kill between two renames leaves the first file new and the next one as it
-// was.
+// earlier versions back. So any failure before the renames are done leaves
+// every earlier file as it was, and a save killed before a rename leaves no
+// file under that name. Only a kill between two renames leaves the first
+// file new and the next one as it was. Nothing the save made stays behind
+// unless `left` names it.
 SaveResult writeWholeFiles(const QList<WholeFile> &files);
 
 class PendingFile;

@@ -9,6 +9,8 @@
 // in the program's code page (see files::encodeRecordText). The picture is
 // named after the scene and always lies in the data file's folder.
 
+#include "platform/WholeFile.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -57,8 +59,7 @@ QString pictureNameOnly(const QString &pictureLine);
 // files written and synced before either replaces its earlier file, so a
 // failure leaves the earlier pair as it was. A data file that would be the
 // picture itself (its name, or a link of either to the other) is refused.
-// Empty when written, otherwise why not.
-QString writeChart(const ShotChart &chart, const QString &dataPath);
+platform::SaveResult writeChart(const ShotChart &chart, const QString &dataPath);
 
 // Whether saving the chart of `sceneName` as `dataPath` would replace a
 // picture there that the data file does not name already (as a new data

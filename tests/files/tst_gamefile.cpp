@@ -948,16 +948,29 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.texts(), QStringList{reminder()});
     }
 
-    void aFailedWriteKeepsTheEarlierFile()
+    // A failed save says so, and nothing of it stays in the folder: a file
+    // that cannot grow, as on a full disk, or permissions that cannot be set
+    // leave the earlier file as it was; a folder whose sync fails after the
+    // rename is told as well, the new file in place.
+    void aFailedWriteIsTold_data()
     {
-        // The file system refuses more than a few bytes, as a full disk does.
+        QTest::addColumn<QString>("call"); // fails once; empty: the file cannot grow
+        QTest::addColumn<bool>("onFolder");
+        QTest::newRow("the file cannot grow") << "" << false;
+        QTest::newRow("its permissions cannot be set") << "fchmod" << false;
+        QTest::newRow("its folder's sync fails") << "fsync" << true;
+    }
+    void aFailedWriteIsTold()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, onFolder);
         gametest::playGame(*session);
         const QString target = writeFile(u"game.txt"_s, gametest::handWrittenGame());
         desk->fake.messages.inputs = {u"1"_s};
         desk->fake.files.savePaths = {target};
-        filetest::withFilesCutAt(1024, [&] { command(u"mnufilesave"_s); });
+        filetest::withFailure(call, onFolder, 1024, [&] { command(u"mnufilesave"_s); });
 
-        QCOMPARE(filetest::contents(target), gametest::handWrittenGame());
+        QCOMPARE(filetest::contents(target) == gametest::handWrittenGame(), !onFolder);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"game.txt"_s});
         QCOMPARE(boxes().last().text, u"There was an error saving the file."_s);

@@ -1,6 +1,7 @@
 // Files written whole or not at all: what a save makes in its folder before
 // its rename, the names it refuses before making anything, and what it tells
 // and leaves behind when a call to the system fails.
+#include "../files/FileChecks.h"
 #include "platform/Platform.h"
 #include "platform/WholeFile.h"
 
@@ -159,6 +160,64 @@ private Q_SLOTS:
         QCOMPARE(watch.events(), QStringList());
         QCOMPARE(entries(dir.path()), topBefore);
         QCOMPARE(entries(folder), before);
+    }
+
+    // Each call of the system that a save makes may fail. Before the renames
+    // the earlier files stay as they were; after them (the folder's sync)
+    // the failure is told with the new files in place; and nothing the save
+    // made stays in the folder unless the result names it.
+    void aFailedCallIsTold_data()
+    {
+        QTest::addColumn<QString>("call"); // fails once
+        QTest::addColumn<bool>("onFolder");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("outcome"); // saved, kept (the earlier files), in place
+        QTest::addColumn<int>("named");       // files left behind, each named
+        QTest::newRow("fchmod") << "fchmod" << false << int(EPERM) << "kept" << 0;
+        QTest::newRow("fsync of a file") << "fsync" << false << int(EIO) << "kept" << 0;
+        QTest::newRow("close") << "close" << false << int(EIO) << "kept" << 0;
+        QTest::newRow("fsync of the folder") << "fsync" << true << int(EIO) << "in place" << 0;
+        QTest::newRow("a folder its file system cannot sync")
+            << "fsync" << true << int(EINVAL) << "saved" << 0;
+        QTest::newRow("no hard links: the earlier picture copied aside")
+            << "link" << false << int(EPERM) << "saved" << 0;
+        QTest::newRow("unlink of the earlier picture kept aside")
+            << "unlink" << false << int(EIO) << "saved" << 1;
+    }
+    void aFailedCallIsTold()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, onFolder);
+        QFETCH(int, error);
+        QFETCH(QString, outcome);
+        QFETCH(int, named);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(u"Game1.bmp"_s);
+        const QString data = dir.filePath(u"chart.txt"_s);
+        QCOMPARE(writeWholeFiles({{picture, "earlier picture"}, {data, "earlier data"}}).why,
+                 QString());
+
+        SaveResult result;
+        {
+            const fakes::FailOnce fail(call, onFolder, error);
+            result = writeWholeFiles({{picture, "new picture"}, {data, "new data"}});
+        }
+
+        QCOMPARE(result.saved(), outcome == u"saved"_s);
+        QCOMPARE(result.inPlace, outcome == u"in place"_s);
+        const bool kept = outcome == u"kept"_s;
+        QCOMPARE(filetest::contents(picture), QByteArray(kept ? "earlier picture" : "new picture"));
+        QCOMPARE(filetest::contents(data), QByteArray(kept ? "earlier data" : "new data"));
+        QStringList others = entries(dir.path());
+        others.removeAll(u"Game1.bmp"_s);
+        others.removeAll(u"chart.txt"_s);
+        QCOMPARE(others.size(), named);
+        QCOMPARE(result.left.size(), named);
+        for (const QString &name : others) {
+            QVERIFY2(result.leftText().contains(name), qPrintable(result.leftText()));
+            // What is left is the earlier picture, never a file of nothing.
+            QCOMPARE(filetest::contents(dir.filePath(name)), QByteArray("earlier picture"));
+        }
     }
 };
 

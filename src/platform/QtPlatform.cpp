@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <utility>
@@ -590,6 +591,62 @@ QString settingsOrganisation(const QString &application)
     return application.isEmpty() ? applicationTitle() : application;
 }
 
+// The whole bytes of a file; nullopt when it cannot be read.
+std::optional<QByteArray> fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+// The bytes of a settings file that held `earlier`, with one value set, as
+// QSettings writes them; nullopt when they cannot be made. QSettings saves
+// through a QSaveFile, which (Qt 6.4) keeps a file whose last write failed
+// and says nothing: so it writes a draft in a folder of its own, read back
+// from a copy (QSettings keeps what it wrote) and compared value for value.
+std::optional<QByteArray> settingsWith(const QByteArray &earlier, const QString &section,
+                                       const QString &key, const QString &value)
+{
+    const QTemporaryDir folder;
+    const QString draft = folder.filePath(u"settings.ini"_s);
+    if (!folder.isValid() || !writeFile(draft, earlier))
+        return std::nullopt;
+    QSettings settings(draft, QSettings::IniFormat);
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    const std::optional<QByteArray> bytes = fileBytes(draft);
+    const QString copy = folder.filePath(u"copy.ini"_s);
+    if (settings.status() == QSettings::AccessError || !bytes || !writeFile(copy, *bytes))
+        return std::nullopt;
+    const QSettings written(copy, QSettings::IniFormat);
+    QStringList keys = settings.allKeys();
+    QStringList writtenKeys = written.allKeys();
+    keys.sort();
+    writtenKeys.sort();
+    if (writtenKeys != keys)
+        return std::nullopt;
+    for (const QString &k : std::as_const(keys)) {
+        if (written.value(k) != settings.value(k))
+            return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
 
 QString QtSettingsStore::read(const QString &application, const QString &section,
@@ -614,15 +671,31 @@ bool QtSettingsStore::write(const QString &application, const QString &section, 
 {
     if (key.isEmpty())
         return false;
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       settingsOrganisation(application), QStringLiteral("settings"));
-    if (!settings.isWritable())
+    const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                   settingsOrganisation(application), QStringLiteral("settings"))
+                             .fileName();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    settings.beginGroup(section);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const bool existed = QFileInfo::exists(path);
+    const std::optional<QByteArray> earlier = existed ? fileBytes(path) : QByteArray();
+    const std::optional<QByteArray> bytes =
+        earlier ? settingsWith(*earlier, section, key, value) : std::nullopt;
+    if (!bytes)
+        return false;
+    // Written whole as the game's files are, so a failed write leaves the
+    // earlier file as it was.
+    const SaveResult saved = writeWholeFile(path, *bytes);
+    if (saved.inPlace) {
+        // Only the folder's sync failed: the earlier settings go back, so
+        // that the file holds what the caller is told it holds.
+        if (existed)
+            writeWholeFile(path, *earlier);
+        else
+            QFile::remove(path);
+    }
+    if (!saved.left.isEmpty())
+        qWarning("HoopLedger: a settings save left: %s", qPrintable(saved.left.join(u' ')));
+    return saved.saved();
 }
 
 // ------------------------------------------------------------------ printer

@@ -349,11 +349,13 @@ void writeField(RecordWriter &writer, const GameSheet &sheet, const GameField &f
         writer.number(sheet.isChecked(field.cell) ? 1 : 0);
         return;
     case Kind::Text:
-        // A count typed beyond the largest number reads as the largest; it
-        // is saved so, as a count the import takes. Every other text is
-        // written as it stands, without the copy heldNumberText() makes.
-        if (field.count && !isWithinLargest(sheet.text(field.cell))) {
-            writer.quoted(heldNumberText(sheet.text(field.cell)));
+        // A count is checked as the file will hold it, its line breaks
+        // blanks that the import reads through ("1\n234..." as "1 234...").
+        // One beyond the largest number is saved as the number the cell
+        // reads, a count the import takes. Every other text is written as it
+        // stands, with no copy made.
+        if (field.count && !isWithinLargest(oneLine(sheet.text(field.cell)))) {
+            writer.quoted(numberText(sheet.number(field.cell)));
             return;
         }
         break;

@@ -703,6 +703,22 @@ private Q_SLOTS:
                                         {"txt1234ot", "-99999999999999999999", "-999999999999999"}};
         for (const auto &[box, text, back] : typed)
             QTest::addRow("%s typed into %s", text, box) << box << text << text << back;
+        // A line break, which only a paste brings into a box, reads as the
+        // end of the count, but the file holds it as a blank that the import
+        // reads through: sixteen digits then stand together. The count is
+        // saved as the number the cell reads.
+        QTest::newRow("a line break between sixteen digits") << "txt1"
+                                                             << "1\n234567890123456"
+                                                             << "1\n234567890123456"
+                                                             << "1";
+        QTest::newRow("a line break before sixteen digits") << "txthiddentotpoints"
+                                                            << "\n1234567890123456"
+                                                            << "\n1234567890123456"
+                                                            << "0";
+        QTest::newRow("CR LF between twenty digits") << "txt1234ot"
+                                                     << "-12\r\n345678901234567890"
+                                                     << "-12\r\n345678901234567890"
+                                                     << "-12";
     }
     void countsUpToTheLargestComeBack()
     {
@@ -729,7 +745,10 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(more));
             edit->setFocus();
             edit->selectAll();
-            QTest::keyClicks(edit, input);
+            if (!input.contains(u'\n'))
+                QTest::keyClicks(edit, input);
+            else
+                edit->insert(input); // as a paste puts it there
             more->hide();
         }
         QCOMPARE(sheet().text(id), shows);

@@ -25,7 +25,7 @@ struct SaveResult {
     // A sentence for each file that the save could not put back or take
     // away again, naming where it lies: an earlier file that could not be
     // put back (never deleted), a copy of one, an unfinished new file.
-    // Empty but where a second call of the system failed too.
+    // Empty unless the call that takes one away or puts it back failed.
     QStringList left;
 
     // A save refused before anything was written.

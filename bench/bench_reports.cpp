@@ -6,9 +6,9 @@
 // floor: the same page (the texts in their fonts at their places and the
 // lines, as the program's first print of the report drew them, written down
 // untimed) drawn with QPainter into a QPdfWriter of the same page layout
-// and resolution in the same folder, written through a QSaveFile as the
-// program writes its PDFs (synced, then given its name), so that both pay
-// the same disk work.
+// and resolution in the same folder, written through a QSaveFile (synced,
+// then given its name) and its folder synced after, as the program writes
+// its PDFs, so that both pay the same disk work.
 //
 //     QT_QPA_PLATFORM=offscreen bench/bench_reports [folder] [rounds]
 #include "PlainCopy.h"
@@ -34,6 +34,8 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -270,7 +272,8 @@ PlainPage plainPage(const PageRecorder &recorded)
 
 // The floor of a report: the same page, its texts in their fonts at their
 // places and its lines with the same pen, drawn with plain Qt into a PDF
-// file that is synced and then takes its name. False when it was not written.
+// file that is synced and then takes its name, the folder synced after so
+// that the name lasts too. False when it was not written.
 bool plainPdf(const QString &path, const PlainPage &page)
 {
     QSaveFile file(path);
@@ -297,7 +300,14 @@ bool plainPdf(const QString &path, const PlainPage &page)
         font = step.font;
         p.drawText(step.from, step.text);
     }
-    return p.end() && file.commit();
+    if (!p.end() || !file.commit())
+        return false;
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    return ::close(folder) == 0 && synced;
 }
 
 // Whether a PDF came out; when not, says so.

@@ -2,6 +2,7 @@
 
 #include "files/Roster.h"
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 
 #include <QWidget>
 
@@ -365,11 +366,13 @@ void writeField(RecordWriter &writer, const GameSheet &sheet, const GameField &f
         writer.number(sheet.isChecked(field.cell) ? 1 : 0);
         return;
     case Kind::Text:
-        // A count typed beyond the largest number reads as the largest; it
-        // is saved so, as a count the import takes. Every other text is
-        // written as it stands, without the copy heldNumberText() makes.
-        if (field.count && !isWithinLargest(sheet.text(field.cell))) {
-            writer.quoted(heldNumberText(sheet.text(field.cell)));
+        // A count is checked as the file will hold it, its line breaks
+        // blanks that the import reads through ("1\n234..." as "1 234...").
+        // One beyond the largest number is saved as the number the cell
+        // reads, a count the import takes. Every other text is written as it
+        // stands, with no copy made.
+        if (field.count && !isWithinLargest(oneLine(sheet.text(field.cell)))) {
+            writer.quoted(numberText(sheet.number(field.cell)));
             return;
         }
         break;
@@ -572,8 +575,9 @@ void saveGameCommand(const CommandContext &context)
         return;
 
     setPeriodCounts(sheet);
-    if (!writeWholeFile(*path, gameFile(sheet)).isEmpty()) {
-        tellExclaiming(u"There was an error saving the file."_s, u"Error!"_s);
+    const platform::SaveResult saved = platform::writeWholeFile(*path, gameFile(sheet));
+    if (!saved.saved()) {
+        tellExclaiming(u"There was an error saving the file."_s + saved.leftText(), u"Error!"_s);
         return;
     }
     tellExclaiming(u"Your game data file has been saved."_s, shownPath(*path));

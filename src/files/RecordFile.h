@@ -89,28 +89,6 @@ private:
 QString recordLine(const Record &record);
 // The records as the file's bytes, each line ended by CR LF.
 QByteArray recordFile(const QList<Record> &records);
-// Writes the bytes as the file at `path`, whole or not at all: the bytes go
-// into a file of its own beside it, are synced and checked whole, and only
-// then is that renamed over the path, so a file of that name stays as it was
-// unless the new one is complete. Empty when written, otherwise why not.
-QString writeWholeFile(const QString &path, const QByteArray &bytes);
-// A file to write: its path and its bytes.
-struct WholeFile {
-    QString path;
-    QByteArray bytes;
-};
-// Writes files that belong together as one save: every name is checked
-// without making anything under it (a name too long for its folder, a
-// folder, a read-only file fail here) and every file written out and synced
-// before the first replaces its earlier file; then they are renamed into
-// place back to back, in the order given. Should a rename fail (a character
-// the file system refuses, say), the files already replaced get their
-// earlier versions back. So any failure leaves every earlier file as it was,
-// and a save killed before a rename leaves no file under that name. Only a
-// kill between two renames leaves the first file new and the next one as it
-// was. Empty when written, otherwise why not.
-QString writeWholeFiles(const QList<WholeFile> &files);
-
 // ------------------------------------------------------- reading a file
 // Why readRegularFile refuses anything but a regular file.
 inline const QString NotARegularFile = QStringLiteral("it is not a regular file");

@@ -5,6 +5,7 @@
 #include "files/RosterEditor.h"
 #include "forms/Modal.h"
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,10 +78,17 @@ void saveRosterCommand(const CommandContext &context)
         askFile(FileDialog::Save, u"Select the destination file"_s, QString());
     if (!path)
         return;
-    const QString error = writeWholeFile(*path, rosterFile(rosterNames(context.sheet)));
-    if (!error.isEmpty())
-        tell(u"The roster could not be saved to \"%1\": %2.\nAn earlier file of that name is "
-             u"left as it was."_s.arg(shownPath(*path), error));
+    const platform::SaveResult saved =
+        platform::writeWholeFile(*path, rosterFile(rosterNames(context.sheet)));
+    if (saved.saved())
+        return;
+    // Only a folder that could not be synced leaves the new file in place.
+    const QString kept = saved.inPlace
+        ? u"The file holds the new roster, but it may not outlast a power cut."_s
+        : u"An earlier file of that name is left as it was."_s;
+    tell(
+        u"The roster could not be saved to \"%1\": %2.\n%3"_s.arg(shownPath(*path), saved.why, kept)
+        + saved.leftText());
 }
 
 void loadRosterCommand(const CommandContext &context)

@@ -199,6 +199,12 @@ struct TestHooks {
     // (rename(2): 0 when done, otherwise -1 and errno); a test makes one
     // rename of a save fail to see that the save is undone.
     std::function<int(const char *from, const char *to)> rename;
+    // Asked before each other call that a save makes to the system on a
+    // file or folder (its name as the system's: "write", "fchmod", "fsync",
+    // "close", "link", "unlink", "open", ...): an error number makes that
+    // call fail with it, 0 lets it run. A test fails one call of a save to
+    // see that the save tells it and leaves nothing of its own.
+    std::function<int(const char *call, const char *path)> fileCall;
 };
 
 // The services the program runs with. The program installs the Qt set at

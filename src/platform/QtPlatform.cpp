@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 #include "platform/Translated.h"
+#include "platform/WholeFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,9 +24,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <utility>
@@ -200,32 +201,26 @@ Answer answerFor(QMessageBox::StandardButton button)
 
 // ----------------------------------------------------------------- printing
 
-// Hands the PDF engine's bytes to the file and notes whether every one of
-// them got there: the engine never looks at what a write returns, and
-// QSaveFile (Qt 6.4) commits a file whose writes failed.
-class CheckedWrites final : public QIODevice {
+// Hands the PDF engine's bytes to the whole file: the engine never looks at
+// what a write returns, so a failed write is the file's to tell at its
+// commit.
+class PdfBytes final : public QIODevice {
 public:
-    explicit CheckedWrites(QFileDevice &file) : m_file(file)
+    explicit PdfBytes(WholeFileWriter &file) : m_file(file)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-    qint64 requested() const { return m_requested; }
-    bool failed() const { return m_failed; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        m_requested += size;
-        if (m_file.write(data, size) != size)
-            m_failed = true;
+        m_file.write(data, size);
         return size;
     }
 
 private:
-    QFileDevice &m_file;
-    qint64 m_requested = 0;
-    bool m_failed = false;
+    WholeFileWriter &m_file;
 };
 
 class QtPrintJob final : public PrintJob {
@@ -250,11 +245,12 @@ public:
         if (!m_outputPdf.isEmpty()) {
             // The PDF engine does not report a failed write, so the pages go
             // into a file beside the PDF's name, which takes the name only
-            // once it is checked whole: a full disk never leaves a cut PDF.
-            m_file = std::make_unique<QSaveFile>(m_outputPdf);
-            if (!m_file->open(QIODevice::WriteOnly))
+            // once it is synced and checked whole: a full disk never leaves
+            // a cut PDF.
+            m_file = std::make_unique<WholeFileWriter>(m_outputPdf);
+            if (!m_file->open().isEmpty())
                 return false;
-            m_writes = std::make_unique<CheckedWrites>(*m_file);
+            m_writes = std::make_unique<PdfBytes>(*m_file);
             m_pdf = std::make_unique<QPdfWriter>(m_writes.get());
             m_pdf->setPageLayout(m_printer->pageLayout());
             m_pdf->setResolution(m_printer->resolution());
@@ -349,9 +345,12 @@ public:
         }
         const bool ended = m_painter.end();
         if (m_file) {
-            if (!ended || !commitPdf()) {
+            const SaveResult saved = ended ? m_file->commit() : SaveResult();
+            if (!ended || !saved.saved()) {
                 m_error = translated("The document could not be written to %1.")
                               .arg(QDir::toNativeSeparators(m_outputPdf));
+                if (!saved.saved())
+                    m_error += u' ' + saved.why + saved.leftText();
                 return false;
             }
             return true;
@@ -389,21 +388,13 @@ private:
     double twips(qreal device) const { return device * 1440.0 / m_dpi; }
     QFontMetricsF metrics() const { return QFontMetricsF(m_painter.font(), m_device); }
 
-    // Every byte the engine wrote reached the file and the file is as long
-    // as that; only then does it take the PDF's name.
-    bool commitPdf()
-    {
-        return !m_writes->failed() && m_file->flush() && m_file->error() == QFileDevice::NoError
-            && m_file->size() == m_writes->requested() && m_file->commit();
-    }
-
     std::unique_ptr<QPrinter> m_printer;
     QString m_outputPdf;
     QString m_pdfFile;
     // Declared in this order so that the painter ends before the writer
     // goes, and the writer before what it writes into.
-    std::unique_ptr<QSaveFile> m_file;
-    std::unique_ptr<CheckedWrites> m_writes;
+    std::unique_ptr<WholeFileWriter> m_file;
+    std::unique_ptr<PdfBytes> m_writes;
     std::unique_ptr<QPdfWriter> m_pdf;
     QPagedPaintDevice *m_device = nullptr;
     QPainter m_painter;
@@ -609,6 +600,62 @@ QString settingsOrganisation(const QString &application)
     return application.isEmpty() ? applicationTitle() : application;
 }
 
+// The whole bytes of a file; nullopt when it cannot be read.
+std::optional<QByteArray> fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+// The bytes of a settings file that held `earlier`, with one value set, as
+// QSettings writes them; nullopt when they cannot be made. QSettings saves
+// through a QSaveFile, which (Qt 6.4) keeps a file whose last write failed
+// and says nothing: so it writes a draft in a folder of its own, read back
+// from a copy (QSettings keeps what it wrote) and compared value for value.
+std::optional<QByteArray> settingsWith(const QByteArray &earlier, const QString &section,
+                                       const QString &key, const QString &value)
+{
+    const QTemporaryDir folder;
+    const QString draft = folder.filePath(u"settings.ini"_s);
+    if (!folder.isValid() || !writeFile(draft, earlier))
+        return std::nullopt;
+    QSettings settings(draft, QSettings::IniFormat);
+    settings.beginGroup(section);
+    settings.setValue(key, value);
+    settings.endGroup();
+    settings.sync();
+    const std::optional<QByteArray> bytes = fileBytes(draft);
+    const QString copy = folder.filePath(u"copy.ini"_s);
+    if (settings.status() == QSettings::AccessError || !bytes || !writeFile(copy, *bytes))
+        return std::nullopt;
+    const QSettings written(copy, QSettings::IniFormat);
+    QStringList keys = settings.allKeys();
+    QStringList writtenKeys = written.allKeys();
+    keys.sort();
+    writtenKeys.sort();
+    if (writtenKeys != keys)
+        return std::nullopt;
+    for (const QString &k : std::as_const(keys)) {
+        if (written.value(k) != settings.value(k))
+            return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace
 
 QString QtSettingsStore::read(const QString &application, const QString &section,
@@ -633,15 +680,31 @@ bool QtSettingsStore::write(const QString &application, const QString &section, 
 {
     if (key.isEmpty())
         return false;
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       settingsOrganisation(application), QStringLiteral("settings"));
-    if (!settings.isWritable())
+    const QString path = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                   settingsOrganisation(application), QStringLiteral("settings"))
+                             .fileName();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    settings.beginGroup(section);
-    settings.setValue(key, value);
-    settings.endGroup();
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const bool existed = QFileInfo::exists(path);
+    const std::optional<QByteArray> earlier = existed ? fileBytes(path) : QByteArray();
+    const std::optional<QByteArray> bytes =
+        earlier ? settingsWith(*earlier, section, key, value) : std::nullopt;
+    if (!bytes)
+        return false;
+    // Written whole as the game's files are, so a failed write leaves the
+    // earlier file as it was.
+    const SaveResult saved = writeWholeFile(path, *bytes);
+    if (saved.inPlace) {
+        // Only the folder's sync failed: the earlier settings go back, so
+        // that the file holds what the caller is told it holds.
+        if (existed)
+            writeWholeFile(path, *earlier);
+        else
+            QFile::remove(path);
+    }
+    if (!saved.left.isEmpty())
+        qWarning("HoopLedger: a settings save left: %s", qPrintable(saved.left.join(u' ')));
+    return saved.saved();
 }
 
 // ------------------------------------------------------------------ printer

@@ -78,11 +78,6 @@ bool isWithinLargest(QStringView text)
     return text.size() <= 15 || std::fabs(unheldNumber(text)) <= LargestNumber;
 }
 
-QString heldNumberText(const QString &text)
-{
-    return isWithinLargest(text) ? text : numberText(readNumber(text));
-}
-
 QString numberText(double value)
 {
     // Below 1e-300 the digits would come close to the doubles too small to

@@ -29,11 +29,6 @@ double readNumber(QStringView text);
 // "1000000000000000" does not. Text that reads 0 (empty, no number) does.
 bool isWithinLargest(QStringView text);
 
-// The text itself when its number lies within LargestNumber; otherwise the
-// number it reads as, held at the largest ("1000000000000000 pts" gives
-// "999999999999999"): a text within the range that reads as the same.
-QString heldNumberText(const QString &text);
-
 // A number as a cell shows it: the shortest decimal text with at most 15
 // significant digits, whole numbers without a decimal point, never with an
 // exponent ("6", "0.5", "0.666666666666667", "-1", "1000000000000000" held

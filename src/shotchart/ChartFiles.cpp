@@ -2,6 +2,7 @@
 
 #include "files/RecordFile.h"
 #include "platform/Platform.h"
+#include "platform/WholeFile.h"
 #include "shotchart/ShotChart.h"
 
 #include <QBuffer>
@@ -315,19 +316,19 @@ QString pictureNameOnly(const QString &pictureLine)
     return name;
 }
 
-QString writeChart(const ShotChart &chart, const QString &dataPath)
+platform::SaveResult writeChart(const ShotChart &chart, const QString &dataPath)
 {
     const ChartText text = chartText(chart);
     if (!isUsableSceneName(text.sceneName))
-        return u"The scene name cannot name a file."_s;
+        return platform::SaveResult::refused(u"The scene name cannot name a file."_s);
     const QString picturePath = besideDataFile(dataPath, pictureFileName(text.sceneName));
     // One file cannot be both, under one name or through a link.
     if (isSameFile(dataPath, picturePath))
-        return u"The data file would replace the picture."_s;
+        return platform::SaveResult::refused(u"The data file would replace the picture."_s);
     const QByteArray picture = bmpBytes(chart.court());
     if (picture.isEmpty())
-        return u"The picture could not be made."_s;
-    return files::writeWholeFiles({{picturePath, picture}, {dataPath, chartDataFile(text)}});
+        return platform::SaveResult::refused(u"The picture could not be made."_s);
+    return platform::writeWholeFiles({{picturePath, picture}, {dataPath, chartDataFile(text)}});
 }
 
 bool replacesAnotherPicture(const QString &sceneName, const QString &dataPath)
@@ -410,13 +411,16 @@ SaveOutcome saveChartCommand(const ShotChart &chart, SaveFrom from, QString &dia
         return SaveOutcome::Declined;
     dialogFile = *path;
 
-    const QString why = writeChart(chart, *path);
-    if (!why.isEmpty()) {
+    const platform::SaveResult saved = writeChart(chart, *path);
+    if (!saved.saved()) {
         qWarning("HoopLedger: the shot chart was not saved as %s: %s", qPrintable(*path),
-                 qPrintable(why));
-        tell(fromMain ? NotSaved : SaveFailed);
+                 qPrintable(saved.why));
+        tell((fromMain ? NotSaved : SaveFailed) + saved.leftText());
         return SaveOutcome::Failed;
     }
+    // Saved, but a file it kept aside could not be taken away: it is named.
+    if (!saved.left.isEmpty())
+        tell(saved.left.join(u'\n'));
     return SaveOutcome::Saved;
 }
 

@@ -9,6 +9,8 @@
 // in the program's code page (see files::encodeRecordText). The picture is
 // named after the scene and always lies in the data file's folder.
 
+#include "platform/WholeFile.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -53,12 +55,11 @@ std::optional<ChartDataFile> readChartDataFile(const QByteArray &bytes);
 QString pictureNameOnly(const QString &pictureLine);
 
 // Writes the picture beside `dataPath` under the scene's name and the data
-// file as one save (files::writeWholeFiles): both names checked and both
+// file as one save (platform::writeWholeFiles): both names checked and both
 // files written and synced before either replaces its earlier file, so a
 // failure leaves the earlier pair as it was. A data file that would be the
 // picture itself (its name, or a link of either to the other) is refused.
-// Empty when written, otherwise why not.
-QString writeChart(const ShotChart &chart, const QString &dataPath);
+platform::SaveResult writeChart(const ShotChart &chart, const QString &dataPath);
 
 // Whether saving the chart of `sceneName` as `dataPath` would replace a
 // picture there that the data file does not name already (as a new data

@@ -1,5 +1,6 @@
 // The automatic behaviours' window: its boxes and the hidden mirrors they
 // keep, the toggle that stores the start-up setting, and its way back.
+#include "../files/FileChecks.h"
 #include "AppFixture.h"
 
 #include "app/PlayMinder.h"
@@ -146,6 +147,50 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.shown.at(0).icon, platform::Icon::Exclamation);
         QVERIFY(desk->fake.messages.shown.at(0).text.contains(u"could not be saved"_s));
         QCOMPARE(desk->storedSetting(), std::optional<QString>(u"1"_s));
+    }
+
+    // A settings file that cannot be written whole keeps every value it
+    // held, and the press says so with the caption left as it was: a file
+    // that cannot grow (Qt's own save kept a cut file and said nothing, the
+    // maker's addresses lost), a failed sync of the file or of its folder, a
+    // failed close.
+    void failedSettingsWriteKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("call"); // fails once; empty: the file cannot grow
+        QTest::addColumn<bool>("onFolder");
+        QTest::newRow("the file cannot grow") << "" << false;
+        QTest::newRow("its sync fails") << "fsync" << false;
+        QTest::newRow("its close fails") << "close" << false;
+        QTest::newRow("its folder's sync fails") << "fsync" << true;
+    }
+    void failedSettingsWriteKeepsTheFile()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, onFolder);
+        // The maker's addresses stored, the switch not yet: pressed, the
+        // file grows.
+        desk->setSetting(std::nullopt);
+        for (const auto &[key, value] : {std::pair{"Contact E-mail", "coach@club.example"},
+                                         std::pair{"Update Host", "updates.club.example"}})
+            QVERIFY(desk->store.write(u"HoopLedger"_s, u"Settings"_s, QString::fromLatin1(key),
+                                      QString::fromLatin1(value)));
+        session = std::make_unique<app::Session>();
+        session->startUp();
+        const QByteArray before = filetest::contents(desk->settingsFile());
+        // Room for all of the new file but the end of its last line, which
+        // Qt's save cuts without a word.
+        const rlim_t room = rlim_t(before.size() + qstrlen("Automatic%20PlayMinder=0\n") - 8);
+        QPushButton *toggle = playMinder()->toggleButton();
+        filetest::withFailure(call, onFolder, room, [&] { toggle->click(); });
+
+        QCOMPARE(toggle->text(), u"&Disable"_s);
+        QCOMPARE(desk->fake.messages.texts(),
+                 QStringList{u"The PlayMinder start-up setting could not be saved, so HoopLedger "
+                             u"will start as it did before."_s});
+        QCOMPARE(filetest::contents(desk->settingsFile()), before);
+        QCOMPARE(desk->storedSetting(), std::optional<QString>());
+        QCOMPARE(QDir(desk->dir.filePath(u"HoopLedger"_s)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"settings.ini"_s});
     }
 
     // Each box is clicked off and on again after a start with the behaviours

@@ -7,9 +7,11 @@
 #include "files/GameDataClearing.h"
 #include "platform/Platform.h"
 #include "sheet/GameSheet.h"
+#include "support/FailOnce.h"
 
 #include <QFile>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -51,6 +53,20 @@ inline void withFilesCutAt(rlim_t bytes, const std::function<void()> &action)
     action();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previousHandler);
+}
+
+// Runs `action` while the first call named `call` that a save makes on a
+// file, or on a folder, fails (fakes::FailOnce); where `call` is empty, while
+// no file may grow beyond `bytes`, as on a full disk.
+inline void withFailure(const QString &call, bool onFolder, rlim_t bytes,
+                        const std::function<void()> &action)
+{
+    if (call.isEmpty()) {
+        withFilesCutAt(bytes, action);
+        return;
+    }
+    const fakes::FailOnce fail(call, onFolder, EIO);
+    action();
 }
 
 // The More Stats labels and the minutes window's boxes show the buttons'

@@ -712,6 +712,22 @@ private Q_SLOTS:
                                         {"txt1234ot", "-99999999999999999999", "-999999999999999"}};
         for (const auto &[box, text, back] : typed)
             QTest::addRow("%s typed into %s", text, box) << box << text << text << back;
+        // A line break, which only a paste brings into a box, reads as the
+        // end of the count, but the file holds it as a blank that the import
+        // reads through: sixteen digits then stand together. The count is
+        // saved as the number the cell reads.
+        QTest::newRow("a line break between sixteen digits") << "txt1"
+                                                             << "1\n234567890123456"
+                                                             << "1\n234567890123456"
+                                                             << "1";
+        QTest::newRow("a line break before sixteen digits") << "txthiddentotpoints"
+                                                            << "\n1234567890123456"
+                                                            << "\n1234567890123456"
+                                                            << "0";
+        QTest::newRow("CR LF between twenty digits") << "txt1234ot"
+                                                     << "-12\r\n345678901234567890"
+                                                     << "-12\r\n345678901234567890"
+                                                     << "-12";
     }
     void countsUpToTheLargestComeBack()
     {
@@ -738,7 +754,10 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(more));
             edit->setFocus();
             edit->selectAll();
-            QTest::keyClicks(edit, input);
+            if (!input.contains(u'\n'))
+                QTest::keyClicks(edit, input);
+            else
+                edit->insert(input); // as a paste puts it there
             more->hide();
         }
         QCOMPARE(sheet().text(id), shows);
@@ -957,16 +976,29 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.texts(), QStringList{reminder()});
     }
 
-    void aFailedWriteKeepsTheEarlierFile()
+    // A failed save says so, and nothing of it stays in the folder: a file
+    // that cannot grow, as on a full disk, or permissions that cannot be set
+    // leave the earlier file as it was; a folder whose sync fails after the
+    // rename is told as well, the new file in place.
+    void aFailedWriteIsTold_data()
     {
-        // The file system refuses more than a few bytes, as a full disk does.
+        QTest::addColumn<QString>("call"); // fails once; empty: the file cannot grow
+        QTest::addColumn<bool>("onFolder");
+        QTest::newRow("the file cannot grow") << "" << false;
+        QTest::newRow("its permissions cannot be set") << "fchmod" << false;
+        QTest::newRow("its folder's sync fails") << "fsync" << true;
+    }
+    void aFailedWriteIsTold()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, onFolder);
         gametest::playGame(*session);
         const QString target = writeFile(u"game.txt"_s, gametest::handWrittenGame());
         desk->fake.messages.inputs = {u"1"_s};
         desk->fake.files.savePaths = {target};
-        filetest::withFilesCutAt(1024, [&] { command(u"mnufilesave"_s); });
+        filetest::withFailure(call, onFolder, 1024, [&] { command(u"mnufilesave"_s); });
 
-        QCOMPARE(filetest::contents(target), gametest::handWrittenGame());
+        QCOMPARE(filetest::contents(target) == gametest::handWrittenGame(), !onFolder);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"game.txt"_s});
         QCOMPARE(boxes().last().text, u"There was an error saving the file."_s);

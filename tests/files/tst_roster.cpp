@@ -184,21 +184,41 @@ private Q_SLOTS:
         QVERIFY(!box.title);
     }
 
-    void aFailedWriteKeepsTheEarlierFile()
+    // A failed save is told, and nothing of it stays in the folder: a file
+    // that cannot grow, as on a full disk, or permissions that cannot be set
+    // leave the earlier file as it was; where only the folder's sync fails
+    // after the rename, the new roster stands and the message says so.
+    void aFailedWriteIsTold_data()
     {
-        // The file system refuses more than a few bytes, as a full disk does.
+        QTest::addColumn<QString>("call"); // fails once; empty: the file cannot grow
+        QTest::addColumn<bool>("onFolder");
+        QTest::addColumn<QString>("tail"); // the message's last line
+        const QString kept = u"An earlier file of that name is left as it was."_s;
+        QTest::newRow("the file cannot grow") << "" << false << kept;
+        QTest::newRow("its permissions cannot be set") << "fchmod" << false << kept;
+        QTest::newRow("its folder's sync fails")
+            << "fsync" << true
+            << "The file holds the new roster, but it may not outlast a power cut.";
+    }
+    void aFailedWriteIsTold()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, onFolder);
+        QFETCH(QString, tail);
         const QByteArray earlier = quotedLine(numbered(15));
         const QString target = writeFile(u"team.txt"_s, earlier);
         playSomeGame();
         files::setRosterNames(*sheet, fifteen({u"new"_s}));
         fake->files.savePaths = {target};
-        filetest::withFilesCutAt(16, [&] { files::saveRosterCommand(context()); });
+        filetest::withFailure(call, onFolder, 16, [&] { files::saveRosterCommand(context()); });
 
-        QCOMPARE(filetest::contents(target), earlier);
+        QCOMPARE(filetest::contents(target),
+                 onFolder ? files::rosterFile(fifteen({u"new"_s})) : earlier);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{u"team.txt"_s});
         QCOMPARE(fake->messages.shown.size(), 1);
-        QVERIFY(fake->messages.texts().first().contains(u"left as it was"_s));
+        QVERIFY2(fake->messages.texts().first().endsWith(u'\n' + tail),
+                 qPrintable(fake->messages.texts().first()));
     }
 
     // ------------------------------------------------------------ loading

@@ -1209,18 +1209,27 @@ void PlatformTest::fileChosenInPrintDialogServesOnePrint()
 }
 
 // The PDF engine does not report a failed write: a full disk once cut the
-// PDF and the command still said it was saved.
+// PDF and the command still said it was saved; a failed sync or close of
+// the PDF was not told either. The PDF is gone but where only the folder's
+// sync failed, after it took its name.
 void PlatformTest::pdfOnAFullDiskIsNotSaved_data()
 {
-    QTest::addColumn<int>("limit");
-    QTest::newRow("nothing fits") << 0;
-    QTest::newRow("the header fits") << 2000;
-    QTest::newRow("most of it fits") << 60000;
+    QTest::addColumn<int>("limit");    // bytes a file may hold
+    QTest::addColumn<QString>("call"); // or the call that fails once
+    QTest::addColumn<bool>("onFolder");
+    QTest::newRow("nothing fits") << 0 << "" << false;
+    QTest::newRow("the header fits") << 2000 << "" << false;
+    QTest::newRow("most of it fits") << 60000 << "" << false;
+    QTest::newRow("the file's sync fails") << 0 << "fsync" << false;
+    QTest::newRow("its close fails") << 0 << "close" << false;
+    QTest::newRow("the folder's sync fails") << 0 << "fsync" << true;
 }
 
 void PlatformTest::pdfOnAFullDiskIsNotSaved()
 {
     QFETCH(int, limit);
+    QFETCH(QString, call);
+    QFETCH(bool, onFolder);
     const QDir folder(m_dir->filePath("HoopLedger"));
     QVERIFY(folder.mkpath("."));
     const QString pdf = folder.filePath("Game Info.pdf");
@@ -1240,7 +1249,7 @@ void PlatformTest::pdfOnAFullDiskIsNotSaved()
 
     const QString failure = QStringLiteral("There was an error trying to print.");
     bool printed = true, pdfWhilePrinting = true;
-    filetest::withFilesCutAt(rlim_t(limit), [&] {
+    filetest::withFailure(call, onFolder, rlim_t(limit), [&] {
         printed =
             platform::runPrintJob(platform::PrintOptions(), failure, [&](platform::PrintJob &job) {
                 job.drawText(1440, 720, QStringLiteral("Tigers 52"));
@@ -1252,8 +1261,8 @@ void PlatformTest::pdfOnAFullDiskIsNotSaved()
 
     QCOMPARE(fake.messages.texts(), QStringList{failure});
     QVERIFY(!printed);
-    QVERIFY(!QFile::exists(pdf));
-    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden),
+             onFolder ? QStringList{"Game Info.pdf"} : QStringList());
     // A print killed midway leaves no PDF under the name.
     QVERIFY(!pdfWhilePrinting);
 }

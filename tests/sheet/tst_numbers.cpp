@@ -82,7 +82,8 @@ private Q_SLOTS:
     }
 
     // The one range of the cells, Save and Import: a text within the largest
-    // either way as it stands keeps its text; one beyond is held.
+    // either way as it stands keeps its text; one beyond is written as the
+    // number it reads as, held, as Save writes such a count.
     void range_data()
     {
         QTest::addColumn<QString>("text");
@@ -108,9 +109,10 @@ private Q_SLOTS:
         QFETCH(bool, within);
         QFETCH(QString, held);
         QCOMPARE(isWithinLargest(text), within);
-        QCOMPARE(heldNumberText(text), held);
-        QVERIFY(isWithinLargest(heldNumberText(text)));
-        QCOMPARE(readNumber(heldNumberText(text)), readNumber(text));
+        const QString written = within ? text : numberText(readNumber(text));
+        QCOMPARE(written, held);
+        QVERIFY(isWithinLargest(written));
+        QCOMPARE(readNumber(written), readNumber(text));
     }
 
     // Every whole number the sheet holds is written so that it reads back

@@ -8,6 +8,7 @@
 
 #include "platform/PrintCommand.h"
 #include "shotchart/ChartFiles.h"
+#include "support/FailOnce.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -895,6 +896,57 @@ private Q_SLOTS:
         QCOMPARE(desk->fake.messages.texts(), QStringList());
         QCOMPARE(fileBytes(path(u"chart3.txt"_s)).left(7), QByteArray("Game3\r\n"));
         QCOMPARE(rgb(QImage(path(u"Game3.bmp"_s), "BMP")), court());
+    }
+
+    // The earlier picture, kept aside while the data file takes its name, is
+    // never taken away unless the new one stands: when the data file's
+    // rename and the one that would put the earlier picture back both fail,
+    // or when a save that stands cannot take the kept copy away, it stays
+    // under the name it was kept as, and a message gives that name.
+    void earlierPictureThatStaysIsNamed_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("both renames fail") << false;
+        QTest::newRow("the kept copy cannot be taken away") << true;
+    }
+    void earlierPictureThatStaysIsNamed()
+    {
+        QFETCH(bool, saved);
+        QCOMPARE(saveFirstChart(), QStringList());
+        const QByteArray earlierPicture = fileBytes(path(u"Game1.bmp"_s));
+        const QByteArray earlierData = fileBytes(path(u"chart1.txt"_s));
+        int toPicture = 0;
+        platform::services().hooks.rename = [&](const char *from, const char *to) {
+            const QString name = QFileInfo(QFile::decodeName(to)).fileName();
+            if (!saved
+                && (name == u"chart1.txt"_s || (name == u"Game1.bmp"_s && ++toPicture == 2))) {
+                errno = EIO;
+                return -1;
+            }
+            return std::rename(from, to);
+        };
+        clickCourt(QPoint(600, 300));
+        setBoxes({u"Game1"_s, u"1/1"_s, u"9-9"_s});
+        dialogs().savePaths = {path(u"chart1.txt"_s)};
+        {
+            const fakes::FailOnce fail(saved ? u"unlink"_s : QString(), false, EIO);
+            chartMenu("mnusave");
+        }
+        platform::services().hooks.rename = {};
+
+        QStringList kept = entries(dir->path());
+        kept.removeAll(u"Game1.bmp"_s);
+        kept.removeAll(u"chart1.txt"_s);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(fileBytes(path(kept.first())), earlierPicture);
+        QCOMPARE(fileBytes(path(u"chart1.txt"_s)) == earlierData, !saved);
+        const QString picture = QDir::toNativeSeparators(path(u"Game1.bmp"_s));
+        const QString keptAs = QDir::toNativeSeparators(path(kept.first()));
+        QCOMPARE(desk->fake.messages.texts(),
+                 QStringList{saved ? u"A copy of the earlier file \"%1\" is left as \"%2\"."_s.arg(
+                                 picture, keptAs)
+                                   : u"Error saving file\nThe earlier file \"%1\" could not be put "
+                                     u"back: it is kept as \"%2\"."_s.arg(picture, keptAs)});
     }
 
     // A data file that would be the picture under another name is refused

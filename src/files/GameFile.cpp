@@ -340,6 +340,17 @@ qint64 wholePart(double value)
 // start, so that the text is never moved as it grows.
 constexpr qsizetype GameFileRoom = 4096;
 
+// Whether a count cell's text, as the file holds it (its line breaks as
+// blanks), imports back as the number the cell reads.
+bool countComesBack(const GameSheet &sheet, CellId cell)
+{
+    const QString text = sheet.text(cell);
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return isWithinLargest(text);
+    const QString written = oneLine(text);
+    return isWithinLargest(written) && readNumber(written) == sheet.number(cell);
+}
+
 // Writes a field as Save writes it.
 void writeField(RecordWriter &writer, const GameSheet &sheet, const GameField &field)
 {
@@ -367,11 +378,12 @@ void writeField(RecordWriter &writer, const GameSheet &sheet, const GameField &f
         return;
     case Kind::Text:
         // A count is checked as the file will hold it, its line breaks
-        // blanks that the import reads through ("1\n234..." as "1 234...").
-        // One beyond the largest number is saved as the number the cell
-        // reads, a count the import takes. Every other text is written as it
-        // stands, with no copy made.
-        if (field.count && !isWithinLargest(oneLine(sheet.text(field.cell)))) {
+        // blanks that the import reads through ("12\n34" as 1234,
+        // "1\n234..." beyond the largest). One that would come back as
+        // another number or beyond the largest is saved as the number the
+        // cell reads. Every other text is written as it stands, with no copy
+        // made.
+        if (field.count && !countComesBack(sheet, field.cell)) {
             writer.quoted(numberText(sheet.number(field.cell)));
             return;
         }

@@ -714,8 +714,13 @@ private Q_SLOTS:
             QTest::addRow("%s typed into %s", text, box) << box << text << text << back;
         // A line break, which only a paste brings into a box, reads as the
         // end of the count, but the file holds it as a blank that the import
-        // reads through: sixteen digits then stand together. The count is
-        // saved as the number the cell reads.
+        // reads through: the digits after it would join the count, sixteen
+        // of them even go beyond the largest. The count is saved as the
+        // number the cell reads.
+        QTest::newRow("a line break between two digits") << "txt1"
+                                                         << "12\n34"
+                                                         << "12\n34"
+                                                         << "12";
         QTest::newRow("a line break between sixteen digits") << "txt1"
                                                              << "1\n234567890123456"
                                                              << "1\n234567890123456"
